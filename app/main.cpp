@@ -1,0 +1,20 @@
+// Entry of QLT: the virtual PC from the machine settings, then the program on it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/qlt_program.h"
+#include "platform/machine.h"
+#include "platform/program_exit.h"
+
+int main(int argc, char** argv) {
+  try {
+    pc::MachineScope scope(pc::MachineConfig::FromEnvironment());
+    return qlt::RunQlt(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const pc::ConfigError& error) {
+    std::fprintf(stderr, "QLT: %s\n", error.what());
+    return 2;
+  } catch (const pc::ProgramExit& exit) {
+    return exit.status;
+  }
+}

@@ -1,0 +1,86 @@
+// The main loop's dispatch of presses and MIDI notes.
+#include "app/main_loop.h"
+
+#include <span>
+
+#include "app/global_settings.h"
+#include "platform/machine.h"
+#include "sound/clock.h"
+#include "sound/input_object.h"
+#include "sound/midi_input.h"
+#include "toolkit/handles.h"
+
+namespace qlt {
+namespace {
+
+bool Claims(const Handle& handle) {
+  return handle && handle.Send("ACTIVE?").value() != 0;
+}
+
+// A mouse press: the first top-level object that answers "ACTIVE?" gets "ACT".
+void DispatchPress() {
+  const Handle menu = GetHandle("main menu");
+  if (Claims(menu)) {
+    if (menu.Send("ACT").value() == -1) globalSettings.quitRequested = 1;
+    return;
+  }
+  for (const char* name : {"progress", "instrument", "static control"}) {
+    const Handle handle = GetHandle(name);
+    if (Claims(handle)) {
+      handle.Send("ACT");
+      return;
+    }
+  }
+  const bool twoColour = globalSettings.displayKind == kTwoColour;
+  const Handle exerciseButton = GetHandle("exercise button");
+  if (Claims(exerciseButton)) {
+    if (twoColour) exerciseButton.Send("ACT");
+    return;
+  }
+  static const char* const kTwoColourRest[] = {"info button"};
+  static const char* const kOtherRest[] = {"context options", "opt inst"};
+  const std::span<const char* const> rest =
+      twoColour ? std::span<const char* const>(kTwoColourRest) : std::span<const char* const>(kOtherRest);
+  for (const char* name : rest) {
+    const Handle handle = GetHandle(name);
+    if (Claims(handle)) {
+      handle.Send("ACT");
+      return;
+    }
+  }
+}
+
+// A note from the user's MIDI keyboard is shown on the instrument (and sounded by it) unless
+// MIDI Thru already echoes it.
+void ShowMidiNote(int16_t note) {
+  if (globalSettings.midiThru) return;
+  const Handle instrument = GetHandle("instrument");
+  if (instrument) instrument.Send("on action", note);
+  WaitSteady(30);
+  if (instrument) instrument.Send("off action", note);
+  MidiInputFlush();
+}
+
+}  // namespace
+
+void RunMainLoop() {
+  const Handle input = GetHandle("action");
+  try {
+    while (globalSettings.quitRequested == 0) {
+      input.Send("ACT MIDI");
+      const auto* state = static_cast<const InputState*>(input.instance);
+      if (state->kind == 0) {
+        input.Send("RESET");
+        DispatchPress();
+      } else if (state->kind == 2) {
+        ShowMidiNote(state->value);
+        input.Send("RESET");
+      }
+      // A key press is left as it is: no object takes keys from the main loop.
+    }
+  } catch (const pc::WindowClosed&) {
+    globalSettings.quitRequested = 1;
+  }
+}
+
+}  // namespace qlt

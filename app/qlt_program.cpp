@@ -1,0 +1,128 @@
+// Start-up order, shutdown, and the fatal exits of QLT.
+#include "app/qlt_program.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/background_panel.h"
+#include "app/command_line.h"
+#include "app/display_select.h"
+#include "app/fatal.h"
+#include "app/global_settings.h"
+#include "app/main_loop.h"
+#include "app/random.h"
+#include "app/sound_off.h"
+#include "app/title_bar.h"
+#include "options/option_set.h"
+#include "platform/graphics.h"
+#include "platform/dos.h"
+#include "platform/program_exit.h"
+#include "sound/clock.h"
+#include "sound/input_object.h"
+#include "sound/midi_input.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/handles.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+[[noreturn]] void Fail(const char* message) {
+  std::fputs(message, stdout);
+  throw pc::ProgramExit{1};
+}
+
+// Every process-wide value back to its load-time state: a run starts as a fresh process would.
+void ResetProgramState() {
+  ResetGlobalSettings();
+  ClearHandles();
+  ResetSoundState();
+  mousePresent = 0;
+}
+
+Handle Create(const char* name, ClassProc proc, Answer created) {
+  Handle handle{proc, created.instance()};
+  SetHandle(name, handle);
+  return handle;
+}
+
+void CreateTopLevelObjects() {
+  const Handle colours = Create("color map", ColorSchemeProc,
+                                Send(ColorSchemeProc, "CREATE", "color map"));
+  const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
+  Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
+  Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
+  DrawTitleBar();
+  if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
+
+  const int maxX = gfx::GetMaxX();
+  const int maxY = gfx::GetMaxY();
+  // The instrument area lies below the exercise panel (x 10, y 155 or 52 on the two-colour
+  // layout); the panel's height comes with the panel itself.
+  const int16_t progressY = globalSettings.displayKind == kTwoColour ? 52 : 155;
+  const Handle progress = GetHandle("progress");
+  const int16_t progressH = progress ? progress.instance->h : 0;
+  Create("background", BackgroundPanelProc,
+         Send(BackgroundPanelProc, "CREATE", "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
+              progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
+              nullptr));
+}
+
+void ShowTopLevelObjects() {
+  for (const char* name : {"background", "main menu"}) {
+    if (const Handle handle = GetHandle(name)) handle.Send("SHOW");
+  }
+  if (globalSettings.displayKind != kTwoColour) {
+    for (const char* name : {"description", "context options", "opt inst"}) {
+      if (const Handle handle = GetHandle(name)) handle.Send("SHOW");
+    }
+  } else if (const Handle info = GetHandle("info button")) {
+    info.Send("SHOW");
+  }
+  for (const char* name : {"progress", "static control", "instrument"}) {
+    if (const Handle handle = GetHandle(name)) handle.Send("SHOW");
+  }
+}
+
+int Run(const std::vector<std::string>& words) {
+  if (!GraphicsDetected()) throw pc::ProgramExit{1};
+  const CommandLine line = ParseCommandLine(words);
+  if (line.exit) throw pc::ProgramExit{line.exitStatus};
+  if (!OpenDisplay(line.forced)) throw pc::ProgramExit{1};
+
+  if (MouseInit() == 0) Fail("No mouse found...\n");
+  const dos::TimeOfDay now = dos::GetTime();
+  SeedRandom(static_cast<uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 100 +
+                                   now.hundredths));
+  MouseMoveTo(100, 100);
+  MouseShow();
+
+  CreateTopLevelObjects();
+  ShowTopLevelObjects();
+
+  RunMainLoop();
+
+  SoundOff();
+  gfx::CloseGraph();
+  return 0;
+}
+
+}  // namespace
+
+int RunQlt(const std::vector<std::string>& words) {
+  ResetProgramState();
+  int status = 0;
+  try {
+    try {
+      status = Run(words);
+    } catch (const std::bad_alloc&) {
+      OutOfMemory();
+    }
+  } catch (const pc::ProgramExit& exit) {
+    status = exit.status;
+  }
+  std::fflush(stdout);
+  return status;
+}
+
+}  // namespace qlt

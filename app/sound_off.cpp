@@ -1,0 +1,17 @@
+// SoundOff: the MPU-401 reset, or the FM kit's reset.
+#include "app/sound_off.h"
+
+#include "app/global_settings.h"
+#include "sound/mpu_port.h"
+
+namespace qlt {
+
+void SoundOff() {
+  const int16_t kept = globalSettings.portWaitCount;
+  if (globalSettings.mpuActive) {
+    MpuCommand(0xFF);
+  }
+  globalSettings.portWaitCount = kept;
+}
+
+}  // namespace qlt

@@ -1,0 +1,473 @@
+// The host window of the virtual PC (SDL2): the frame buffer scaled to a centred 4:3 picture with
+// the mouse arrow drawn over it, and the window's mouse and key events turned into the PC's input.
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/window_geometry.h"
+
+namespace pc {
+
+namespace {
+
+// The mouse arrow, drawn in screen pixels (square ones: its height follows the horizontal scale).
+// '#' outline, '.' body, ' ' transparent; the hot spot is the top-left corner.
+constexpr int kArrowWidth = 11;
+constexpr int kArrowHeight = 16;
+constexpr const char* kArrow[kArrowHeight] = {
+    "#          ",  //
+    "##         ",  //
+    "#.#        ",  //
+    "#..#       ",  //
+    "#...#      ",  //
+    "#....#     ",  //
+    "#.....#    ",  //
+    "#......#   ",  //
+    "#.......#  ",  //
+    "#........# ",  //
+    "#.....#####",  //
+    "#..#..#    ",  //
+    "#.# #..#   ",  //
+    "##  #..#   ",  //
+    "#    #..#  ",  //
+    "      ##   ",  //
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// Keeps the SDL subsystems this display uses alive for its lifetime.
+class SdlVideo {
+ public:
+  static constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  SdlVideo() : ok_(SDL_InitSubSystem(kSubsystems) == 0) {}
+  ~SdlVideo() {
+    if (ok_) SDL_QuitSubSystem(kSubsystems);
+  }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+struct PointerState {
+  bool visible = false;
+  int x = 0;
+  int y = 0;
+};
+
+// Decodes UTF-8 text (as SDL delivers typed text) into code points; malformed bytes are skipped.
+std::u32string DecodeUtf8(const char* text) {
+  std::u32string out;
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  while (*s != 0) {
+    unsigned char lead = *s++;
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    if (extra < 0) continue;
+    char32_t c = extra == 0 ? lead : char32_t(lead & (0x3F >> extra));
+    bool good = true;
+    for (int i = 0; i < extra; ++i) {
+      if ((*s & 0xC0) != 0x80) {
+        good = false;
+        break;
+      }
+      c = (c << 6) | (*s++ & 0x3F);
+    }
+    if (good) out.push_back(c);
+  }
+  return out;
+}
+
+// The BIOS key for a key that types no text: Enter, Esc, Backspace, Tab, Ctrl+letter, and the
+// extended keys (character 0 and the scan code). False for keys the PC would not report this way.
+bool KeyToBios(const SDL_Keysym& key, KeyStroke& out) {
+  const bool numlock = (key.mod & KMOD_NUM) != 0;
+  auto extended = [&out](uint8_t scan_code) {
+    out = {0, scan_code};
+    return true;
+  };
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: out = {13, 28}; return true;
+    case SDLK_ESCAPE: out = {27, 1}; return true;
+    case SDLK_BACKSPACE: out = {8, 14}; return true;
+    case SDLK_TAB: out = {9, 15}; return true;
+    case SDLK_HOME: return extended(scan::kHome);
+    case SDLK_UP: return extended(scan::kUp);
+    case SDLK_PAGEUP: return extended(scan::kPageUp);
+    case SDLK_LEFT: return extended(scan::kLeft);
+    case SDLK_RIGHT: return extended(scan::kRight);
+    case SDLK_END: return extended(scan::kEnd);
+    case SDLK_DOWN: return extended(scan::kDown);
+    case SDLK_PAGEDOWN: return extended(scan::kPageDown);
+    case SDLK_INSERT: return extended(scan::kInsert);
+    case SDLK_DELETE: return extended(scan::kDelete);
+    default: break;
+  }
+  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
+    return extended(uint8_t(scan::kF1 + (key.sym - SDLK_F1)));
+  }
+  // The keypad without Num Lock is the cursor block; with it, its digits arrive as text.
+  if (!numlock) {
+    switch (key.sym) {
+      case SDLK_KP_7: return extended(scan::kHome);
+      case SDLK_KP_8: return extended(scan::kUp);
+      case SDLK_KP_9: return extended(scan::kPageUp);
+      case SDLK_KP_4: return extended(scan::kLeft);
+      case SDLK_KP_6: return extended(scan::kRight);
+      case SDLK_KP_1: return extended(scan::kEnd);
+      case SDLK_KP_2: return extended(scan::kDown);
+      case SDLK_KP_3: return extended(scan::kPageDown);
+      case SDLK_KP_0: return extended(scan::kInsert);
+      case SDLK_KP_PERIOD: return extended(scan::kDelete);
+      default: break;
+    }
+  }
+  // Ctrl with a letter gives the control codes 1-26; the host types no text for it.
+  if ((key.mod & KMOD_CTRL) && !(key.mod & KMOD_ALT) && key.sym >= SDLK_a && key.sym <= SDLK_z) {
+    out = {uint8_t(key.sym - SDLK_a + 1), 0};
+    return true;
+  }
+  return false;
+}
+
+class SdlDisplay final : public Display {
+ public:
+  // Answers nullptr and the reason when there is no usable video device.
+  static std::unique_ptr<SdlDisplay> Open(const std::string& title, std::string& error);
+  ~SdlDisplay() override = default;
+
+  void Present(const FrameBuffer& frame, const MouseDriver& mouse) override;
+  bool PumpEvents(MouseDriver& mouse, Keyboard& keyboard) override;
+  void WaitForEvent(int timeout_ms) override;
+  void Wake() override;
+  void WarpPointer(int x, int y) override;
+  void ModeChanged(const FrameBuffer& frame) override;
+
+ private:
+  SdlDisplay() = default;
+
+  WindowGeometry MouseGeometry() const;  // in window coordinates, as mouse events give them
+  WindowGeometry OutputGeometry() const; // in renderer pixels (differ on high-density screens)
+  Point ComfortableSize(int mode_width, int mode_height) const;
+  bool CreateFrameTexture(int width, int height);
+  bool CreateArrowTexture();
+  void UploadFrame();
+  void Render();
+  void HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboard& keyboard);
+
+  std::unique_ptr<SdlVideo> video_;  // destroyed last
+  WindowPtr window_;
+  RendererPtr renderer_;
+  TexturePtr frame_texture_;
+  TexturePtr arrow_texture_;
+  Uint32 wake_event_ = 0;
+  std::atomic<bool> wake_pending_{false};
+  int screen_w_ = 640;
+  int screen_h_ = 350;
+  std::vector<uint32_t> rgb_;  // the last presented frame, to repaint and to rebuild lost textures
+  // Which frame rgb_ holds: a present that only moved the pointer skips the conversion.
+  uint64_t rgb_generation_ = 0;
+  const uint8_t* rgb_source_ = nullptr;
+  PointerState pointer_;       // as the last present drew it
+  bool repaint_ = false;       // the window needs the last picture again (exposed, resized)
+  bool pending_warp_ = false;  // the motion event that our own warp causes is not user input
+  Point warp_target_;
+  bool closed_ = false;
+};
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::string& error) {
+  std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+  // Nearest-neighbour scaling: the PC's pixels stay sharp.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  display->video_ = std::make_unique<SdlVideo>();
+  if (!display->video_->ok()) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  Point size = display->ComfortableSize(display->screen_w_, display->screen_h_);
+  display->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!display->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  display->renderer_.reset(
+      SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!display->renderer_) {
+    display->renderer_.reset(
+        SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!display->renderer_ || !display->CreateArrowTexture()) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  display->wake_event_ = SDL_RegisterEvents(1);
+  // The program draws its own pointer; the host's would be a second one.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  display->Render();
+  return display;
+}
+
+WindowGeometry SdlDisplay::MouseGeometry() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  return WindowGeometry(w, h, screen_w_, screen_h_);
+}
+
+WindowGeometry SdlDisplay::OutputGeometry() const {
+  int w = 0;
+  int h = 0;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) {
+    SDL_GetWindowSize(window_.get(), &w, &h);
+  }
+  return WindowGeometry(w, h, screen_w_, screen_h_);
+}
+
+Point SdlDisplay::ComfortableSize(int mode_width, int mode_height) const {
+  int display_index = window_ ? std::max(SDL_GetWindowDisplayIndex(window_.get()), 0) : 0;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display_index, &usable) != 0) usable = {0, 0, 0, 0};
+  // Leave room for the desktop's panels and the window frame.
+  return ComfortableWindowSize(mode_width, mode_height, usable.w * 9 / 10, usable.h * 9 / 10);
+}
+
+bool SdlDisplay::CreateFrameTexture(int width, int height) {
+  frame_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+  if (!frame_texture_) return false;
+  SDL_SetTextureScaleMode(frame_texture_.get(), SDL_ScaleModeNearest);
+  return true;
+}
+
+bool SdlDisplay::CreateArrowTexture() {
+  std::vector<uint32_t> argb(kArrowWidth * kArrowHeight, 0);
+  for (int y = 0; y < kArrowHeight; ++y) {
+    for (int x = 0; x < kArrowWidth; ++x) {
+      char c = kArrow[y][x];
+      if (c == '#') argb[y * kArrowWidth + x] = 0xFF000000u;
+      if (c == '.') argb[y * kArrowWidth + x] = 0xFFFFFFFFu;
+    }
+  }
+  arrow_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, kArrowWidth, kArrowHeight));
+  if (!arrow_texture_) return false;
+  SDL_SetTextureScaleMode(arrow_texture_.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(arrow_texture_.get(), SDL_BLENDMODE_BLEND);
+  return SDL_UpdateTexture(arrow_texture_.get(), nullptr, argb.data(),
+                           kArrowWidth * int(sizeof(uint32_t))) == 0;
+}
+
+void SdlDisplay::UploadFrame() {
+  if (!frame_texture_ || rgb_.size() != size_t(screen_w_) * screen_h_) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(frame_texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < screen_h_; ++y) {
+    std::copy_n(&rgb_[size_t(y) * screen_w_], screen_w_,
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch));
+  }
+  SDL_UnlockTexture(frame_texture_.get());
+}
+
+void SdlDisplay::Render() {
+  SDL_Renderer* r = renderer_.get();
+  WindowGeometry geometry = OutputGeometry();
+  const Rect& draw = geometry.draw_rect();
+  SDL_Rect dst{draw.x, draw.y, draw.w, draw.h};
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  if (frame_texture_ && !rgb_.empty()) SDL_RenderCopy(r, frame_texture_.get(), nullptr, &dst);
+  if (pointer_.visible && arrow_texture_) {
+    // The arrow is clipped at the screen's edge as the PC's own pointer is.
+    Point corner = geometry.ScreenCornerToWindow(pointer_.x, pointer_.y);
+    int w = std::max(1, int((int64_t(kArrowWidth) * draw.w + screen_w_ / 2) / screen_w_));
+    int h = std::max(1, int((int64_t(kArrowHeight) * draw.w + screen_w_ / 2) / screen_w_));
+    SDL_Rect arrow{corner.x, corner.y, w, h};
+    SDL_RenderSetClipRect(r, &dst);
+    SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
+    SDL_RenderSetClipRect(r, nullptr);
+  }
+  SDL_RenderPresent(r);
+  repaint_ = false;
+}
+
+void SdlDisplay::Present(const FrameBuffer& frame, const MouseDriver& mouse) {
+  if (frame.empty()) return;
+  if (frame.width() != screen_w_ || frame.height() != screen_h_ || !frame_texture_) {
+    screen_w_ = frame.width();
+    screen_h_ = frame.height();
+    if (!CreateFrameTexture(screen_w_, screen_h_)) return;
+    rgb_.clear();
+  }
+  const std::vector<uint8_t>& pixels = frame.pixels();
+  if (rgb_.empty() || frame.generation() != rgb_generation_ || pixels.data() != rgb_source_) {
+    uint32_t palette[16];
+    for (int c = 0; c < 16; ++c) palette[c] = ColourToRgb(uint8_t(c), frame.monochrome());
+    rgb_.resize(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) rgb_[i] = palette[pixels[i] & 15];
+    rgb_generation_ = frame.generation();
+    rgb_source_ = pixels.data();
+    UploadFrame();
+  }
+  pointer_ = {mouse.cursor_visible(), mouse.x(), mouse.y()};
+  Render();
+}
+
+void SdlDisplay::HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboard& keyboard) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: repaint_ = true; break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEMOTION: {
+      if (pending_warp_ && event.motion.x == warp_target_.x && event.motion.y == warp_target_.y) {
+        pending_warp_ = false;
+        break;
+      }
+      pending_warp_ = false;
+      Point p = MouseGeometry().WindowToScreen(event.motion.x, event.motion.y);
+      mouse.HostMove(p.x, p.y);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                   : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                             : -1;
+      if (button < 0) break;
+      // The press is recorded where the button went down, not where the last motion left it.
+      Point p = MouseGeometry().WindowToScreen(event.button.x, event.button.y);
+      mouse.HostMove(p.x, p.y);
+      mouse.HostButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (char32_t c : DecodeUtf8(event.text.text)) {
+        uint8_t code = UnicodeToCp437(c);
+        if (code >= 32 && code != 127) keyboard.Push({code, 0});
+      }
+      break;
+    case SDL_KEYDOWN: {
+      KeyStroke key;
+      if (KeyToBios(event.key.keysym, key)) keyboard.Push(key);
+      break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+      repaint_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // The textures are gone with the device: rebuild them from the kept frame.
+      CreateArrowTexture();
+      if (!rgb_.empty() && CreateFrameTexture(screen_w_, screen_h_)) UploadFrame();
+      repaint_ = true;
+      break;
+    default:
+      if (wake_event_ != 0 && event.type == wake_event_) wake_pending_.store(false);
+      break;
+  }
+}
+
+bool SdlDisplay::PumpEvents(MouseDriver& mouse, Keyboard& keyboard) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, mouse, keyboard);
+  // A moved pointer is drawn by the next present, which the machine makes when it sees the move.
+  if (repaint_ && !closed_) Render();
+  return !closed_;
+}
+
+void SdlDisplay::WaitForEvent(int timeout_ms) {
+  if (closed_ || timeout_ms <= 0) return;
+  // Only waits: the events stay queued for the next pump.
+  SDL_WaitEventTimeout(nullptr, timeout_ms);
+}
+
+void SdlDisplay::Wake() {
+  // One wake event in the queue is enough; later wakes until it is taken add nothing.
+  if (wake_event_ == 0 || wake_pending_.exchange(true)) return;
+  SDL_Event event{};
+  event.type = wake_event_;
+  if (SDL_PushEvent(&event) != 1) wake_pending_.store(false);
+}
+
+void SdlDisplay::WarpPointer(int x, int y) {
+  // Only a pointer that is over our window, or in it by focus, is ours to move.
+  Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if (!(flags & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS))) return;
+  Point p = MouseGeometry().ScreenToWindow(x, y);
+  warp_target_ = p;
+  pending_warp_ = true;
+  SDL_WarpMouseInWindow(window_.get(), p.x, p.y);
+}
+
+void SdlDisplay::ModeChanged(const FrameBuffer& frame) {
+  if (frame.empty()) return;
+  // A window still at the size we chose for the old mode gets the size for the new one; a size
+  // the user chose is kept.
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  Point old_size = ComfortableSize(screen_w_, screen_h_);
+  Point new_size = ComfortableSize(frame.width(), frame.height());
+  if (w == old_size.x && h == old_size.y && !(old_size == new_size)) {
+    SDL_SetWindowSize(window_.get(), new_size.x, new_size.y);
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  screen_w_ = frame.width();
+  screen_h_ = frame.height();
+  rgb_.clear();
+  CreateFrameTexture(screen_w_, screen_h_);
+  Render();
+}
+
+}  // namespace
+
+std::unique_ptr<Display> MakeWindowDisplay(const std::string& title) {
+  auto no_display = [](const std::string& reason) {
+    std::fprintf(stderr, "QLT: no display available (%s); running without a window\n",
+                 reason.c_str());
+    return MakeHeadlessDisplay();
+  };
+  const bool has_desktop = std::getenv("DISPLAY") != nullptr ||
+                           std::getenv("WAYLAND_DISPLAY") != nullptr ||
+                           std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!has_desktop) return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
+  std::string error;
+  std::unique_ptr<SdlDisplay> display = SdlDisplay::Open(title, error);
+  if (!display) return no_display(error.empty() ? "no video device" : error);
+  return display;
+}
+
+}  // namespace pc

@@ -1,0 +1,214 @@
+// The virtual PC's heart: device ownership, the current-machine handle and the yield points that
+// keep polling loops from spinning a host core.
+#include "platform/machine.h"
+
+#include <cstdio>
+
+#include "platform/host_midi.h"
+#include "platform/mpu401.h"
+#include "platform/pic.h"
+#include "platform/program_exit.h"
+#include "platform/sb_dsp.h"
+#include "platform/sound_system.h"
+#include "platform/script.h"
+
+namespace pc {
+namespace {
+
+Machine* g_current = nullptr;
+
+constexpr int64_t kPumpInterval_us = 1000;
+constexpr int64_t kPresentInterval_us = 16667;  // 60 frames a second at most
+constexpr int kIdleWait_ms = 5;                 // host events and Wake end it early
+
+}  // namespace
+
+Machine::Machine(MachineConfig config)
+    : config_(std::move(config)),
+      clock_(config_.clock, config_.start_time_cs),
+      trace_(clock_, config_.trace_path),
+      mouse_(config_.mouse),
+      display_(MakeHeadlessDisplay()),
+      mpu401_(std::make_unique<Mpu401>(trace_)),
+      sb_dsp_(std::make_unique<SbDsp>(trace_)),
+      pic_(std::make_unique<Pic>()) {
+  if (!config_.script_path.empty()) {
+    try {
+      script_ = std::make_unique<Script>(Script::Load(config_.script_path));
+    } catch (const ScriptError& error) {
+      std::fprintf(stderr, "%s: %s\n", config_.program_name.c_str(), error.what());
+      throw ProgramExit{2};
+    }
+  }
+  sb_dsp_->SetBase(config_.sb_port);
+  if (config_.mpu401) io_.Attach(mpu401_.get());
+  if (config_.sound_blaster) io_.Attach(sb_dsp_.get());
+  io_.Attach(pic_.get());
+  midi_inputs_.Plug(mpu401_.get());
+  midi_inputs_.Plug(sb_dsp_.get());
+  // Learn which notes the program starts on the MIDI outputs, for the script's "heard".
+  auto watch = [this](MidiOutputJack& jack) {
+    auto watcher = std::make_shared<NoteOnWatcher>();
+    jack.Listen([this, watcher](uint8_t byte) {
+      if (int note = watcher->Feed(byte); note >= 0) NoteStarted(note);
+    });
+  };
+  watch(mpu401_->output());
+  watch(sb_dsp_->output());
+  sound_ = std::make_unique<SoundSystem>(
+      config_, SoundSystem::Wiring{clock_, trace_, io_, memory_, *mpu401_, *sb_dsp_,
+                                   [this](int note) { NoteStarted(note); }});
+  host_midi_ = std::make_unique<HostMidi>(config_, midi_inputs_);
+  host_midi_->SetWakeTarget(display_.get());
+  host_midi_->ListenTo(mpu401_->output());
+  host_midi_->ListenTo(sb_dsp_->output());
+}
+
+Machine::~Machine() {
+  WriteExitSnapshot();
+  midi_inputs_.Unplug(mpu401_.get());
+  midi_inputs_.Unplug(sb_dsp_.get());
+}
+
+Machine& Machine::Current() {
+  if (g_current == nullptr) throw std::logic_error("no virtual machine is running");
+  return *g_current;
+}
+
+bool Machine::HasCurrent() { return g_current != nullptr; }
+
+void Machine::Housekeeping() {
+  const int64_t now = clock_.now_us();
+  if (window_opened_ && now - last_pump_us_ >= kPumpInterval_us) {
+    last_pump_us_ = now;
+    const bool open = script_ ? display_->PumpEvents(scratch_mouse_, scratch_keyboard_)
+                              : display_->PumpEvents(mouse_, keyboard_);
+    if (!open) closed_ = true;
+  }
+  if (mouse_.TakeWarp()) display_->WarpPointer(mouse_.x(), mouse_.y());
+  host_midi_->Poll(mpu401_->uart_mode());
+  sound_->Housekeeping();
+  Present(false);
+}
+
+void Machine::Present(bool force) {
+  if (!window_opened_ || screen_.empty()) return;
+  const bool changed = screen_.generation() != presented_generation_ ||
+                       mouse_.x() != presented_mouse_x_ || mouse_.y() != presented_mouse_y_ ||
+                       mouse_.cursor_visible() != presented_cursor_;
+  if (!changed && !force) return;
+  const int64_t now = clock_.now_us();
+  if (!force && now - last_present_us_ < kPresentInterval_us) return;
+  last_present_us_ = now;
+  presented_generation_ = screen_.generation();
+  presented_mouse_x_ = mouse_.x();
+  presented_mouse_y_ = mouse_.y();
+  presented_cursor_ = mouse_.cursor_visible();
+  display_->Present(screen_, mouse_);
+}
+
+void Machine::InputPoll() {
+  Housekeeping();
+  if (closed_) {
+    closed_ = false;  // thrown once; the program's shutdown may poll no more
+    throw WindowClosed{};
+  }
+  if (script_) script_->Step(*this);
+  ServiceInterrupts();
+}
+
+void Machine::InputIdle() {
+  if (clock_.is_virtual()) {
+    clock_.Advance(1000);
+  } else {
+    display_->WaitForEvent(kIdleWait_ms);
+  }
+  ServiceInterrupts();
+}
+
+int64_t Machine::ReadTimeOfDayCs() {
+  Housekeeping();
+  int64_t tick = clock_.time_of_day_cs();
+  if (tick == last_tick_cs_) {
+    // The program cannot see time pass within a hundredth: wait for the next one.
+    if (clock_.is_virtual()) {
+      clock_.Advance(10000 - clock_.now_us() % 10000);
+    } else {
+      while ((tick = clock_.time_of_day_cs()) == last_tick_cs_) {
+        const int64_t left_us = 10000 - clock_.now_us() % 10000;
+        display_->WaitForEvent(static_cast<int>((left_us + 999) / 1000));
+        Housekeeping();
+      }
+    }
+    tick = clock_.time_of_day_cs();
+  }
+  last_tick_cs_ = tick;
+  ServiceInterrupts();
+  return tick;
+}
+
+void Machine::Sleep(int ms) {
+  if (ms <= 0) return;
+  if (clock_.is_virtual()) {
+    clock_.Advance(int64_t(ms) * 1000);
+    Housekeeping();
+    ServiceInterrupts();
+    return;
+  }
+  const int64_t until = clock_.now_us() + int64_t(ms) * 1000;
+  for (int64_t now = clock_.now_us(); now < until; now = clock_.now_us()) {
+    display_->WaitForEvent(static_cast<int>((until - now + 999) / 1000));
+    Housekeeping();
+    ServiceInterrupts();
+  }
+}
+
+void Machine::ServiceInterrupts() { pic_->Service(); }
+
+void Machine::NoteStarted(int note) { started_notes_.push_back(note); }
+
+std::vector<int> Machine::TakeStartedNotes() {
+  std::vector<int> notes;
+  notes.swap(started_notes_);
+  return notes;
+}
+
+void Machine::ModeOpened(int width, int height, bool monochrome) {
+  if (config_.display == DisplayMode::Window && !window_opened_) {
+    std::unique_ptr<Display> window = MakeWindowDisplay("Quaverlinthorp");
+    host_midi_->SetWakeTarget(window.get());  // before the old display goes
+    display_ = std::move(window);
+    window_opened_ = true;
+  }
+  mouse_.SetScreen(width, height);
+  display_->ModeChanged(screen_);
+  presented_generation_ = ~uint64_t(0);
+  Present(true);
+}
+
+void Machine::WriteExitSnapshot() {
+  if (snapshot_written_ || config_.snap_path.empty()) return;
+  snapshot_written_ = true;
+  if (screen_.empty()) {
+    std::fprintf(stderr, "%s: no screen was opened; no snapshot written\n",
+                 config_.program_name.c_str());
+    return;
+  }
+  if (!WritePng(screen_, config_.snap_path)) {
+    std::fprintf(stderr, "%s: cannot write the snapshot %s\n", config_.program_name.c_str(),
+                 config_.snap_path.c_str());
+  }
+}
+
+MachineScope::MachineScope(MachineConfig config)
+    : machine_(std::make_unique<Machine>(std::move(config))) {
+  if (g_current != nullptr) throw std::logic_error("a virtual machine is already running");
+  g_current = machine_.get();
+}
+
+MachineScope::~MachineScope() {
+  g_current = nullptr;
+  machine_.reset();
+}
+
+}  // namespace pc

@@ -1,0 +1,28 @@
+// Machine time, real or virtual.
+#include "platform/machine_clock.h"
+
+namespace pc {
+
+namespace {
+constexpr int64_t kDayCs = 8640000;
+}
+
+MachineClock::MachineClock(ClockMode mode, int64_t start_time_cs)
+    : mode_(mode), start_time_cs_(start_time_cs), host_start_(std::chrono::steady_clock::now()) {}
+
+int64_t MachineClock::now_us() const {
+  if (mode_ == ClockMode::Virtual) return virtual_us_;
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                               host_start_)
+      .count();
+}
+
+int64_t MachineClock::time_of_day_cs() const {
+  return (start_time_cs_ + now_us() / 10000) % kDayCs;
+}
+
+void MachineClock::Advance(int64_t us) {
+  if (mode_ == ClockMode::Virtual && us > 0) virtual_us_ += us;
+}
+
+}  // namespace pc

@@ -1,0 +1,33 @@
+// Machine time: the host's monotonic clock, or a virtual clock that advances only when the
+// program waits or polls, so a scripted run repeats exactly.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "platform/machine_config.h"
+
+namespace pc {
+
+class MachineClock {
+ public:
+  MachineClock(ClockMode mode, int64_t start_time_cs);
+
+  ClockMode mode() const { return mode_; }
+  bool is_virtual() const { return mode_ == ClockMode::Virtual; }
+
+  // Microseconds of machine time since the machine started.
+  int64_t now_us() const;
+  // Time of day in hundredths of a second, 0 .. 8639999; wraps at midnight.
+  int64_t time_of_day_cs() const;
+  // Virtual clock only: moves machine time forward.
+  void Advance(int64_t us);
+
+ private:
+  ClockMode mode_;
+  int64_t start_time_cs_;
+  int64_t virtual_us_ = 0;
+  std::chrono::steady_clock::time_point host_start_;
+};
+
+}  // namespace pc

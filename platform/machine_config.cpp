@@ -1,0 +1,145 @@
+// Reading the machine settings from the QLT_* environment variables.
+#include "platform/machine_config.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace pc {
+namespace {
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string(value) : std::string();
+}
+
+[[noreturn]] void Bad(const char* name, const std::string& value) {
+  throw ConfigError(std::string(name) + ": unknown value \"" + value + "\"");
+}
+
+void ReadMidiSettings(MachineConfig& config) {
+  if (std::string v = Env("QLT_MIDI_SYSTEM"); !v.empty()) {
+    if (v == "auto") config.midi_system = MidiSystem::Auto;
+    else if (v == "alsa") config.midi_system = MidiSystem::Alsa;
+    else if (v == "jack") config.midi_system = MidiSystem::Jack;
+    else if (v == "none") config.midi_system = MidiSystem::None;
+    else Bad("QLT_MIDI_SYSTEM", v);
+  }
+  if (std::string v = Env("QLT_MIDI_IN"); !v.empty()) {
+    if (v == "auto") config.midi_in = MidiInMode::Auto;
+    else if (v == "none") config.midi_in = MidiInMode::None;
+    else {
+      config.midi_in = MidiInMode::Pattern;
+      config.midi_in_pattern = v;
+    }
+  }
+  if (std::string v = Env("QLT_MIDI_OUT"); !v.empty()) {
+    if (v == "synth") config.midi_out = MidiOutMode::Synth;
+    else if (v == "host") config.midi_out = MidiOutMode::Host;
+    else if (v == "both") config.midi_out = MidiOutMode::Both;
+    else if (v == "none") config.midi_out = MidiOutMode::None;
+    else if (v.rfind("host:", 0) == 0 && v.size() > 5) {
+      config.midi_out = MidiOutMode::Host;
+      config.midi_out_pattern = v.substr(5);
+    } else {
+      Bad("QLT_MIDI_OUT", v);
+    }
+  }
+}
+
+bool ReadSwitch(const char* name, bool fallback) {
+  const std::string v = Env(name);
+  if (v.empty()) return fallback;
+  if (v == "1") return true;
+  if (v == "0") return false;
+  Bad(name, v);
+}
+
+void ReadSoundSettings(MachineConfig& config) {
+  if (std::string v = Env("QLT_AUDIO"); !v.empty()) {
+    if (v == "device") config.audio = AudioMode::Device;
+    else if (v == "none") config.audio = AudioMode::None;
+    else if (v.rfind("wav:", 0) == 0 && v.size() > 4) {
+      config.audio = AudioMode::Wav;
+      config.audio_wav_path = v.substr(4);
+    } else {
+      Bad("QLT_AUDIO", v);
+    }
+  }
+  config.soundfont_path = Env("QLT_SOUNDFONT");
+  config.mpu401 = ReadSwitch("QLT_MPU", config.mpu401);
+  config.sound_blaster = ReadSwitch("QLT_SB", config.sound_blaster);
+  config.adlib_driver = ReadSwitch("QLT_ADLIB_DRIVER", config.adlib_driver);
+  if (std::string v = Env("QLT_SB_PORT"); !v.empty()) {
+    char* end = nullptr;
+    const unsigned long port = std::strtoul(v.c_str(), &end, 16);
+    // A card's base is jumpered in steps of 0x10 between 0x200 and 0x2F0.
+    if (v.size() > 4 || *end != '\0' || port < 0x200 || port > 0x2F0 || port % 0x10 != 0) {
+      Bad("QLT_SB_PORT", v);
+    }
+    config.sb_port = uint16_t(port);
+  }
+}
+
+}  // namespace
+
+std::optional<int64_t> ParseTimeOfDay(const std::string& text) {
+  int h = 0, m = 0, s = 0;
+  char c1 = 0, c2 = 0;
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c%d%n", &h, &c1, &m, &c2, &s, &used) != 5) return {};
+  if (used != static_cast<int>(text.size()) || c1 != ':' || c2 != ':') return {};
+  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return {};
+  return int64_t(h) * 360000 + int64_t(m) * 6000 + int64_t(s) * 100;
+}
+
+MachineConfig MachineConfig::FromEnvironment() {
+  MachineConfig config;
+  static const std::map<std::string, VideoCard> kVideo = {
+      {"vga", VideoCard::Vga},   {"ega", VideoCard::Ega},     {"egamono", VideoCard::EgaMono},
+      {"mcga", VideoCard::Mcga}, {"cga", VideoCard::Cga},     {"att", VideoCard::Att},
+      {"hercules", VideoCard::Hercules}, {"ega64k", VideoCard::Ega64k}, {"none", VideoCard::None}};
+  if (std::string v = Env("QLT_VIDEO"); !v.empty()) {
+    auto it = kVideo.find(v);
+    if (it == kVideo.end()) Bad("QLT_VIDEO", v);
+    config.video = it->second;
+  }
+  if (std::string v = Env("QLT_DISPLAY"); !v.empty()) {
+    if (v == "window") config.display = DisplayMode::Window;
+    else if (v == "headless") config.display = DisplayMode::Headless;
+    else Bad("QLT_DISPLAY", v);
+  }
+  if (std::string v = Env("QLT_MOUSE"); !v.empty()) {
+    if (v == "1") config.mouse = true;
+    else if (v == "0") config.mouse = false;
+    else Bad("QLT_MOUSE", v);
+  }
+  if (std::string v = Env("QLT_CLOCK"); !v.empty()) {
+    if (v == "real") config.clock = ClockMode::Real;
+    else if (v == "virtual") config.clock = ClockMode::Virtual;
+    else Bad("QLT_CLOCK", v);
+  }
+  if (std::string v = Env("QLT_TIME"); !v.empty()) {
+    std::optional<int64_t> cs = ParseTimeOfDay(v);
+    if (!cs) Bad("QLT_TIME", v);
+    config.start_time_cs = *cs;
+  }
+  ReadMidiSettings(config);
+  ReadSoundSettings(config);
+  config.script_path = Env("QLT_SCRIPT");
+  config.trace_path = Env("QLT_TRACE");
+  config.snap_path = Env("QLT_SNAP");
+  config.com1_path = Env("QLT_COM1");
+  config.com2_path = Env("QLT_COM2");
+  return config;
+}
+
+MachineConfig MachineConfig::TestMachine() {
+  MachineConfig config;
+  config.display = DisplayMode::Headless;
+  config.clock = ClockMode::Virtual;
+  config.midi_in = MidiInMode::None;  // tests never listen to the desktop's MIDI ports
+  config.audio = AudioMode::None;      // nor play on its speakers
+  return config;
+}
+
+}  // namespace pc

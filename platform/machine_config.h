@@ -1,0 +1,69 @@
+// The virtual PC's hardware and the test machine, chosen by environment variables. Only the
+// platform reads them; the programs themselves read no environment.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace pc {
+
+enum class VideoCard { Vga, Ega, EgaMono, Mcga, Cga, Att, Hercules, Ega64k, None };
+enum class DisplayMode { Window, Headless };
+enum class ClockMode { Real, Virtual };
+// Host MIDI: which desktop MIDI system to use, which of its ports feed the emulated interfaces,
+// and where the program's MIDI output goes (the built-in synthesizer, a host port, both, none).
+enum class MidiSystem { Auto, Alsa, Jack, None };
+enum class MidiInMode { Auto, Pattern, None };
+enum class MidiOutMode { Synth, Host, Both, None };
+// Where the mixed sound goes: the host's audio device, a WAV file, nowhere; Memory keeps it for
+// tests.
+enum class AudioMode { Device, Wav, None, Memory };
+
+// An environment variable with a value the platform does not know.
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct MachineConfig {
+  VideoCard video = VideoCard::Vga;
+  DisplayMode display = DisplayMode::Window;
+  bool mouse = true;
+  ClockMode clock = ClockMode::Real;
+  // Time of day at which the virtual clock starts, in hundredths of a second.
+  int64_t start_time_cs = 12 * 360000;
+  std::string script_path;  // QLT_SCRIPT; empty: the host keyboard and mouse
+  std::string trace_path;   // QLT_TRACE; empty: no trace file
+  std::string snap_path;    // QLT_SNAP; empty: no snapshot at exit
+  // QLT_COM1, QLT_COM2: the host serial devices behind the serial ports (a path such as
+  // /dev/ttyUSB0 or a pseudo-terminal); empty: no device on that port.
+  std::string com1_path;
+  std::string com2_path;
+  MidiSystem midi_system = MidiSystem::Auto;  // QLT_MIDI_SYSTEM: auto tries ALSA, then JACK
+  MidiInMode midi_in = MidiInMode::Auto;      // QLT_MIDI_IN: auto, NAME (pattern), none
+  std::string midi_in_pattern;                // case-insensitive part of a port name
+  MidiOutMode midi_out = MidiOutMode::Synth;  // QLT_MIDI_OUT: synth, host, host:NAME, both, none
+  std::string midi_out_pattern;               // host:NAME; empty: prefer a synthesizer port
+  // Sound devices and where their sound goes.
+  AudioMode audio = AudioMode::Device;  // QLT_AUDIO: device, wav:PATH, none
+  std::string audio_wav_path;           // wav:PATH
+  std::string soundfont_path;           // QLT_SOUNDFONT; empty: search the standard folders
+  bool mpu401 = true;                   // QLT_MPU: 0 takes the MPU-401 off the bus
+  bool sound_blaster = true;            // QLT_SB: 0 takes the Sound Blaster (DSP, FM) off the bus
+  uint16_t sb_port = 0x220;             // QLT_SB_PORT: base port, hex (220 ... 2F0)
+  bool adlib_driver = false;            // QLT_ADLIB_DRIVER: 1 loads the resident FM driver
+  // How the platform's own messages name the program ("QLT: input script ended").
+  std::string program_name = "QLT";
+
+  // Reads the QLT_* variables; throws ConfigError naming the variable for a bad value.
+  static MachineConfig FromEnvironment();
+  // The settings of the test machine: headless, virtual clock, no files.
+  static MachineConfig TestMachine();
+};
+
+// Parses "HH:MM:SS" into hundredths of a second since midnight.
+std::optional<int64_t> ParseTimeOfDay(const std::string& text);
+
+}  // namespace pc

@@ -1,0 +1,253 @@
+// Parsing and running the test machine's input script.
+#include "platform/script.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/program_exit.h"
+
+namespace pc {
+namespace {
+
+constexpr int64_t kClickHold_us = 60000;
+
+struct NamedKey {
+  uint8_t character;
+  uint8_t scan;
+};
+
+const std::map<std::string, NamedKey>& NamedKeys() {
+  static const std::map<std::string, NamedKey> keys = [] {
+    std::map<std::string, NamedKey> k = {
+        {"Enter", {13, 28}},         {"Esc", {27, 1}},          {"Backspace", {8, 14}},
+        {"Tab", {9, 15}},            {"Space", {32, 57}},       {"Left", {0, scan::kLeft}},
+        {"Right", {0, scan::kRight}}, {"Up", {0, scan::kUp}},   {"Down", {0, scan::kDown}},
+        {"Home", {0, scan::kHome}},  {"End", {0, scan::kEnd}},  {"Delete", {0, scan::kDelete}},
+        {"PageUp", {0, scan::kPageUp}}, {"PageDown", {0, scan::kPageDown}},
+        {"Insert", {0, scan::kInsert}}};
+    for (int f = 1; f <= 10; ++f) {
+      k["F" + std::to_string(f)] = {0, static_cast<uint8_t>(scan::kF1 + f - 1)};
+    }
+    return k;
+  }();
+  return keys;
+}
+
+// Decodes UTF-8 text into code page 437 key presses; characters without a code are dropped.
+std::vector<uint8_t> TextToCp437(const std::string& text) {
+  std::vector<uint8_t> codes;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    char32_t c = lead;
+    int extra = 0;
+    if (lead >= 0xF0) { c = lead & 0x07; extra = 3; }
+    else if (lead >= 0xE0) { c = lead & 0x0F; extra = 2; }
+    else if (lead >= 0xC0) { c = lead & 0x1F; extra = 1; }
+    ++i;
+    for (int k = 0; k < extra && i < text.size(); ++k, ++i) {
+      c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    }
+    const uint8_t code = c < 0x80 ? static_cast<uint8_t>(c) : UnicodeToCp437(c);
+    if (code != 0) codes.push_back(code);
+  }
+  return codes;
+}
+
+bool ParseInt(const std::string& word, int& value) {
+  if (word.empty()) return false;
+  size_t used = 0;
+  try {
+    value = std::stoi(word, &used, 10);
+  } catch (...) {
+    return false;
+  }
+  return used == word.size();
+}
+
+std::string Trim(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const size_t last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+Script Script::Parse(const std::string& text) {
+  Script script;
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+
+    std::istringstream words(trimmed);
+    std::string verb;
+    words >> verb;
+    std::vector<std::string> rest;
+    for (std::string w; words >> w;) rest.push_back(w);
+
+    ScriptCommand c;
+    c.line = number;
+    c.source = trimmed;
+    auto bad = [&]() -> ScriptError {
+      return ScriptError("script line " + std::to_string(number) + ": " + trimmed);
+    };
+    auto xy = [&]() {
+      if (rest.size() < 2 || !ParseInt(rest[0], c.x) || !ParseInt(rest[1], c.y)) throw bad();
+    };
+    if (verb == "click" || verb == "rclick" || verb == "move") {
+      xy();
+      if (rest.size() != 2) throw bad();
+      c.kind = verb == "click" ? ScriptCommand::Kind::Click
+               : verb == "rclick" ? ScriptCommand::Kind::RightClick
+                                  : ScriptCommand::Kind::Move;
+    } else if (verb == "press") {
+      xy();
+      if (rest.size() == 3 && rest[2] == "right") c.right = true;
+      else if (rest.size() != 2) throw bad();
+      c.kind = ScriptCommand::Kind::Press;
+    } else if (verb == "release") {
+      if (!rest.empty()) throw bad();
+      c.kind = ScriptCommand::Kind::Release;
+    } else if (verb == "key") {
+      if (rest.size() != 1) throw bad();
+      c.kind = ScriptCommand::Kind::Key;
+      const auto& named = NamedKeys();
+      if (auto it = named.find(rest[0]); it != named.end()) {
+        c.keys_char.push_back(it->second.character);
+        c.keys_scan.push_back(it->second.scan);
+      } else {
+        std::vector<uint8_t> codes = TextToCp437(rest[0]);
+        if (codes.size() != 1) throw bad();
+        c.keys_char.push_back(codes[0]);
+        c.keys_scan.push_back(0);
+      }
+    } else if (verb == "type") {
+      c.kind = ScriptCommand::Kind::Type;
+      const size_t at = line.find("type") + 4;
+      c.text = at < line.size() ? line.substr(at + 1) : std::string();
+      for (uint8_t code : TextToCp437(c.text)) {
+        c.keys_char.push_back(code);
+        c.keys_scan.push_back(0);
+      }
+    } else if (verb == "midi") {
+      if (rest.empty()) throw bad();
+      c.kind = ScriptCommand::Kind::Midi;
+      for (const std::string& w : rest) {
+        if (w.size() > 2 || w.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+          throw bad();
+        }
+        c.bytes.push_back(static_cast<uint8_t>(std::stoi(w, nullptr, 16)));
+      }
+    } else if (verb == "heard") {
+      c.kind = ScriptCommand::Kind::Heard;
+      if (rest.size() > 1) throw bad();
+      if (rest.size() == 1 && !ParseInt(rest[0][0] == '+' ? rest[0].substr(1) : rest[0], c.shift)) {
+        throw bad();
+      }
+    } else if (verb == "wait") {
+      if (rest.size() != 1 || !ParseInt(rest[0], c.ms) || c.ms < 0) throw bad();
+      c.kind = ScriptCommand::Kind::Wait;
+    } else if (verb == "snap") {
+      if (rest.size() != 1) throw bad();
+      c.kind = ScriptCommand::Kind::Snap;
+      c.text = rest[0];
+    } else {
+      throw bad();
+    }
+    script.commands_.push_back(std::move(c));
+  }
+  return script;
+}
+
+Script Script::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScriptError("cannot read the input script " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str());
+}
+
+void Script::Step(Machine& machine) {
+  const int64_t now = machine.clock().now_us();
+  if (release_pending_) {
+    if (now < release_at_us_) return;
+    machine.mouse().HostButton(release_button_, false);
+    release_pending_ = false;
+    hold_until_us_ = now;
+    return;
+  }
+  if (now < hold_until_us_) return;
+  if (next_ >= commands_.size()) {
+    std::fprintf(stderr, "%s: input script ended\n", machine.config().program_name.c_str());
+    throw ProgramExit{3};
+  }
+  Execute(machine, commands_[next_++]);
+}
+
+void Script::Execute(Machine& machine, const ScriptCommand& c) {
+  using Kind = ScriptCommand::Kind;
+  const std::vector<int> started = machine.TakeStartedNotes();
+  const int64_t now = machine.clock().now_us();
+  MouseDriver& mouse = machine.mouse();
+  switch (c.kind) {
+    case Kind::Click:
+    case Kind::RightClick:
+      mouse.HostMove(c.x, c.y);
+      release_button_ = c.kind == Kind::Click ? 0 : 1;
+      mouse.HostButton(release_button_, true);
+      release_pending_ = true;
+      release_at_us_ = now + kClickHold_us;
+      break;
+    case Kind::Press:
+      mouse.HostMove(c.x, c.y);
+      mouse.HostButton(c.right ? 1 : 0, true);
+      break;
+    case Kind::Release:
+      mouse.HostButton(0, false);
+      mouse.HostButton(1, false);
+      break;
+    case Kind::Move:
+      mouse.HostMove(c.x, c.y);
+      break;
+    case Kind::Key:
+    case Kind::Type:
+      for (size_t i = 0; i < c.keys_char.size(); ++i) {
+        machine.keyboard().Push(KeyStroke{c.keys_char[i], c.keys_scan[i]});
+      }
+      break;
+    case Kind::Midi:
+      machine.midi_inputs().Deliver(c.bytes.data(), c.bytes.size());
+      break;
+    case Kind::Heard:
+      for (int note : started) {
+        const int heard = note + c.shift;
+        if (heard < 0 || heard > 127) continue;
+        const uint8_t bytes[] = {0x90, static_cast<uint8_t>(heard), 0x40,
+                                 0x80, static_cast<uint8_t>(heard), 0x40};
+        machine.midi_inputs().Deliver(bytes, sizeof bytes);
+      }
+      break;
+    case Kind::Wait:
+      hold_until_us_ = now + int64_t(c.ms) * 1000;
+      break;
+    case Kind::Snap:
+      if (!WritePng(machine.screen(), c.text)) {
+        std::fprintf(stderr, "%s: cannot write the snapshot %s\n",
+                     machine.config().program_name.c_str(), c.text.c_str());
+      }
+      break;
+  }
+}
+
+}  // namespace pc

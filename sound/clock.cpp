@@ -1,0 +1,64 @@
+// The clock, the waits and the pacing loops.
+#include "sound/clock.h"
+
+#include <algorithm>
+
+#include "app/global_settings.h"
+#include "platform/dos.h"
+#include "toolkit/handles.h"
+
+namespace qlt {
+namespace {
+
+constexpr int32_t kCalibrationLoops = 100000;
+constexpr int32_t kMaxLoopsPerMs = 30000;
+
+}  // namespace
+
+double ClockNow() {
+  const dos::TimeOfDay t = dos::GetTime();
+  return t.hour * 360000.0 + t.minute * 6000.0 + t.second * 100.0 + t.hundredths;
+}
+
+double ElapsedSince(double start) {
+  const double now = ClockNow();
+  const double elapsed = now - start;
+  return elapsed < 0 ? now + kMidnightWrapUnits - start : elapsed;
+}
+
+int32_t WaitOrInput(int units) {
+  const Handle input = GetHandle("action");
+  const double start = ClockNow();
+  for (;;) {
+    if (input) {
+      const int32_t answer = input.Send("ACTIVE?").value();
+      if (answer != 0) return answer;
+    }
+    if (ElapsedSince(start) >= units) return 0;
+  }
+}
+
+void WaitSteady(int units) {
+  const double start = ClockNow();
+  while (ElapsedSince(start) < units) {
+  }
+}
+
+int16_t CalibrateLoopsPerMs(int16_t factor) {
+  const double start = ClockNow();
+  SpinLoop(kCalibrationLoops);
+  const double elapsed_ms = ElapsedSince(start) * 10;
+  if (elapsed_ms <= 0) return kMaxLoopsPerMs;
+  const double loops = factor * static_cast<double>(kCalibrationLoops) / elapsed_ms;
+  return static_cast<int16_t>(std::clamp(loops, 0.0, static_cast<double>(kMaxLoopsPerMs)));
+}
+
+void SpinLoop(int32_t iterations) {
+  // The volatile store keeps the compiler from removing the loop: its length is the point.
+  [[maybe_unused]] volatile int32_t counter = 0;
+  for (int32_t i = 0; i < iterations; ++i) counter = i;
+}
+
+void PortWait() { SpinLoop(globalSettings.portWaitCount); }
+
+}  // namespace qlt

@@ -1,0 +1,66 @@
+// The DSP MIDI byte operations.
+#include "sound/dsp_midi.h"
+
+#include "app/global_settings.h"
+#include "platform/io_bus.h"
+#include "sound/clock.h"
+#include "sound/midi_input.h"
+#include "sound/mpu_port.h"
+
+namespace qlt {
+
+int16_t sbBasePort = kDefaultSbBasePort;
+
+namespace {
+
+constexpr int kStatusReads = 16;
+constexpr uint8_t kBusyOrReady = 0x80;  // write port: set while busy; read status: set when a byte waits
+constexpr uint16_t kReadDataOffset = 0x0A;
+constexpr uint16_t kWriteOffset = 0x0C;
+constexpr uint16_t kReadStatusOffset = 0x0E;
+
+uint16_t Port(uint16_t offset) { return static_cast<uint16_t>(sbBasePort + offset); }
+
+void Write(uint16_t offset, int16_t value) {
+  pc::PortOut(Port(offset), static_cast<uint8_t>(value));
+  PortWait();
+}
+
+// Up to 16 reads of the port until bit 7 has the wanted state.
+bool WaitForBit7(uint16_t offset, bool set) {
+  for (int i = 0; i < kStatusReads; ++i) {
+    const uint8_t status = pc::PortIn(Port(offset));
+    PortWait();
+    if (((status & kBusyOrReady) != 0) == set) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int16_t DspMidiWrite(int16_t b) {
+  Write(kWriteOffset, kDspMidiWritePolled);
+  globalSettings.dspMidiDirection = kDspMidiWritePolled;
+  if (!WaitForBit7(kWriteOffset, false)) return -1;
+  Write(kWriteOffset, b);
+  return b;
+}
+
+int16_t DspMidiRead() {
+  if (globalSettings.dspMidiDirection != kDspMidiReadPolled) {
+    Write(kWriteOffset, kDspMidiReadPolled);
+    globalSettings.dspMidiDirection = kDspMidiReadPolled;
+  }
+  if (!WaitForBit7(kReadStatusOffset, true)) return -1;
+  const uint8_t byte = pc::PortIn(Port(kReadDataOffset));
+  PortWait();
+  return byte;
+}
+
+void DspMidiResetInput() {
+  for (int i = 0; i < kMaxReadsPerDrain && DspMidiRead() != -1; ++i) {
+  }
+  ClearDspMidiBuffer();
+}
+
+}  // namespace qlt

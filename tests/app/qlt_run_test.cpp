@@ -1,0 +1,126 @@
+// Whole runs of QLT on the test machine: start-up messages and exit codes, display selection,
+// and the end of an input script.
+#include <gtest/gtest.h>
+
+#include "app/global_settings.h"
+#include "platform/graphics.h"
+#include "platform/memory.h"
+#include "tests/support/qlt_run.h"
+
+namespace qlt {
+namespace {
+
+using testing::RunQltScripted;
+
+struct ExitCase {
+  const char* name;
+  std::vector<std::string> words;
+  pc::VideoCard video;
+  bool mouse;
+  int status;
+  std::string output;  // what standard output must begin with
+};
+
+TEST(QltRun, StartUpFailuresAndExitCodes) {
+  const ExitCase cases[] = {
+      {"revision", {"R"}, pc::VideoCard::Vga, true, 0, "\nCurrent revision: 1.00.24 (8/26/91)\n"},
+      {"usage", {"K"}, pc::VideoCard::Vga, true, 1, "Unrecognized command line option.\n"},
+      {"no graphics", {"R"}, pc::VideoCard::None, true, 1, "No graphics driver detected.\n"},
+      {"unsupported", {}, pc::VideoCard::Ega64k, true, 1,
+       "Sorry... UNSUPPORTED VIDEO MODE\n driver: 4  mode: 1\n"},
+      {"no mouse", {}, pc::VideoCard::Vga, false, 1, "No mouse found...\n"},
+  };
+  for (const ExitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = RunQltScripted(c.words, "", [&](pc::MachineConfig& config) {
+      config.video = c.video;
+      config.mouse = c.mouse;
+    });
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.output.substr(0, c.output.size()), c.output);
+  }
+}
+
+TEST(QltRun, UnsupportedDisplayWithForcingStartsInTheForcedKind) {
+  int16_t kind = -1;
+  int maxX = 0;
+  const auto result = RunQltScripted(
+      {"V"}, "wait 10\n", [](pc::MachineConfig& config) { config.video = pc::VideoCard::Ega64k; },
+      [&](pc::Machine& machine) {
+        kind = globalSettings.displayKind;
+        maxX = machine.screen().width();
+      });
+  EXPECT_EQ(result.output, "Sorry... UNSUPPORTED VIDEO MODE\n driver: 4  mode: 1\n");
+  EXPECT_EQ(result.status, 3);  // ran until the script ended
+  EXPECT_EQ(kind, kSixteenColour);
+  EXPECT_EQ(maxX, 640);
+}
+
+TEST(QltRun, DetectedCardsMapToDisplayKinds) {
+  struct KindCase {
+    pc::VideoCard video;
+    std::vector<std::string> words;
+    int16_t kind;
+    int width, height;
+  };
+  const KindCase cases[] = {
+      {pc::VideoCard::Vga, {}, kSixteenColour, 640, 350},
+      {pc::VideoCard::Ega, {}, kSixteenColour, 640, 350},
+      {pc::VideoCard::EgaMono, {}, kEgaMono, 640, 350},
+      {pc::VideoCard::Cga, {}, kTwoColour, 640, 200},
+      {pc::VideoCard::Mcga, {}, kTwoColour, 640, 200},
+      {pc::VideoCard::Att, {}, kTwoColour, 640, 200},
+      {pc::VideoCard::Hercules, {}, kHerculesMono, 720, 348},
+      {pc::VideoCard::Vga, {"C"}, kTwoColour, 640, 200},
+      {pc::VideoCard::Cga, {"E"}, kSixteenColour, 640, 350},
+      {pc::VideoCard::Vga, {"EM"}, kEgaMono, 640, 350},
+      {pc::VideoCard::Vga, {"M"}, kHerculesMono, 720, 348},
+  };
+  for (const KindCase& c : cases) {
+    int16_t kind = -1;
+    int width = 0, height = 0;
+    uint8_t videoMode = 0;
+    const auto result = RunQltScripted(
+        c.words, "wait 1\n", [&](pc::MachineConfig& config) { config.video = c.video; },
+        [&](pc::Machine& machine) {
+          kind = globalSettings.displayKind;
+          width = machine.screen().width();
+          height = machine.screen().height();
+          videoMode = machine.memory().Peek(pc::bios::kDataSegment, pc::bios::kVideoModeOffset);
+        });
+    SCOPED_TRACE(static_cast<int>(c.video));
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    if (c.kind == kHerculesMono) EXPECT_EQ(videoMode, 6);
+  }
+}
+
+TEST(QltRun, ScriptEndAndMalformedScript) {
+  const auto ended = RunQltScripted({}, "click 300 200\nwait 100\n");
+  EXPECT_EQ(ended.status, 3);
+
+  const auto malformed = RunQltScripted({}, "click 300 200\n\n# fine\nclick here\n");
+  EXPECT_EQ(malformed.status, 2);
+}
+
+TEST(QltRun, ClickReachesTheProgramAtItsScreenPixel) {
+  const auto result = RunQltScripted({}, "click 321 123\nwait 50\n");
+  bool seen = false;
+  for (const std::string& line : result.trace) {
+    if (line.find("input click 321 123") != std::string::npos) seen = true;
+  }
+  EXPECT_TRUE(seen);
+}
+
+TEST(QltRun, SameScriptGivesTheSameScreen) {
+  std::vector<uint8_t> first, second;
+  RunQltScripted({}, "wait 20\n", {}, [&](pc::Machine& m) { first = m.screen().pixels(); });
+  RunQltScripted({}, "wait 20\n", {}, [&](pc::Machine& m) { second = m.screen().pixels(); });
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace qlt

@@ -1,0 +1,122 @@
+// The object protocol's argument packs, the hit test, and the colour scheme's three columns.
+#include <gtest/gtest.h>
+
+#include "app/global_settings.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/drawing.h"
+#include "toolkit/object.h"
+
+namespace qlt {
+namespace {
+
+struct Probe : Object {
+  int16_t words[3] = {0, 0, 0};
+  const char* label = nullptr;
+  const ColorScheme* scheme = nullptr;
+  ActionProc action = nullptr;
+};
+
+Answer ProbeProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") {
+    auto* p = NewInstance<Probe>(target.name());
+    for (int i = 0; i < 3; ++i) p->words[i] = args.Word(i);
+    p->label = args.Text(3);
+    p->scheme = args.Reference<const ColorScheme>(4);
+    p->action = args.Action(5);
+    return Answer(p);
+  }
+  if (message == "ACT") {
+    auto* p = target.As<Probe>();
+    return p->action != nullptr ? p->action() : 0;
+  }
+  if (message == "DESTROY") {
+    delete target.As<Probe>();
+    return 0;
+  }
+  return 0;
+}
+
+int16_t AnswerSeven() { return 7; }
+
+TEST(ObjectProtocol, ArgumentsArriveTypedAndInOrder) {
+  ColorScheme scheme;
+  Answer created = Send(ProbeProc, "CREATE", "probe", 1, -2, 40000, "label", &scheme, AnswerSeven);
+  auto* p = created.As<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_STREQ(p->name, "probe");
+  EXPECT_EQ(p->words[0], 1);
+  EXPECT_EQ(p->words[1], -2);
+  EXPECT_EQ(p->words[2], static_cast<int16_t>(40000));  // words are 16 bits
+  EXPECT_STREQ(p->label, "label");
+  EXPECT_EQ(p->scheme, &scheme);
+  EXPECT_EQ(Send(ProbeProc, "ACT", p).value(), 7);
+  EXPECT_EQ(Send(ProbeProc, "act", p).value(), 0);   // messages compare exactly
+  EXPECT_EQ(Send(ProbeProc, "ACT ", p).value(), 0);
+  Send(ProbeProc, "DESTROY", p);
+}
+
+TEST(ObjectProtocol, WrongKindsAndMissingArgumentsAreCallerErrors) {
+  ColorScheme scheme;
+  int not_a_scheme = 0;
+  EXPECT_THROW(Send(ProbeProc, "CREATE", "p", 1, 2), ProtocolError);
+  EXPECT_THROW(Send(ProbeProc, "CREATE", "p", "one", 2, 3, "x", &scheme, nullptr), ProtocolError);
+  EXPECT_THROW(Send(ProbeProc, "CREATE", "p", 1, 2, 3, "x", &not_a_scheme, nullptr),
+               ProtocolError);
+  // Null passes as any reference, text or action.
+  Answer created = Send(ProbeProc, "CREATE", "p", 1, 2, 3, nullptr, nullptr, nullptr);
+  EXPECT_EQ(created.As<Probe>()->label, nullptr);
+  EXPECT_EQ(Send(ProbeProc, "ACT", created.instance()).value(), 0);
+  Send(ProbeProc, "DESTROY", created.instance());
+}
+
+TEST(ObjectProtocol, PointInRectExcludesTheBottomRowOnly) {
+  struct Hit {
+    int px, py;
+    bool inside;
+  };
+  // The rectangle (10, 20) of 30 x 5.
+  const Hit hits[] = {{10, 20, true},  {39, 20, true},  {40, 20, false}, {9, 20, false},
+                      {10, 23, true},  {10, 24, false}, {39, 23, true},  {10, 19, false}};
+  for (const Hit& h : hits) {
+    EXPECT_EQ(PointInRect(h.px, h.py, 10, 20, 30, 5), h.inside) << h.px << "," << h.py;
+  }
+}
+
+TEST(ColorSchemeTest, ColumnFollowsDisplayKindAndBlackAndWhite) {
+  struct Column {
+    int16_t kind, blackAndWhite;
+    int16_t desk, textFg, onColour, arrowBc;
+    const uint8_t* panelPattern;
+    const uint8_t* menuBarPattern;
+  };
+  const Column columns[] = {
+      {kSixteenColour, 0, 3, 15, 14, 0, kSolidPattern, kCheckerPattern},
+      {kSixteenColour, 1, 15, 0, 15, 15, kCheckerPattern, kDotsPattern},
+      {kTwoColour, 1, 0, 0, 1, 1, kCheckerPattern, kDotsPattern},  // B/W is for kind 2 only
+      {kHerculesMono, 0, 0, 0, 1, 1, kCheckerPattern, kDotsPattern},
+      {kEgaMono, 1, 0, 0, 1, 1, kCheckerPattern, kDotsPattern},
+  };
+  for (const Column& c : columns) {
+    ResetGlobalSettings();
+    globalSettings.displayKind = c.kind;
+    globalSettings.blackAndWhite = c.blackAndWhite;
+    // The name selects nothing.
+    for (const char* name : {"color map", "warning colors", "options color map"}) {
+      Answer created = Send(ColorSchemeProc, "CREATE", name);
+      const auto* s = created.As<ColorScheme>();
+      SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.blackAndWhite) + " " + name);
+      EXPECT_STREQ(s->name, name);
+      EXPECT_EQ(s->deskColour, c.desk);
+      EXPECT_EQ(s->textFg, c.textFg);
+      EXPECT_EQ(s->onColour, c.onColour);
+      EXPECT_EQ(s->arrowBc, c.arrowBc);
+      EXPECT_EQ(s->panelPattern, c.panelPattern);
+      EXPECT_EQ(s->menuBarPattern, c.menuBarPattern);
+      EXPECT_EQ(Send(ColorSchemeProc, "DESTROY", created.instance()).value(), 0);
+    }
+  }
+  ResetGlobalSettings();
+}
+
+}  // namespace
+}  // namespace qlt

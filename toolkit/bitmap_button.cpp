@@ -1,0 +1,91 @@
+// BitmapButton: a framed button showing a one-bit picture, inverted while its action runs.
+#include "toolkit/bitmap_button.h"
+
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+Answer Create(const char* name, const Args& args) {
+  auto* b = NewInstance<BitmapButton>(name);
+  b->x = args.Word(0);
+  b->y = args.Word(1);
+  b->bitmap = args.Reference<const uint8_t>(2);
+  b->bmW = args.Word(3);
+  b->bmH = args.Word(4);
+  const ColorScheme& scheme = SchemeArg(args, 5);
+  b->action = args.Action(6);
+  b->bg = scheme.buttonBg;
+  b->fg = scheme.buttonFg;
+  b->bc = scheme.buttonBc;
+  b->pattern = scheme.buttonPattern;
+  b->bw = 1;
+  b->w = static_cast<int16_t>(b->bmW + 2 * b->bw);
+  b->h = static_cast<int16_t>(b->bmH + 2 * b->bw);
+  return Answer(b);
+}
+
+void DrawPicture(const BitmapButton* b, int ink, int ground) {
+  if (b->bitmap == nullptr) return;
+  DrawBitmap(b->x + b->bw, b->y + b->bw, b->bmW, b->bmH, b->bitmap, ink, ground);
+}
+
+void Show(const BitmapButton* b) {
+  HiddenMouse hidden;
+  FillFramed(b->x, b->y, b->w, b->h, b->bw, b->bg, b->bc, b->pattern);
+  DrawPicture(b, b->fg, -1);
+}
+
+int16_t Act(BitmapButton* b) {
+  ConsumeInputEvent();
+  {
+    HiddenMouse hidden;
+    DrawPicture(b, b->bg, b->fg);
+  }
+  const int16_t answer = b->action != nullptr ? b->action() : 0;
+  HiddenMouse hidden;
+  DrawPicture(b, b->fg, b->bg);
+  return answer;
+}
+
+}  // namespace
+
+Answer BitmapButtonProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* b = target.As<BitmapButton>();
+  if (message == "SHOW") {
+    Show(b);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
+  if (message == "ACT") return Act(b);
+  if (message == "new x") {
+    b->x = args.Word(0);
+    return 0;
+  }
+  if (message == "new y") {
+    b->y = args.Word(0);
+    return 0;
+  }
+  if (message == "new fg") {
+    b->fg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bg") {
+    b->bg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bc") {
+    b->bc = args.Word(0);
+    return 0;
+  }
+  if (message == "DESTROY") {
+    delete b;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,140 @@
+// CheckBox: a box with a tick and a label.
+#include "toolkit/check_box.h"
+
+#include "platform/graphics.h"
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+Answer Create(const char* name, const Args& args) {
+  auto* b = NewInstance<CheckBox>(name);
+  b->x = args.Word(0);
+  b->y = args.Word(1);
+  b->label = args.Text(2) != nullptr ? args.Text(2) : "";
+  const ColorScheme& scheme = SchemeArg(args, 3);
+  b->action = args.Action(4);
+  b->state = 0;
+  b->onColour = scheme.onColour;
+  b->offColour = scheme.offColour;
+  b->bg = scheme.textBg;
+  b->fg = scheme.textFg;
+  b->bc = scheme.textBc;
+  b->pattern = scheme.textPattern;
+  b->bw = 1;
+  b->margin = TextMargin();
+  const int th = gfx::TextHeight("X");
+  b->boxW = static_cast<int16_t>(gfx::TextWidth(b->label.c_str()) + 2 * b->margin);
+  b->boxH = static_cast<int16_t>(gfx::TextHeight(b->label.c_str()) + 2 * b->margin);
+  b->tickH = static_cast<int16_t>(th - 1);
+  b->tickW = static_cast<int16_t>(2 * th - 2);
+  b->h = static_cast<int16_t>(b->boxH + 2 * b->bw);
+  b->w = static_cast<int16_t>(b->tickW + b->boxW + 2 * b->bw + 4 * b->margin);
+  return Answer(b);
+}
+
+Answer Clone(const CheckBox* original, const Args& args) {
+  auto* b = new CheckBox(*original);
+  b->y = static_cast<int16_t>(original->y + original->h - 1);
+  b->label = args.Text(0) != nullptr ? args.Text(0) : "";
+  return Answer(b);
+}
+
+int BoxX(const CheckBox* b) { return b->x + b->bw + b->margin; }
+int BoxY(const CheckBox* b) { return b->y + b->bw + b->margin; }
+
+// The inside of the box in the on or off colour, with the tick when on.
+void ShowBox(const CheckBox* b) {
+  HiddenMouse hidden;
+  const int bx = BoxX(b);
+  const int by = BoxY(b);
+  gfx::SetFillSolid(b->state == 1 ? b->onColour : b->offColour);
+  gfx::Bar(bx + 1, by + 1, bx + b->tickW - 1, by + b->tickH - 1);
+  if (b->state != 1) return;
+  gfx::SetColor(b->bc);
+  const int bottomX = bx + b->tickW / 3;
+  const int bottomY = by + b->tickH - 2;
+  gfx::Line(bx + 2, by + b->tickH / 2, bottomX, bottomY);
+  gfx::Line(bx + b->tickW - 3, by + 2, bottomX, bottomY);
+}
+
+void Show(const CheckBox* b) {
+  HiddenMouse hidden;
+  const int bx = BoxX(b);
+  const int by = BoxY(b);
+  SolidBox(b->x, b->y, b->w, b->h, b->bc);
+  FillInset(b->x, b->y, b->w, b->h, b->bw, b->bg, nullptr);
+  gfx::SetFillSolid(b->bc);
+  gfx::Bar(bx, by, bx + b->tickW, by + b->tickH);
+  ShowBox(b);
+  DrawLabel(b->x + b->bw + 3 * b->margin + b->tickW, by, b->label, b->fg);
+}
+
+int16_t Act(CheckBox* b) {
+  ConsumeInputEvent();
+  b->state = static_cast<int16_t>(1 - b->state);
+  ShowBox(b);
+  return b->action != nullptr ? b->action() : b->state;
+}
+
+}  // namespace
+
+Answer CheckBoxProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* b = target.As<CheckBox>();
+  if (message == "CLONE") return Clone(b, args);
+  if (message == "SHOW") {
+    Show(b);
+    return 0;
+  }
+  if (message == "ACTIVE SHOW") {
+    ShowBox(b);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
+  if (message == "ACT") return Act(b);
+  if (message == "RESET") {
+    if (b->state == 1) {
+      b->state = 0;
+      ShowBox(b);
+    }
+    return 0;
+  }
+  if (message == "UPDATE VALUE") {
+    b->state = static_cast<int16_t>(1 - b->state);
+    return 0;
+  }
+  if (message == "UPDATE TEXT") {
+    b->label = args.Text(0) != nullptr ? args.Text(0) : "";
+    return 0;
+  }
+  if (message == "new x") {
+    b->x = args.Word(0);
+    return 0;
+  }
+  if (message == "new y") {
+    b->y = args.Word(0);
+    return 0;
+  }
+  if (message == "new fg") {
+    b->fg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bg") {
+    b->bg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bc") {
+    b->bc = args.Word(0);
+    return 0;
+  }
+  if (message == "DESTROY") {
+    delete b;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

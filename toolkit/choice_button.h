@@ -1,0 +1,41 @@
+// ChoiceButton: a TextButton whose action receives a 16-bit argument, with explicit on and off
+// looks; the answer menu items of the identity exercises.
+//
+// Messages (ChoiceButtonProc), arguments after the target:
+//   "CREATE"     x, y, label, scheme (ColorScheme*), action (ChoiceActionProc or nullptr) -> instance
+//   "CLONE"      label: a copy at y + h - 1, sizes, colours, margin and action unchanged -> instance
+//   "SHOW"       -                 border solid in bc, text box in bg, label in fg
+//   "ACTIVE?"    -                 1 when the input object's position is inside
+//   "ACT"        value             RESET, "show on", action(value), "show off" -> its answer
+//   "REFRESH"    -                 boxW, boxH, w, h recomputed from label, margin and bw
+//   "DESTROY"    -                 frees label and instance
+//   "show inact" -                 Hatch over the face (inset bw) in bg
+//   "new x", "new y" value;  "new bw" value (then REFRESH);  "new fg", "new bg", "new bc" colour
+//   "show on"    -                 text box solid in fg, label in bg
+//   "show off"   -                 text box solid in bg, label in fg
+// The label is an owned std::string copy of the text given.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/object.h"
+
+namespace qlt {
+
+struct ChoiceButton : Object {
+  std::string label;
+  int16_t boxH = 0;
+  int16_t boxW = 0;
+  int16_t bg = 0;  // textBg
+  int16_t fg = 0;  // textFg
+  int16_t bc = 0;  // textBc
+  const uint8_t* pattern = nullptr;  // textPattern, not used for drawing
+  int16_t bw = 1;
+  int16_t margin = 2;  // 1 on display kind 1
+  ChoiceActionProc action = nullptr;
+};
+
+Answer ChoiceButtonProc(std::string_view message, Target target, const Args& args);
+
+}  // namespace qlt

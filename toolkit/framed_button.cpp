@@ -1,0 +1,67 @@
+// FramedButton: a PushButton inside a panel frame.
+#include "toolkit/framed_button.h"
+
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+// The frame is 2 pixels of face plus the border around the inner button.
+int16_t FrameWidth(const FramedButton* f) { return static_cast<int16_t>(2 + f->bw); }
+
+Answer Create(const char* name, const Args& args) {
+  auto* f = NewInstance<FramedButton>(name);
+  f->x = args.Word(0);
+  f->y = args.Word(1);
+  f->w = args.Word(2);
+  f->h = args.Word(3);
+  const char* label = args.Text(4);
+  const ColorScheme& scheme = SchemeArg(args, 5);
+  f->action = args.Action(6);
+  f->bg = scheme.panelBg;
+  f->fg = scheme.panelFg;
+  f->pattern = scheme.panelPattern;
+  f->bc = scheme.panelBc;
+  f->bw = 1;
+  const int16_t frame = FrameWidth(f);
+  const int innerW = f->w - 2 * frame;
+  const int innerH = f->h - 2 * frame;
+  f->inner = Send(PushButtonProc, "CREATE", "button", f->x + frame, f->y + frame, innerW, innerH,
+                  label, &scheme, f->action)
+                 .As<PushButton>();
+  // A label too large for the inner button made it grow: the frame grows with it.
+  if (f->inner->w > innerW) f->w = static_cast<int16_t>(f->inner->w + 2 * frame);
+  if (f->inner->h > innerH) f->h = static_cast<int16_t>(f->inner->h + 2 * frame);
+  return Answer(f);
+}
+
+void Show(const FramedButton* f) {
+  {
+    HiddenMouse hidden;
+    FillFramed(f->x, f->y, f->w, f->h, f->bw, f->bg, f->bc, f->pattern);
+  }
+  Send(PushButtonProc, "SHOW", f->inner);
+}
+
+}  // namespace
+
+Answer FramedButtonProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* f = target.As<FramedButton>();
+  if (message == "SHOW") {
+    Show(f);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
+  if (message == "ACT") return Send(PushButtonProc, "ACT", f->inner);
+  if (message == "DESTROY") {
+    Send(PushButtonProc, "DESTROY", f->inner);
+    delete f;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

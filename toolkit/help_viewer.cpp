@@ -1,0 +1,196 @@
+// The help viewer class and the Help menu's actions.
+#include "toolkit/help_viewer.h"
+
+#include <cstdio>
+
+#include "platform/graphics.h"
+#include "toolkit/arrow_button.h"
+#include "toolkit/drawing.h"
+#include "toolkit/handles.h"
+#include "toolkit/help_text.h"
+#include "toolkit/mouse.h"
+#include "toolkit/pop_up.h"
+#include "toolkit/push_button.h"
+#include "toolkit/screen_fit.h"
+#include "toolkit/text_panel.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kMargin = 2;
+constexpr int kButtonWidth = 100;
+constexpr int kArrowUp = 0;
+constexpr int kArrowDown = 1;
+
+int16_t LineCount(const HelpViewer* viewer) {
+  int16_t count = 0;
+  while (viewer->lines[count] != nullptr) ++count;
+  return count;
+}
+
+void Update(HelpViewer* viewer) {
+  const int16_t count = LineCount(viewer);
+  for (int i = 0; i < HelpViewer::kPageLines; ++i) {
+    const int line = viewer->firstShown + i;
+    viewer->shown[i] = line < count ? viewer->lines[line] : " ";
+  }
+  viewer->shown[HelpViewer::kPageLines] = nullptr;
+}
+
+void BuildParts(HelpViewer* viewer, const ColorScheme* scheme) {
+  const int b = viewer->bw;
+  viewer->text = Send(TextPanelProc, "CREATE", "info", viewer->x + b + kMargin,
+                      viewer->y + b + kMargin, scheme, viewer->shown.data(), nullptr)
+                     .instance();
+  const Object* text = viewer->text;
+  const int button_h = gfx::TextHeight("X") + 8;
+  viewer->okButton =
+      Send(PushButtonProc, "CREATE", "ok", text->x + text->w - kButtonWidth,
+           text->y + text->h + kMargin, kButtonWidth, button_h, "OK", scheme, nullptr)
+          .instance();
+  const Object* ok = viewer->okButton;
+  viewer->upArrow = Send(ArrowButtonProc, "CREATE", "up arrow", text->x, ok->y, ok->h, ok->h,
+                         kArrowUp, scheme, nullptr)
+                        .instance();
+  const Object* up = viewer->upArrow;
+  viewer->downArrow = Send(ArrowButtonProc, "CREATE", "down arrow", up->x + up->w + kMargin,
+                           ok->y, ok->h, ok->h, kArrowDown, scheme, nullptr)
+                          .instance();
+  viewer->w = static_cast<int16_t>(text->w + 2 * (b + kMargin));
+  viewer->h = static_cast<int16_t>(text->h + ok->h + 3 * kMargin + 2 * b);
+}
+
+void DestroyParts(HelpViewer* viewer) {
+  Send(ArrowButtonProc, "DESTROY", viewer->downArrow);
+  Send(ArrowButtonProc, "DESTROY", viewer->upArrow);
+  Send(PushButtonProc, "DESTROY", viewer->okButton);
+  Send(TextPanelProc, "DESTROY", viewer->text);
+  viewer->downArrow = viewer->upArrow = viewer->okButton = viewer->text = nullptr;
+}
+
+Answer Create(Target target, const Args& args) {
+  auto* viewer = NewInstance<HelpViewer>(target.name());
+  viewer->x = args.Word(0);
+  viewer->y = args.Word(1);
+  viewer->lines = args.Reference<const char* const>(2);
+  const auto* scheme = args.Reference<const ColorScheme>(3);
+  viewer->extra = args.Reference<void>(4);
+  viewer->fg = scheme->listFg;
+  viewer->bg = scheme->listBg;
+  viewer->bc = scheme->listBc;
+  viewer->pattern = scheme->listPattern;
+  viewer->firstShown = 0;
+  Update(viewer);
+  for (;;) {
+    BuildParts(viewer, scheme);
+    if (FitsOnScreen(viewer->x, viewer->y, viewer->w, viewer->h)) break;
+    int16_t x = viewer->x;
+    int16_t y = viewer->y;
+    if (!RefitOnScreen(x, y, viewer->w, viewer->h)) break;  // larger than the screen
+    DestroyParts(viewer);
+    viewer->x = x;
+    viewer->y = y;
+  }
+  return Answer(viewer);
+}
+
+void Show(const HelpViewer* viewer) {
+  MouseHide();
+  FillFramed(viewer->x, viewer->y, viewer->w, viewer->h, viewer->bw, viewer->bg, viewer->bc,
+             viewer->pattern);
+  Send(TextPanelProc, "SHOW", viewer->text);
+  Send(PushButtonProc, "SHOW", viewer->okButton);
+  Send(ArrowButtonProc, "SHOW", viewer->upArrow);
+  Send(ArrowButtonProc, "SHOW", viewer->downArrow);
+  MouseShow();
+}
+
+void RefreshPage(HelpViewer* viewer) {
+  Update(viewer);
+  Send(TextPanelProc, "UPDATE", viewer->text, viewer->shown.data());
+  Send(TextPanelProc, "REFRESH", viewer->text);
+}
+
+int16_t Act(HelpViewer* viewer) {
+  const Handle input = GetHandle("action");
+  for (;;) {
+    if (Send(PushButtonProc, "ACTIVE?", viewer->okButton).value() != 0) {
+      return Send(PushButtonProc, "ACT", viewer->okButton).word();
+    }
+    if (Send(ArrowButtonProc, "ACTIVE?", viewer->upArrow).value() != 0) {
+      Send(ArrowButtonProc, "ACT", viewer->upArrow);
+      if (viewer->firstShown >= HelpViewer::kPageLines) {
+        viewer->firstShown = static_cast<int16_t>(viewer->firstShown - HelpViewer::kPageLines);
+        RefreshPage(viewer);
+      }
+    } else if (Send(ArrowButtonProc, "ACTIVE?", viewer->downArrow).value() != 0) {
+      Send(ArrowButtonProc, "ACT", viewer->downArrow);
+      if (viewer->firstShown + HelpViewer::kPageLines < LineCount(viewer)) {
+        viewer->firstShown = static_cast<int16_t>(viewer->firstShown + HelpViewer::kPageLines);
+        RefreshPage(viewer);
+      }
+    }
+    input.Send("RESET");
+    input.Send("ACT");
+  }
+}
+
+template <int kIndex>
+int16_t ShowHelpPage() {
+  ShowHelp(kIndex);
+  return 1;
+}
+
+}  // namespace
+
+Answer HelpViewerProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target, args);
+  auto* viewer = target.As<HelpViewer>();
+  if (message == "UPDATE") {
+    Update(viewer);
+    return 0;
+  }
+  if (message == "SHOW") {
+    Show(viewer);
+    return 0;
+  }
+  if (message == "ACTIVE?") {
+    return ClickInside(viewer->x, viewer->y, viewer->w - 1, viewer->h - 1) ? 1 : 0;
+  }
+  if (message == "ACT") return Act(viewer);
+  if (message == "DESTROY") {
+    DestroyParts(viewer);
+    delete viewer;
+    return 0;
+  }
+  return 0;
+}
+
+int16_t ShowHelp(int16_t index) {
+  char file_name[16];
+  std::snprintf(file_name, sizeof file_name, "qlt%d.hlp", index + 1);
+  HelpText help;
+  if (!help.Read(file_name)) return 0;
+  const Object* input = GetHandle("action").instance;
+  auto* scheme = Send(ColorSchemeProc, "CREATE", "warning colors").As<ColorScheme>();
+  auto* viewer = Send(HelpViewerProc, "CREATE", "help", input->x, input->y, help.table(), scheme,
+                      nullptr)
+                     .As<HelpViewer>();
+  Send(ColorSchemeProc, "DESTROY", scheme);
+  const PopUp pop_up(HelpViewerProc, viewer);
+  Send(HelpViewerProc, "SHOW", viewer);
+  const Object* ok = viewer->okButton;
+  MouseMoveTo(static_cast<int16_t>(ok->x + ok->w / 2 + 10),
+              static_cast<int16_t>(ok->y + ok->h / 2));
+  Send(HelpViewerProc, "ACT", viewer);
+  return 1;
+}
+
+const char* const kHelpMenuLabels[7] = {" About Help ", " Exercises  ", " Options    ",
+                                        " Levels     ", " Progress   ", " Hardware   ",
+                                        nullptr};
+const ActionProc kHelpMenuActions[7] = {ShowHelpPage<0>, ShowHelpPage<1>, ShowHelpPage<2>,
+                                        ShowHelpPage<3>, ShowHelpPage<4>, ShowHelpPage<5>,
+                                        nullptr};
+
+}  // namespace qlt

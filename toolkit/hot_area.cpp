@@ -1,0 +1,66 @@
+// HotArea: a framed clickable rectangle without text or pressed look.
+#include "toolkit/hot_area.h"
+
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+Answer Create(const char* name, const Args& args) {
+  auto* a = NewInstance<HotArea>(name);
+  a->x = args.Word(0);
+  a->y = args.Word(1);
+  a->w = args.Word(2);
+  a->h = args.Word(3);
+  const ColorScheme& scheme = SchemeArg(args, 4);
+  a->action = args.Action(5);
+  a->bg = scheme.controlBg;
+  a->bc = scheme.controlBc;
+  a->pattern = scheme.controlPattern;
+  a->bw = 1;
+  return Answer(a);
+}
+
+}  // namespace
+
+Answer HotAreaProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* a = target.As<HotArea>();
+  if (message == "SHOW") {
+    HiddenMouse hidden;
+    FillFramed(a->x, a->y, a->w, a->h, a->bw, a->bg, a->bc, a->pattern);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(a->x, a->y, a->w, a->h) ? 1 : 0;
+  // The owner decides when the event is consumed.
+  if (message == "ACT") return a->action != nullptr ? a->action() : 0;
+  if (message == "DESTROY") {
+    delete a;
+    return 0;
+  }
+  if (message == "new x") {
+    a->x = args.Word(0);
+    return 0;
+  }
+  if (message == "new y") {
+    a->y = args.Word(0);
+    return 0;
+  }
+  if (message == "new bw") {
+    a->bw = args.Word(0);
+    return 0;
+  }
+  if (message == "new bg") {
+    a->bg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bc") {
+    a->bc = args.Word(0);
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,45 @@
+// Typed access to message arguments; a wrong kind is a caller error reported at once.
+#include "toolkit/object.h"
+
+#include <string>
+
+namespace qlt {
+
+int16_t Arg::Word() const {
+  if (const int16_t* word = std::get_if<int16_t>(&value_)) return *word;
+  throw ProtocolError("argument is not a word");
+}
+
+const char* Arg::Text() const {
+  if (const char* const* text = std::get_if<const char*>(&value_)) return *text;
+  if (const Ref* ref = std::get_if<Ref>(&value_); ref != nullptr && ref->pointer == nullptr) {
+    return nullptr;
+  }
+  throw ProtocolError("argument is not a text");
+}
+
+ActionProc Arg::Action() const {
+  if (const ActionProc* action = std::get_if<ActionProc>(&value_)) return *action;
+  if (const Ref* ref = std::get_if<Ref>(&value_); ref != nullptr && ref->pointer == nullptr) {
+    return nullptr;
+  }
+  throw ProtocolError("argument is not an action");
+}
+
+ChoiceActionProc Arg::ChoiceAction() const {
+  if (const ChoiceActionProc* action = std::get_if<ChoiceActionProc>(&value_)) return *action;
+  if (const Ref* ref = std::get_if<Ref>(&value_); ref != nullptr && ref->pointer == nullptr) {
+    return nullptr;
+  }
+  throw ProtocolError("argument is not a choice action");
+}
+
+const Arg& Args::operator[](size_t i) const {
+  if (i >= count_) {
+    throw ProtocolError("message has " + std::to_string(count_) + " arguments, wanted " +
+                        std::to_string(i + 1));
+  }
+  return items_[i];
+}
+
+}  // namespace qlt

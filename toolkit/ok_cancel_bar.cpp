@@ -1,0 +1,88 @@
+// OkCancelBar: a panel with a cancel button on the left and an OK button on the right.
+#include "toolkit/ok_cancel_bar.h"
+
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kGap = 2;
+
+// Both buttons look like push buttons. Callers give both labels one length, so the OK button
+// ends flush with the bar's inner edge.
+TextButton* MakeButton(const char* name, int x, int y, const char* label,
+                       const ColorScheme& scheme) {
+  TextButton* button =
+      Send(TextButtonProc, "CREATE", name, x, y, label, &scheme, nullptr).As<TextButton>();
+  Send(TextButtonProc, "new fg", button, scheme.buttonFg);
+  Send(TextButtonProc, "new bg", button, scheme.buttonBg);
+  return button;
+}
+
+Answer Create(const char* name, const Args& args) {
+  auto* bar = NewInstance<OkCancelBar>(name);
+  bar->x = args.Word(0);
+  bar->y = args.Word(1);
+  bar->w = args.Word(2);
+  const char* okLabel = args.Text(3);
+  const char* cancelLabel = args.Text(4);
+  const ColorScheme& scheme = SchemeArg(args, 5);
+  bar->extra = args.Reference<void>(6);
+  bar->fg = scheme.panelFg;
+  bar->bg = scheme.panelBg;
+  bar->bc = scheme.panelBc;
+  bar->pattern = scheme.panelPattern;
+  bar->bw = 1;
+  const int edge = bar->bw + kGap;
+  bar->cancelButton = MakeButton("cancel", bar->x + edge, bar->y + edge, cancelLabel, scheme);
+  bar->okButton = MakeButton("ok", bar->x + bar->w - bar->cancelButton->w - edge,
+                             bar->cancelButton->y, okLabel, scheme);
+  bar->h = static_cast<int16_t>(bar->cancelButton->h + 2 * edge);
+  return Answer(bar);
+}
+
+void Show(const OkCancelBar* bar) {
+  {
+    HiddenMouse hidden;
+    FillFramed(bar->x, bar->y, bar->w, bar->h, bar->bw, bar->bg, bar->bc, bar->pattern);
+  }
+  Send(TextButtonProc, "SHOW", bar->cancelButton);
+  Send(TextButtonProc, "SHOW", bar->okButton);
+}
+
+// The cancel button is asked first; a click on the frame between the buttons answers 0.
+int16_t Act(const OkCancelBar* bar) {
+  if (Send(TextButtonProc, "ACTIVE?", bar->cancelButton).value() != 0) {
+    Send(TextButtonProc, "ACT", bar->cancelButton);
+    return -1;
+  }
+  if (Send(TextButtonProc, "ACTIVE?", bar->okButton).value() != 0) {
+    Send(TextButtonProc, "ACT", bar->okButton);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Answer OkCancelBarProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* bar = target.As<OkCancelBar>();
+  if (message == "SHOW") {
+    Show(bar);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(bar->x, bar->y, bar->w, bar->h) ? 1 : 0;
+  if (message == "ACT") return Act(bar);
+  if (message == "DESTROY") {
+    Send(TextButtonProc, "DESTROY", bar->cancelButton);
+    Send(TextButtonProc, "DESTROY", bar->okButton);
+    delete bar;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,136 @@
+// The OK panel class.
+#include "toolkit/ok_panel.h"
+
+#include "platform/graphics.h"
+#include "toolkit/drawing.h"
+#include "toolkit/handles.h"
+#include "toolkit/mouse.h"
+#include "toolkit/push_button.h"
+#include "toolkit/screen_fit.h"
+#include "toolkit/text_panel.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kMargin = 2;
+constexpr const char* kOkLabel = "   OK   ";
+
+struct Parts {
+  int16_t buttonW = 0;
+  int16_t buttonH = 0;
+};
+
+// The text panel inside the frame and the OK button inside the text's lower right corner.
+void BuildParts(OkPanel* panel, const char* const* lines, const ColorScheme* scheme,
+                const Parts& parts) {
+  const int b = panel->bw;
+  panel->text = Send(TextPanelProc, "CREATE", "warning message", panel->x + b + kMargin,
+                     panel->y + b + kMargin, scheme, lines, nullptr)
+                    .instance();
+  Send(TextPanelProc, "new fg", panel->text, scheme->alertFg);
+  Send(TextPanelProc, "new bg", panel->text, scheme->alertBg);
+  const Object* text = panel->text;
+  panel->okButton =
+      Send(PushButtonProc, "CREATE", "ok", text->x + text->w - parts.buttonW - kMargin - 1,
+           text->y + text->h - parts.buttonH - kMargin, parts.buttonW, parts.buttonH, kOkLabel,
+           scheme, nullptr)
+          .instance();
+  Send(PushButtonProc, "new fg", panel->okButton, scheme->buttonFg);
+  Send(PushButtonProc, "new bg", panel->okButton, scheme->buttonBg);
+}
+
+void DestroyParts(OkPanel* panel) {
+  Send(PushButtonProc, "DESTROY", panel->okButton);
+  Send(TextPanelProc, "DESTROY", panel->text);
+  panel->okButton = nullptr;
+  panel->text = nullptr;
+}
+
+Answer Create(Target target, const Args& args) {
+  auto* panel = NewInstance<OkPanel>(target.name());
+  panel->x = args.Word(0);
+  panel->y = args.Word(1);
+  const auto* lines = args.Reference<const char* const>(2);
+  const auto* scheme = args.Reference<const ColorScheme>(3);
+  panel->extra = args.Reference<void>(4);
+  panel->fg = scheme->panelFg;
+  panel->bg = scheme->panelBg;
+  panel->bc = scheme->panelBc;
+  panel->pattern = scheme->panelPattern;
+
+  // Measure with throwaway parts: the panel's size follows the text, the button its label.
+  Object* text = Send(TextPanelProc, "CREATE", "warning message", 0, 0, scheme, lines, nullptr)
+                     .instance();
+  Object* button =
+      Send(PushButtonProc, "CREATE", "ok", 0, 0, 0, 0, kOkLabel, scheme, nullptr).instance();
+  const int b = panel->bw;
+  panel->w = static_cast<int16_t>(text->w + 2 * (b + kMargin));
+  panel->h = static_cast<int16_t>(text->h + 2 * b + 2 * kMargin);
+  const Parts parts{button->w, button->h};
+  Send(PushButtonProc, "DESTROY", button);
+  Send(TextPanelProc, "DESTROY", text);
+  if (panel->x + panel->w > gfx::GetMaxX()) panel->x = static_cast<int16_t>(gfx::GetMaxX() - panel->w);
+  if (panel->y + panel->h > gfx::GetMaxY()) panel->y = static_cast<int16_t>(gfx::GetMaxY() - panel->h);
+
+  for (;;) {
+    BuildParts(panel, lines, scheme, parts);
+    if (FitsOnScreen(panel->x, panel->y, panel->w, panel->h)) break;
+    int16_t x = panel->x;
+    int16_t y = panel->y;
+    if (!RefitOnScreen(x, y, panel->w, panel->h)) break;  // larger than the screen
+    DestroyParts(panel);
+    panel->x = x;
+    panel->y = y;
+  }
+  return Answer(panel);
+}
+
+void Show(const OkPanel* panel) {
+  MouseHide();
+  FillFramed(panel->x, panel->y, panel->w, panel->h, panel->bw, panel->bg, panel->bc,
+             panel->pattern);
+  Send(TextPanelProc, "SHOW", panel->text);
+  Send(PushButtonProc, "SHOW", panel->okButton);
+  const Object* ok = panel->okButton;
+  MouseMoveTo(static_cast<int16_t>(ok->x + ok->w / 2), static_cast<int16_t>(ok->y + ok->h / 2));
+  MouseShow();
+}
+
+int16_t Act(const OkPanel* panel) {
+  const Handle input = GetHandle("action");
+  for (;;) {
+    input.Send("ACT");
+    if (Send(PushButtonProc, "ACTIVE?", panel->okButton).value() != 0) {
+      input.Send("RESET");
+      Send(PushButtonProc, "ACT", panel->okButton);
+      return 1;
+    }
+    if (!ClickInside(panel->x, panel->y, panel->w, panel->h)) return 0;
+  }
+}
+
+}  // namespace
+
+Answer OkPanelProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target, args);
+  auto* panel = target.As<OkPanel>();
+  if (message == "SHOW") {
+    Show(panel);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(panel->x, panel->y, panel->w, panel->h) ? 1 : 0;
+  if (message == "ACT") return Act(panel);
+  if (message == "UPDATE") {
+    Send(TextPanelProc, "new fg", panel->text, args.Word(0));
+    Send(TextPanelProc, "new bg", panel->text, args.Word(1));
+    return 0;
+  }
+  if (message == "DESTROY") {
+    DestroyParts(panel);
+    delete panel;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,29 @@
+// The OK panel: a message in a text panel with an OK button over its lower right corner, the
+// modal pop-up behind "show message".
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/color_scheme.h"
+#include "toolkit/object.h"
+
+namespace qlt {
+
+struct OkPanel : Object {
+  int16_t bw = 1;
+  int16_t fg = 0;
+  int16_t bg = 0;
+  int16_t bc = 0;
+  const uint8_t* pattern = nullptr;
+  Object* okButton = nullptr;  // PushButton "ok"
+  Object* text = nullptr;      // TextPanel "warning message"
+  void* extra = nullptr;       // kept, not used
+};
+
+// "CREATE" (name, x, y, lines, scheme, extra): laid out from the lines and moved to stay on the
+// screen. "SHOW" (the pointer is moved onto OK), "ACTIVE?", "ACT" (1 after OK, 0 after a click
+// outside the panel, which stays pending), "UPDATE" (text colour, background colour),
+// "DESTROY".
+Answer OkPanelProc(std::string_view message, Target target, const Args& args);
+
+}  // namespace qlt

@@ -1,0 +1,28 @@
+// The pull-down protocol.
+#include "toolkit/pull_down.h"
+
+#include "toolkit/handles.h"
+#include "toolkit/list_menu.h"
+#include "toolkit/pop_up.h"
+
+namespace qlt {
+
+int16_t PullDown(const char* name, int x, int y, const ColorScheme* scheme,
+                 const char* const* labels, const ActionProc* actions, PullDownKind kind) {
+  const Handle input = GetHandle("action");
+  auto* list = Send(ListMenuProc, "CREATE", name, x, y, scheme, labels, actions).As<ListMenu>();
+  // The list paints one pixel row and column beyond its size; the saved area covers them.
+  const PopUp pop_up(ListMenuProc, list);
+  Send(ListMenuProc, "SHOW", list);
+  int16_t chosen = -1;
+  for (;;) {
+    input.Send("ACT");
+    if (Send(ListMenuProc, "ACTIVE?", list).value() == 0) break;
+    const int16_t hit = Send(ListMenuProc, "ACT", list).word();
+    if (hit >= 0) chosen = hit;
+    if (kind == PullDownKind::SingleShot) break;
+  }
+  return chosen;
+}
+
+}  // namespace qlt

@@ -1,0 +1,116 @@
+// PushButton: a button of a given size with its label centred.
+#include "toolkit/push_button.h"
+
+#include "platform/graphics.h"
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+// The face inside the border in a face colour, with the label in an ink colour.
+void DrawFace(const PushButton* b, int face, int ink) {
+  FillInset(b->x, b->y, b->w, b->h, b->bw, face, b->pattern);
+  DrawLabel(b->textX, b->textY, b->label, ink);
+}
+
+// A button too small for its label grows to the label plus 2 * bw on each side. The label sits
+// one pixel right of the centre here, unlike after "UPDATE".
+Answer Create(const char* name, const Args& args) {
+  auto* b = NewInstance<PushButton>(name);
+  b->x = args.Word(0);
+  b->y = args.Word(1);
+  b->w = args.Word(2);
+  b->h = args.Word(3);
+  b->label = args.Text(4) != nullptr ? args.Text(4) : "";
+  const ColorScheme& scheme = SchemeArg(args, 5);
+  b->action = args.Action(6);
+  b->bg = scheme.buttonBg;
+  b->fg = scheme.buttonFg;
+  b->pattern = scheme.buttonPattern;
+  b->bc = scheme.buttonBc;
+  b->bw = 1;
+  const int tw = gfx::TextWidth(b->label.c_str());
+  const int th = gfx::TextHeight(b->label.c_str());
+  if (tw + 2 * b->bw > b->w) b->w = static_cast<int16_t>(tw + 4 * b->bw);
+  if (th + 2 * b->bw > b->h) b->h = static_cast<int16_t>(th + 4 * b->bw);
+  b->textX = static_cast<int16_t>(b->x + (b->w - tw) / 2 + 1);
+  b->textY = static_cast<int16_t>(b->y + (b->h - th) / 2);
+  return Answer(b);
+}
+
+// The clone keeps the label position of the button it copies.
+Answer Clone(const PushButton* original, const Args& args) {
+  auto* b = new PushButton(*original);
+  b->y = static_cast<int16_t>(original->y + original->h - 1);
+  b->label = args.Text(0) != nullptr ? args.Text(0) : "";
+  return Answer(b);
+}
+
+void Show(const PushButton* b) {
+  HiddenMouse hidden;
+  FillFramed(b->x, b->y, b->w, b->h, b->bw, b->bg, b->bc, b->pattern);
+  DrawLabel(b->textX, b->textY, b->label, b->fg);
+}
+
+int16_t Act(PushButton* b) {
+  ConsumeInputEvent();
+  {
+    HiddenMouse hidden;
+    DrawFace(b, b->fg, b->bg);
+  }
+  const int16_t answer = b->action != nullptr ? b->action() : 0;
+  HiddenMouse hidden;
+  DrawFace(b, b->bg, b->fg);
+  return answer;
+}
+
+void Update(PushButton* b, const char* label) {
+  b->label = label != nullptr ? label : "";
+  b->textX = static_cast<int16_t>(b->x + (b->w - gfx::TextWidth(b->label.c_str())) / 2);
+  b->textY = static_cast<int16_t>(b->y + (b->h - gfx::TextHeight(b->label.c_str())) / 2);
+  HiddenMouse hidden;
+  DrawFace(b, b->bg, b->fg);
+}
+
+}  // namespace
+
+Answer PushButtonProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* b = target.As<PushButton>();
+  if (message == "CLONE") return Clone(b, args);
+  if (message == "SHOW") {
+    Show(b);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
+  if (message == "ACT") return Act(b);
+  if (message == "UPDATE") {
+    Update(b, args.Text(0));
+    return 0;
+  }
+  if (message == "DESTROY") {
+    delete b;
+    return 0;
+  }
+  if (message == "show inact") {
+    Hatch(b->x, b->y, b->w, b->h, b->bw, b->bg);
+    return 0;
+  }
+  if (message == "new fg") {
+    b->fg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bg") {
+    b->bg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bc") {
+    b->bc = args.Word(0);
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,17 @@
+// Keeping pop-ups on the screen: the refit that moves a pop-up left or up when it reaches the
+// right or bottom edge, shared by lists, message panels and the help viewer.
+#pragma once
+
+#include <cstdint>
+
+namespace qlt {
+
+// True when the rectangle ends before the screen's largest coordinates (x + w < maxX and
+// y + h < maxY): the pop-up fits where it is.
+bool FitsOnScreen(int x, int y, int w, int h);
+
+// Moves a pop-up that does not fit: x = maxX - w - 2 when it reaches the right edge,
+// y = maxY - h - 2 when it reaches the bottom, negative values 0. Answers whether it moved.
+bool RefitOnScreen(int16_t& x, int16_t& y, int w, int h);
+
+}  // namespace qlt

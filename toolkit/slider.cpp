@@ -1,0 +1,74 @@
+// Slider: a framed SliderTrack with a label under it.
+#include "toolkit/slider.h"
+
+#include "platform/graphics.h"
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+Answer Create(const char* name, const Args& args) {
+  auto* s = NewInstance<Slider>(name);
+  s->x = args.Word(0);
+  s->y = args.Word(1);
+  s->w = args.Word(2);
+  s->h = args.Word(3);
+  const int16_t min = args.Word(4);
+  const int16_t max = args.Word(5);
+  const int16_t value = args.Word(6);
+  s->label = args.Text(7) != nullptr ? args.Text(7) : "";
+  const ColorScheme& scheme = SchemeArg(args, 8);
+  s->action = args.Action(9);
+  s->fg = scheme.controlFg;
+  s->bg = scheme.controlBg;
+  s->bc = scheme.controlBc;
+  s->labelColour = scheme.sliderTextColour;
+  s->pattern = scheme.controlPattern;
+  s->bw = 1;
+  s->track = Send(SliderTrackProc, "CREATE", "slider", s->x + 2, s->y + 2, s->w - 4, s->h / 2,
+                  min, max, value, &scheme, nullptr)
+                 .As<SliderTrack>();
+  s->labelX = static_cast<int16_t>(s->x + (s->w - gfx::TextWidth(s->label.c_str())) / 2);
+  s->labelY = static_cast<int16_t>(s->track->y + s->track->h + 1);
+  return Answer(s);
+}
+
+void Show(const Slider* s) {
+  {
+    HiddenMouse hidden;
+    FillFramed(s->x, s->y, s->w, s->h, s->bw, s->bg, s->bc, s->pattern);
+  }
+  Send(SliderTrackProc, "SHOW", s->track);
+  HiddenMouse hidden;
+  DrawLabel(s->labelX, s->labelY, s->label, s->labelColour);
+}
+
+}  // namespace
+
+Answer SliderProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* s = target.As<Slider>();
+  if (message == "SHOW") {
+    Show(s);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(s->x, s->y, s->w, s->h) ? 1 : 0;
+  // A click beside the mark leaves the value as it was.
+  if (message == "ACT") {
+    if (Send(SliderTrackProc, "ACTIVE?", s->track).value() != 0) {
+      Send(SliderTrackProc, "ACT", s->track);
+    }
+    return Send(SliderTrackProc, "VALUE?", s->track);
+  }
+  if (message == "VALUE?") return Send(SliderTrackProc, "VALUE?", s->track);
+  if (message == "DESTROY") {
+    Send(SliderTrackProc, "DESTROY", s->track);
+    delete s;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

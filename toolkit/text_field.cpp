@@ -1,0 +1,98 @@
+// TextField: one line of replaceable text in a box sized like a TextButton's.
+#include "toolkit/text_field.h"
+
+#include "platform/graphics.h"
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+// The outer size follows the text box; the text box keeps the size of the creation text.
+void Refresh(TextField* f) {
+  f->h = static_cast<int16_t>(f->boxH + 2 * f->bw);
+  f->w = static_cast<int16_t>(f->boxW + 2 * f->bw);
+}
+
+Answer Create(const char* name, const Args& args) {
+  auto* f = NewInstance<TextField>(name);
+  f->x = args.Word(0);
+  f->y = args.Word(1);
+  f->text = args.Text(2) != nullptr ? args.Text(2) : "";
+  const ColorScheme& scheme = SchemeArg(args, 3);
+  f->action = args.Action(4);
+  f->bg = scheme.textBg;
+  f->fg = scheme.textFg;
+  f->bc = scheme.textBc;
+  f->pattern = scheme.textPattern;
+  f->bw = 1;
+  f->margin = TextMargin();
+  f->boxW = static_cast<int16_t>(gfx::TextWidth(f->text.c_str()) + 2 * f->margin);
+  f->boxH = static_cast<int16_t>(gfx::TextHeight(f->text.c_str()) + 2 * f->margin);
+  Refresh(f);
+  return Answer(f);
+}
+
+void Show(const TextField* f) {
+  HiddenMouse hidden;
+  SolidBox(f->x, f->y, f->w, f->h, f->bc);
+  FillInset(f->x + f->bw, f->y + f->bw, f->boxW, f->boxH, 0, f->bg, f->pattern);
+  DrawLabel(f->x + f->bw + f->margin, f->y + f->bw + f->margin, f->text, f->fg);
+}
+
+}  // namespace
+
+Answer TextFieldProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* f = target.As<TextField>();
+  if (message == "SHOW") {
+    Show(f);
+    return 0;
+  }
+  if (message == "UPDATE") {
+    f->text = args.Text(0) != nullptr ? args.Text(0) : "";
+    return 0;
+  }
+  if (message == "REFRESH") {
+    Refresh(f);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
+  if (message == "ACT") {
+    ConsumeInputEvent();
+    return f->action != nullptr ? f->action() : 0;
+  }
+  if (message == "new x") {
+    f->x = args.Word(0);
+    return 0;
+  }
+  if (message == "new y") {
+    f->y = args.Word(0);
+    return 0;
+  }
+  if (message == "new bw") {
+    f->bw = args.Word(0);
+    Refresh(f);
+    return 0;
+  }
+  if (message == "new fg") {
+    f->fg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bg") {
+    f->bg = args.Word(0);
+    return 0;
+  }
+  if (message == "new bc") {
+    f->bc = args.Word(0);
+    return 0;
+  }
+  if (message == "DESTROY") {
+    delete f;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,63 @@
+// Flashing a transient message.
+#include "toolkit/transient_message.h"
+
+#include "app/global_settings.h"
+#include "platform/graphics.h"
+#include "sound/clock.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/drawing.h"
+#include "toolkit/handles.h"
+#include "toolkit/message_panels.h"
+#include "toolkit/mouse.h"
+#include "toolkit/text_box.h"
+
+namespace qlt {
+
+Placement PlaceTransientMessage(int px, int py, int w, int h) {
+  int x = px < w / 2 ? 2 : px - w / 2;
+  if (x + w > gfx::GetMaxX() - 2) x = gfx::GetMaxX() - w;
+  int y = py - h / 2;
+  if (y + h > gfx::GetMaxY() - 2) y = gfx::GetMaxY() - h;
+  // Nothing may be drawn above the screen: a message near the top starts two pixels below it.
+  if (y < 0) y = 2;
+  return Placement{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+}
+
+Object* CreateTransientBox(const char* const* lines, int16_t good, int px, int py) {
+  auto* scheme = Send(ColorSchemeProc, "CREATE", "colors").As<ColorScheme>();
+  Object* box =
+      Send(TextBoxProc, "CREATE", "transmessage", px, py, scheme, lines, nullptr).instance();
+  const Placement place = PlaceTransientMessage(px, py, box->w, box->h);
+  Send(TextBoxProc, "DESTROY", box);
+  box = Send(TextBoxProc, "CREATE", "transmessage", place.x, place.y, scheme, lines, nullptr)
+            .instance();
+  int text = 0;
+  int face = 1;
+  if (globalSettings.displayKind == kSixteenColour) {
+    text = good != 0 ? 0 : 14;
+    face = good != 0 ? 10 : 4;
+  }
+  Send(TextBoxProc, "new fg", box, text);
+  Send(TextBoxProc, "new bg", box, face);
+  Send(ColorSchemeProc, "DESTROY", scheme);
+  return box;
+}
+
+void FlashTransientMessage(const char* const* lines, int16_t good) {
+  const Handle input = GetHandle("action");
+  Object* box = CreateTransientBox(lines, good, input.instance->x, input.instance->y);
+  SavedScreen* under = SaveUnder(box->x, box->y, box->w, box->h);
+  MouseHide();
+  Send(TextBoxProc, "SHOW", box);
+  WaitSteady(50);
+  RestoreUnder(box->x, box->y, under);
+  MouseShow();
+  // A click made during the flash must not reach whatever is under the message.
+  if (input.Send("ACTIVE?").value() != 0) {
+    input.Send("ACT");
+    input.Send("RESET");
+  }
+  Send(TextBoxProc, "DESTROY", box);
+}
+
+}  // namespace qlt

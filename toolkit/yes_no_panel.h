@@ -1,0 +1,29 @@
+// The YES/NO panel: a question in a text panel above a NO/YES button pair; it closes only
+// through one of the two buttons.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/color_scheme.h"
+#include "toolkit/object.h"
+
+namespace qlt {
+
+struct YesNoPanel : Object {
+  int16_t bw = 1;
+  int16_t fg = 0;
+  int16_t bg = 0;
+  int16_t bc = 0;
+  const uint8_t* pattern = nullptr;
+  Object* pair = nullptr;  // OkCancelBar "ack panel": NO on the left, YES on the right
+  Object* text = nullptr;  // TextPanel "warning message"
+  void* extra = nullptr;   // kept, not used
+  int16_t keepColours = 0;  // 1: the text keeps the text colours instead of the alert colours
+};
+
+// "CREATE" (name, x, y, lines, keep-colours flag, scheme, extra): laid out from the lines and
+// moved to stay on the screen. "SHOW" (the pointer is moved over YES), "ACTIVE?", "ACT" (1 for
+// YES, -1 for NO; clicks elsewhere are ignored), "DESTROY".
+Answer YesNoPanelProc(std::string_view message, Target target, const Args& args);
+
+}  // namespace qlt
