@@ -13,6 +13,9 @@ constexpr int kAcknowledgeReads = 20;
 constexpr int kAcknowledgePause = 1000;  // loop iterations between acknowledge reads
 constexpr uint8_t kNotReady = 0x40;
 constexpr uint8_t kNoData = 0x80;
+// Dropping stops after this many bytes: a port that always reports data (a broken card) would
+// otherwise hold the program forever.
+constexpr int kDropLimit = 4096;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ bool MpuPort::DataWaiting() {
 int MpuPort::Read() { return DataWaiting() ? In(data_port_) : -1; }
 
 void MpuPort::DropWaiting() {
-  while (DataWaiting()) In(data_port_);
+  for (int i = 0; i < kDropLimit && DataWaiting(); ++i) In(data_port_);
 }
 
 int MpuPort::WriteData(uint8_t byte) {

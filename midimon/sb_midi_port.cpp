@@ -8,6 +8,9 @@ namespace midimon {
 namespace {
 
 constexpr int kStatusPolls = 16;
+// Draining stops after this many bytes: a port that always reports data (no card there: the
+// empty bus reads 0xFF) would otherwise hold the program forever.
+constexpr int kDrainLimit = 4096;
 constexpr uint8_t kBusy = 0x80;
 constexpr uint8_t kDataReady = 0x80;
 
@@ -71,7 +74,7 @@ int SbMidiPort::Read() {
 int SbMidiPort::ReadWaiting() { return DataWaiting() ? In(read_port_) : -1; }
 
 void SbMidiPort::Drain() {
-  while (DataWaiting()) In(read_port_);
+  for (int i = 0; i < kDrainLimit && DataWaiting(); ++i) In(read_port_);
   last_command_ = 0;
 }
 

@@ -24,7 +24,7 @@ constexpr uint16_t kPort = 0x388;
 constexpr uint16_t kStartNote = 19, kStopNote = 20;
 
 // The driver's one timbre, a soft electric piano: 16 bytes in the instrument record layout.
-constexpr uint8_t kTimbre[16] = {0x01, 0x01, 0x4F, 0x04, 0xF1, 0xD2, 0x53, 0x74,
+constexpr uint8_t kTimbre[16] = {0x01, 0x01, 0x5A, 0x04, 0xF1, 0xD2, 0x53, 0x74,
                                  0x00, 0x00, 0x06, 0, 0, 0, 0, 0};
 
 void WriteChip(IoBus& io, uint8_t reg, uint8_t value) {

@@ -105,10 +105,13 @@ bool KeyStruck() {
 KeyboardSession::KeyboardSession() {
   if (pc::Machine::Current().script() != nullptr) return;
   for (size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], nullptr, &g_previous_actions[i]);
+    // A signal ignored from the start (a background job, nohup) stays ignored.
+    if (g_previous_actions[i].sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = OnTerminatingSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(kSignals[i], &action, &g_previous_actions[i]);
+    sigaction(kSignals[i], &action, nullptr);
   }
   handlers_installed_ = true;
   if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &g_saved_mode) != 0) return;

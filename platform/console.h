@@ -29,7 +29,8 @@ bool KeyStruck();
 
 // For the life of a text-mode program run: a terminal on standard input is switched to taking
 // keys one by one without echo, and restored when the session ends, when the program exits, and
-// on SIGINT, SIGTERM or SIGHUP (which end the program with status 128 + signal, 130 for Ctrl-C).
+// on SIGINT, SIGTERM or SIGHUP (which end the program with status 128 + signal, 130 for Ctrl-C;
+// a signal the program was started ignoring stays ignored).
 // Does nothing to the terminal when the machine runs an input script.
 class KeyboardSession {
  public:

@@ -21,9 +21,9 @@ std::string FindSoundfont(const std::string& setting, const std::vector<std::str
 
 class GmSynth : public SoundSource {
  public:
-  // Level against the FM chip: FluidSynth's default gain of 0.2 plays a note about 25 dB below
-  // an FM voice.
-  static constexpr double kGain = 2.5;
+  // Level against the FM chip: at FluidSynth's default gain of 0.2 a General MIDI note sounds
+  // about 10 dB below the same note on an FM voice; 0.6 brings them level.
+  static constexpr double kGain = 0.6;
 
   // Loads the soundfont (see FindSoundfont). Problems are one line on stderr, prefixed with the
   // program name; FluidSynth's own log reaches stderr only for errors.

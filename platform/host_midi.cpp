@@ -1,22 +1,16 @@
-// Host MIDI ports through RtMidi: choosing the MIDI system (ALSA, else a running JACK server),
-// opening ports by name, forwarding bytes both ways, and following ports that come and go.
+// Host MIDI: choosing the MIDI system (ALSA, else a running JACK server), choosing ports by name,
+// forwarding bytes both ways, and following ports that come and go.
 #include "platform/host_midi.h"
-
-#include <fcntl.h>
-#include <jack/jack.h>
-#include <unistd.h>
-
-#include <RtMidi.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <set>
 
 #include "platform/display.h"
+#include "platform/host_midi_ports.h"
 
 namespace pc {
 
@@ -170,94 +164,18 @@ std::optional<size_t> PreferredMidiOutput(const std::vector<std::string>& names)
 namespace {
 
 constexpr auto kRescanInterval = std::chrono::seconds(1);
-constexpr const char* kInputPortName = "midi in";
-constexpr const char* kOutputPortName = "midi out";
 
-// RtMidi reports through this once a port object exists: a vanished port must not print a line
-// per message, and open failures are reported once by the caller.
-void IgnoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}
-
-void QuietJack(const char*) {}
-
-bool AlsaSequencerPresent() {
-  const int fd = open("/dev/snd/seq", O_RDWR | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  close(fd);
-  return true;
-}
-
-// Asks JACK directly whether its server runs: RtMidi would print a warning for every object it
-// makes when none does, and must never start a server of its own.
-bool JackServerRunning() {
-  setenv("JACK_NO_START_SERVER", "1", 1);
-  void (*saved_error)(const char*) = jack_error_callback;
-  void (*saved_info)(const char*) = jack_info_callback;
-  jack_set_error_function(QuietJack);
-  jack_set_info_function(QuietJack);
-  jack_status_t status{};
-  const std::string name(kHostMidiClientName);
-  jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status);
-  if (client != nullptr) jack_client_close(client);
-  jack_set_error_function(saved_error);
-  jack_set_info_function(saved_info);
-  return client != nullptr;
-}
-
-template <class Port>
-std::vector<std::string> PortNames(Port& port) {
-  std::vector<std::string> names;
-  try {
-    const unsigned count = port.getPortCount();
-    for (unsigned i = 0; i < count; ++i) {
-      std::string name = port.getPortName(i);
-      if (!name.empty()) names.push_back(std::move(name));  // empty: gone while we looked
-    }
-  } catch (const RtMidiError&) {
-    names.clear();
-  }
-  return names;
-}
-
-// Opens the port of that name on a fresh port object, enumerating again: indices change as
-// ports come and go.
-template <class Port>
-std::unique_ptr<Port> OpenByName(RtMidi::Api api, const std::string& name,
-                                 const std::function<void(Port&)>& prepare,
-                                 const char* local_name) {
-  try {
-    auto port = std::make_unique<Port>(api, std::string(kHostMidiClientName));
-    port->setErrorCallback(IgnoreRtMidiError, nullptr);
-    const unsigned count = port->getPortCount();
-    for (unsigned i = 0; i < count; ++i) {
-      if (port->getPortName(i) != name) continue;
-      if (prepare) prepare(*port);
-      port->openPort(i, local_name);
-      if (port->isPortOpen()) return port;
-      break;
-    }
-  } catch (const RtMidiError&) {
-  }
-  return nullptr;
-}
-
+// Where host input goes; shared with the MIDI system's thread, so it outlives the ports.
 struct InputSink {
   MidiInputHub* hub = nullptr;
   std::mutex wake_mutex;
   Display* wake = nullptr;
-};
 
-// Runs on RtMidi's thread: the hub and the display's Wake are both thread-safe.
-void OnHostInput(double, std::vector<unsigned char>* message, void* user) {
-  if (message == nullptr || message->empty()) return;
-  auto* sink = static_cast<InputSink*>(user);
-  sink->hub->Deliver(message->data(), message->size());
-  std::lock_guard lock(sink->wake_mutex);
-  if (sink->wake != nullptr) sink->wake->Wake();
-}
-
-struct OpenInput {
-  std::string name;
-  std::unique_ptr<RtMidiIn> port;
+  void Deliver(const uint8_t* bytes, size_t count) {
+    hub->Deliver(bytes, count);
+    std::lock_guard lock(wake_mutex);
+    if (wake != nullptr) wake->Wake();
+  }
 };
 
 struct Listening {
@@ -266,22 +184,20 @@ struct Listening {
   std::unique_ptr<MidiMessageAssembler> assembler;
 };
 
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
 
 struct HostMidi::Impl {
   MachineConfig config;
-  std::string program;
-  MidiSystem system = MidiSystem::None;
-  RtMidi::Api api = RtMidi::UNSPECIFIED;
   bool wants_input = false;
   bool wants_output = false;
-
-  InputSink sink;
-  std::unique_ptr<RtMidiIn> input_scanner;
-  std::unique_ptr<RtMidiOut> output_scanner;
-  std::vector<OpenInput> inputs;
-  std::unique_ptr<RtMidiOut> output;
-  std::string output_name;
+  InputSink sink;  // before ports: destroyed after them
+  std::unique_ptr<HostMidiPorts> ports;
+  std::vector<std::string> sources;  // listened to
+  std::string destination;           // played on; empty: none
   std::vector<Listening> listening;
 
   std::set<std::string> failed;  // ports that would not open: not tried again
@@ -291,67 +207,44 @@ struct HostMidi::Impl {
   std::chrono::steady_clock::time_point next_scan{};
 
   void Say(const std::string& text) const {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", config.program_name.c_str(), text.c_str());
   }
 
-  void ChooseSystem() {
-    const bool try_alsa = config.midi_system == MidiSystem::Auto ||
-                          config.midi_system == MidiSystem::Alsa;
-    const bool try_jack = config.midi_system == MidiSystem::Auto ||
-                          config.midi_system == MidiSystem::Jack;
-    if (try_alsa && AlsaSequencerPresent() && MakeScanners(RtMidi::LINUX_ALSA)) {
-      system = MidiSystem::Alsa;
-    } else if (try_jack && JackServerRunning() && MakeScanners(RtMidi::UNIX_JACK)) {
-      system = MidiSystem::Jack;
-    } else if (config.midi_system == MidiSystem::Alsa) {
+  void Open() {
+    const MidiSystem wanted = config.midi_system;
+    auto on_input = [this](const uint8_t* bytes, size_t count) { sink.Deliver(bytes, count); };
+    const std::string client(kHostMidiClientName);
+    if (wanted == MidiSystem::Auto || wanted == MidiSystem::Alsa) {
+      ports = OpenAlsaMidiPorts(client, on_input);
+    }
+    if (!ports && (wanted == MidiSystem::Auto || wanted == MidiSystem::Jack)) {
+      ports = OpenJackMidiPorts(client, on_input, wants_input, wants_output);
+    }
+    if (ports) return;
+    if (wanted == MidiSystem::Alsa) {
       Say("host MIDI is off: no ALSA sequencer (/dev/snd/seq)");
-    } else if (config.midi_system == MidiSystem::Jack) {
+    } else if (wanted == MidiSystem::Jack) {
       Say("host MIDI is off: no JACK server is running");
     } else {
       Say("host MIDI is off: no ALSA sequencer and no JACK server running");
     }
   }
 
-  bool MakeScanners(RtMidi::Api which) {
-    try {
-      const std::string client(kHostMidiClientName);
-      if (wants_input) {
-        input_scanner = std::make_unique<RtMidiIn>(which, client);
-        input_scanner->setErrorCallback(IgnoreRtMidiError, nullptr);
-      }
-      if (wants_output) {
-        output_scanner = std::make_unique<RtMidiOut>(which, client);
-        output_scanner->setErrorCallback(IgnoreRtMidiError, nullptr);
-      }
-      api = which;
-      return true;
-    } catch (const RtMidiError&) {
-      input_scanner.reset();
-      output_scanner.reset();
-      return false;
-    }
-  }
-
   void ScanInputs() {
-    const std::vector<std::string> names = PortNames(*input_scanner);
-    auto listed = [&names](const std::string& name) {
-      return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    // An unplugged port is simply gone; its object is closed.
-    std::erase_if(inputs, [&](const OpenInput& input) { return !listed(input.name); });
-    bool any = !inputs.empty();
+    const std::vector<std::string> names = ports->Sources();
+    // An unplugged port is simply gone.
+    std::erase_if(sources, [&](const std::string& source) {
+      if (Listed(names, source)) return false;
+      ports->StopListening(source);
+      return true;
+    });
+    bool any = false;
     for (const std::string& name : names) {
       if (!WantsMidiInput(name, config.midi_in, config.midi_in_pattern)) continue;
       any = true;
-      const bool open = std::any_of(inputs.begin(), inputs.end(),
-                                    [&name](const OpenInput& input) { return input.name == name; });
-      if (open || failed.count(name) != 0) continue;
-      std::function<void(RtMidiIn&)> prepare = [this](RtMidiIn& port) {
-        port.ignoreTypes(true, true, true);  // sysex, clock and sensing mean nothing here
-        port.setCallback(OnHostInput, &sink);
-      };
-      if (auto port = OpenByName<RtMidiIn>(api, name, prepare, kInputPortName)) {
-        inputs.push_back({name, std::move(port)});
+      if (Listed(sources, name) || failed.count(name) != 0) continue;
+      if (ports->Listen(name)) {
+        sources.push_back(name);
       } else {
         failed.insert(name);
         Say("cannot open the host MIDI input \"" + name + "\"");
@@ -365,24 +258,21 @@ struct HostMidi::Impl {
   }
 
   void ScanOutput() {
-    const std::vector<std::string> names = PortNames(*output_scanner);
-    if (output && std::find(names.begin(), names.end(), output_name) == names.end()) {
-      output.reset();
-      output_name.clear();
+    const std::vector<std::string> names = ports->Destinations();
+    if (!destination.empty() && !Listed(names, destination)) {
+      ports->StopPlaying();
+      destination.clear();
     }
-    if (output) return;
+    if (!destination.empty()) return;
     std::vector<std::string> candidates;
     for (const std::string& name : names) {
       if (failed.count(name) == 0) candidates.push_back(name);
     }
     const std::string& pattern = config.midi_out_pattern;
     std::optional<size_t> pick;
-    bool fallback = false;
     if (!pattern.empty()) pick = MatchingMidiOutput(candidates, pattern);
-    if (!pick) {
-      pick = PreferredMidiOutput(candidates);
-      fallback = !pattern.empty();
-    }
+    const bool fallback = !pattern.empty() && !pick;
+    if (!pick) pick = PreferredMidiOutput(candidates);
     if (!pick) {
       if (!told_output) {
         told_output = true;
@@ -391,13 +281,12 @@ struct HostMidi::Impl {
       return;
     }
     const std::string name = candidates[*pick];
-    output = OpenByName<RtMidiOut>(api, name, {}, kOutputPortName);
-    if (!output) {
+    if (!ports->PlayOn(name)) {
       failed.insert(name);
       Say("cannot open the host MIDI output \"" + name + "\"");
       return;
     }
-    output_name = name;
+    destination = name;
     if (fallback && !told_output) {
       told_output = true;
       Say("no host MIDI output port matches \"" + pattern + "\"; playing on \"" + name + "\"");
@@ -405,12 +294,7 @@ struct HostMidi::Impl {
   }
 
   void Send(const uint8_t* bytes, size_t count) {
-    if (!output) return;
-    try {
-      output->sendMessage(bytes, count);
-    } catch (const RtMidiError&) {
-      // A port that vanished mid-run: the next rescan drops it.
-    }
+    if (!destination.empty()) ports->Send(bytes, count);
   }
 };
 
@@ -418,26 +302,24 @@ HostMidi::HostMidi(const MachineConfig& config, MidiInputHub& inputs)
     : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   m.config = config;
-  m.program = config.program_name;
   m.sink.hub = &inputs;
   m.wants_input = config.midi_in != MidiInMode::None;
   m.wants_output = config.midi_out == MidiOutMode::Host || config.midi_out == MidiOutMode::Both;
   if (config.midi_system == MidiSystem::None || (!m.wants_input && !m.wants_output)) return;
-  m.ChooseSystem();
+  m.Open();
   Rescan();
 }
 
 HostMidi::~HostMidi() {
   Impl& m = *impl_;
   SilenceOutput();
-  m.inputs.clear();  // no more callbacks after this
   for (Listening& l : m.listening) l.jack->Remove(l.id);
-  m.output.reset();
+  m.ports.reset();  // sends what is queued, then closes; no input arrives after this
 }
 
 void HostMidi::ListenTo(MidiOutputJack& jack) {
   Impl& m = *impl_;
-  if (!m.wants_output || m.system == MidiSystem::None) return;
+  if (!m.wants_output || !m.ports) return;
   Impl* impl = impl_.get();
   auto assembler = std::make_unique<MidiMessageAssembler>(
       [impl](const uint8_t* bytes, size_t count) { impl->Send(bytes, count); });
@@ -453,7 +335,7 @@ void HostMidi::SetWakeTarget(Display* display) {
 
 void HostMidi::Poll(bool interface_in_uart_mode) {
   Impl& m = *impl_;
-  if (m.system == MidiSystem::None) return;
+  if (!m.ports) return;
   if (m.was_uart && !interface_in_uart_mode) SilenceOutput();
   m.was_uart = interface_in_uart_mode;
   if (std::chrono::steady_clock::now() >= m.next_scan) Rescan();
@@ -461,15 +343,15 @@ void HostMidi::Poll(bool interface_in_uart_mode) {
 
 void HostMidi::Rescan() {
   Impl& m = *impl_;
-  if (m.system == MidiSystem::None) return;
-  if (m.input_scanner) m.ScanInputs();
-  if (m.output_scanner) m.ScanOutput();
+  if (!m.ports) return;
+  if (m.wants_input) m.ScanInputs();
+  if (m.wants_output) m.ScanOutput();
   m.next_scan = std::chrono::steady_clock::now() + kRescanInterval;
 }
 
 void HostMidi::SilenceOutput() {
   Impl& m = *impl_;
-  if (!m.output) return;
+  if (!m.ports || m.destination.empty()) return;
   for (uint8_t channel = 0; channel < 16; ++channel) {
     const uint8_t all_notes_off[3] = {uint8_t(0xB0 | channel), 123, 0};
     const uint8_t reset_controllers[3] = {uint8_t(0xB0 | channel), 121, 0};
@@ -478,14 +360,12 @@ void HostMidi::SilenceOutput() {
   }
 }
 
-MidiSystem HostMidi::system() const { return impl_->system; }
-
-std::vector<std::string> HostMidi::input_ports() const {
-  std::vector<std::string> names;
-  for (const OpenInput& input : impl_->inputs) names.push_back(input.name);
-  return names;
+MidiSystem HostMidi::system() const {
+  return impl_->ports ? impl_->ports->system() : MidiSystem::None;
 }
 
-std::string HostMidi::output_port() const { return impl_->output_name; }
+std::vector<std::string> HostMidi::input_ports() const { return impl_->sources; }
+
+std::string HostMidi::output_port() const { return impl_->destination; }
 
 }  // namespace pc

@@ -19,7 +19,12 @@ Machine* g_current = nullptr;
 
 constexpr int64_t kPumpInterval_us = 1000;
 constexpr int64_t kPresentInterval_us = 16667;  // 60 frames a second at most
-constexpr int kIdleWait_ms = 5;                 // host events and Wake end it early
+// An input poll that finds nothing sleeps until a host event (or Wake) or this long: briefly while
+// the program is timing something (it read the clock lately), longer while it only waits for
+// input, which the host event ends at once anyway.
+constexpr int kTimedIdleWait_ms = 2;
+constexpr int kInputIdleWait_ms = 25;
+constexpr int64_t kTimingWindow_us = 100000;
 
 }  // namespace
 
@@ -121,13 +126,15 @@ void Machine::InputIdle() {
   if (clock_.is_virtual()) {
     clock_.Advance(1000);
   } else {
-    display_->WaitForEvent(kIdleWait_ms);
+    const bool timing = clock_.now_us() - last_clock_read_us_ < kTimingWindow_us;
+    display_->WaitForEvent(timing ? kTimedIdleWait_ms : kInputIdleWait_ms);
   }
   ServiceInterrupts();
 }
 
 int64_t Machine::ReadTimeOfDayCs() {
   Housekeeping();
+  last_clock_read_us_ = clock_.now_us();
   int64_t tick = clock_.time_of_day_cs();
   if (tick == last_tick_cs_) {
     // The program cannot see time pass within a hundredth: wait for the next one.

@@ -117,6 +117,7 @@ class Machine {
   int64_t last_present_us_ = -1000000;
   int64_t last_pump_us_ = -1000000;
   int64_t last_tick_cs_ = -1;
+  int64_t last_clock_read_us_ = -1000000;
   int idle_streak_ = 0;
   bool closed_ = false;
   bool snapshot_written_ = false;

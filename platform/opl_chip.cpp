@@ -18,8 +18,10 @@ constexpr uint8_t kStatusIrq = 0x80, kStatusTimer1 = 0x40, kStatusTimer2 = 0x20;
 constexpr uint8_t kStatusOpl2 = 0x06;
 constexpr uint8_t kControlIrqReset = 0x80, kControlMask1 = 0x40, kControlMask2 = 0x20,
                   kControlStart2 = 0x02, kControlStart1 = 0x01;
-// A second of silence with every key up puts the emulator to sleep until the next write.
+// A second of silence with every key up puts the emulator to sleep until the next write. An idle
+// chip still gives a small offset (a step or so per voice), below this level.
 constexpr int kDormantAfter_frames = kAudioRate_hz;
+constexpr int kSilence = 16;
 
 }  // namespace
 
@@ -153,7 +155,7 @@ void OplChip::MixInto(int32_t* mix, int frames) {
   bool silent = keys_down_ == 0;
   for (int i = 0; i < frames * kAudioChannels; ++i) {
     mix[i] += block_[i];
-    if (block_[i] != 0) silent = false;
+    if (block_[i] > kSilence || block_[i] < -kSilence) silent = false;
   }
   idle_frames_ = silent ? idle_frames_ + frames : 0;
   if (idle_frames_ >= kDormantAfter_frames) dormant_ = true;

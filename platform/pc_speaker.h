@@ -18,7 +18,7 @@ class PcSpeaker : public IoDevice, public SoundSource {
  public:
   static constexpr double kTimerClock_hz = 1193181.0;
   static constexpr uint16_t kCounter2Port = 0x42, kModePort = 0x43, kControlPort = 0x61;
-  static constexpr int32_t kAmplitude = 3000;  // about an FM voice's loudness
+  static constexpr int32_t kAmplitude = 1200;  // about as loud as an FM voice
 
   struct Wiring {
     std::function<void()> before_change;  // renders every device up to machine time now

@@ -88,7 +88,7 @@ TEST(CriticalError, FileAccessRetriesWhileTheUserSaysYes) {
   testing::WorkingFolder inside(folder.string());
   InstallCriticalErrorHandler();
   EXPECT_EQ(dos::OpenFile("USER1.PRG", "ab"), nullptr);
-  EXPECT_TRUE(screen.machine().script()->finished());
+  EXPECT_EQ(screen.input()->x, buttons.noX) << "the second question was answered too";
   // A missing file is no error: nothing is asked.
   EXPECT_EQ(dos::OpenFile("USER2.PRG", "rb"), nullptr);
 }

@@ -2,8 +2,11 @@
 // a JACK server, started by tests/shell/jack_midi.sh) notes both ways through real host ports.
 #include <gtest/gtest.h>
 
-#include <RtMidi.h>
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -229,28 +232,41 @@ constexpr std::chrono::milliseconds kDeliveryTimeout{5000};
 // is then left out of what the tests look at.
 const Bytes kSync{0x8F, 0x00, 0x00};
 
-// Another program on the JACK server: a keyboard (its "out" port) and a synthesizer (its "in").
-class JackPeer {
+// A JACK client of another program, with one MIDI port: a keyboard that plays, or a synthesizer
+// that records what it hears. Written on libjack directly, apart from the code under test.
+class PeerClient {
  public:
-  JackPeer() : synth_(RtMidi::UNIX_JACK, "qlt-test-synth") {
-    synth_.ignoreTypes(false, false, false);
-    synth_.setCallback(&JackPeer::Received, this);
-    synth_.openVirtualPort("in");
-    PlugKeyboard();
+  enum class Role { Keyboard, Synthesizer };
+
+  PeerClient(const char* name, Role role) : role_(role) {
+    client_ = jack_client_open(name, JackNoStartServer, nullptr);
+    if (client_ == nullptr) throw std::runtime_error("no JACK server for the test peer");
+    const bool keys = role == Role::Keyboard;
+    port_ = jack_port_register(client_, keys ? "out" : "in", JACK_DEFAULT_MIDI_TYPE,
+                               keys ? JackPortIsOutput : JackPortIsInput, 0);
+    queue_ = jack_ringbuffer_create(4096);
+    jack_set_process_callback(client_, &PeerClient::Process, this);
+    jack_activate(client_);
+  }
+  ~PeerClient() {
+    jack_deactivate(client_);
+    jack_client_close(client_);
+    jack_ringbuffer_free(queue_);
   }
 
-  void PlugKeyboard() {
-    keyboard_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "qlt-test-keys");
-    keyboard_->openVirtualPort("out");
+  // Keyboard: one message (up to 3 bytes) in the next cycle.
+  void Play(const Bytes& message) {
+    // One record of four bytes, written at once: the process thread sees all of it or none.
+    char record[4] = {static_cast<char>(message.size())};
+    std::copy(message.begin(), message.end(), record + 1);
+    jack_ringbuffer_write(queue_, record, sizeof(record));
   }
-  void UnplugKeyboard() { keyboard_.reset(); }
-  void Play(const Bytes& message) { keyboard_->sendMessage(message.data(), message.size()); }
 
-  // Waits (real time) until `count` messages arrived; answers them all.
+  // Synthesizer: waits (real time) until `count` messages arrived; answers them all.
   std::vector<Bytes> WaitForMessages(size_t count) {
     std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, kDeliveryTimeout, [&] { return received_.size() >= count; });
-    return received_;
+    arrived_.wait_for(lock, kDeliveryTimeout, [&] { return heard_.size() >= count; });
+    return heard_;
   }
   bool WaitForSync(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
@@ -258,29 +274,48 @@ class JackPeer {
   }
   void Forget() {
     std::lock_guard lock(mutex_);
-    received_.clear();
+    heard_.clear();
   }
 
  private:
-  static void Received(double, std::vector<unsigned char>* message, void* user) {
-    auto* peer = static_cast<JackPeer*>(user);
-    {
-      std::lock_guard lock(peer->mutex_);
-      if (Bytes(message->begin(), message->end()) == kSync) {
-        peer->synced_ = true;
-      } else {
-        peer->received_.emplace_back(message->begin(), message->end());
+  static int Process(jack_nframes_t frames, void* arg) {
+    auto* self = static_cast<PeerClient*>(arg);
+    void* buffer = jack_port_get_buffer(self->port_, frames);
+    if (self->role_ == Role::Keyboard) {
+      jack_midi_clear_buffer(buffer);
+      char record[4];
+      while (jack_ringbuffer_read(self->queue_, record, sizeof(record)) == sizeof(record)) {
+        jack_midi_event_write(buffer, 0, reinterpret_cast<jack_midi_data_t*>(record + 1),
+                              static_cast<size_t>(record[0]));
       }
+      return 0;
     }
-    peer->arrived_.notify_all();
+    const uint32_t count = jack_midi_get_event_count(buffer);
+    for (uint32_t i = 0; i < count; ++i) {
+      jack_midi_event_t event;
+      if (jack_midi_event_get(&event, buffer, i) != 0) continue;
+      Bytes message(event.buffer, event.buffer + event.size);
+      {
+        std::lock_guard lock(self->mutex_);
+        if (message == kSync) {
+          self->synced_ = true;
+        } else {
+          self->heard_.push_back(std::move(message));
+        }
+      }
+      self->arrived_.notify_all();
+    }
+    return 0;
   }
 
-  RtMidiIn synth_;
-  std::unique_ptr<RtMidiOut> keyboard_;
+  Role role_;
+  jack_client_t* client_ = nullptr;
+  jack_port_t* port_ = nullptr;
+  jack_ringbuffer_t* queue_ = nullptr;
   std::mutex mutex_;
   std::condition_variable arrived_;
   bool synced_ = false;
-  std::vector<Bytes> received_;
+  std::vector<Bytes> heard_;
 };
 
 class HostMidiJackTest : public ::testing::Test {
@@ -289,7 +324,8 @@ class HostMidiJackTest : public ::testing::Test {
     if (std::getenv("QLT_TEST_JACK") == nullptr) {
       GTEST_SKIP() << "needs a JACK server: run by tests/shell/jack_midi.sh";
     }
-    peer_.emplace();
+    synth_.emplace("qlt-test-synth", PeerClient::Role::Synthesizer);
+    keys_.emplace("qlt-test-keys", PeerClient::Role::Keyboard);
     MachineConfig config = MachineConfig::TestMachine();
     config.midi_system = MidiSystem::Jack;
     config.midi_in = MidiInMode::Auto;
@@ -309,7 +345,7 @@ class HostMidiJackTest : public ::testing::Test {
   bool InputCarries() {
     const auto until = std::chrono::steady_clock::now() + kDeliveryTimeout;
     while (!HasMpuByte() && std::chrono::steady_clock::now() < until) {
-      peer_->Play(kSync);
+      keys_->Play(kSync);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return HasMpuByte();
@@ -317,7 +353,7 @@ class HostMidiJackTest : public ::testing::Test {
   bool OutputCarries() {
     for (int attempt = 0; attempt < 1000; ++attempt) {
       for (uint8_t byte : kSync) PortOut(0x330, byte);
-      if (peer_->WaitForSync(std::chrono::milliseconds(5))) return true;
+      if (synth_->WaitForSync(std::chrono::milliseconds(5))) return true;
     }
     return false;
   }
@@ -347,22 +383,23 @@ class HostMidiJackTest : public ::testing::Test {
     return messages;
   }
 
-  std::optional<JackPeer> peer_;
+  std::optional<PeerClient> synth_;
+  std::optional<PeerClient> keys_;
   std::optional<MachineScope> scope_;
 };
 
 TEST_F(HostMidiJackTest, NotesFromAHostKeyboardReachTheInterface) {
   ASSERT_EQ(host().input_ports(), std::vector<std::string>{"qlt-test-keys:out"})
       << "only the keyboard: never our own output port";
-  peer_->Play({0x90, 0x3C, 0x40});
-  peer_->Play({0x80, 0x3C, 0x00});
+  keys_->Play({0x90, 0x3C, 0x40});
+  keys_->Play({0x80, 0x3C, 0x00});
   EXPECT_EQ(ReadMpu(6), (Bytes{0x90, 0x3C, 0x40, 0x80, 0x3C, 0x00}));
 }
 
 TEST_F(HostMidiJackTest, TheProgramsOutputPlaysOnTheHostSynthesizerAndNeverLoopsBack) {
   EXPECT_EQ(host().output_port(), "qlt-test-synth:in");
   for (uint8_t byte : {0x90, 0x3C, 0x40, 0x3E, 0x40}) PortOut(0x330, byte);
-  EXPECT_EQ(peer_->WaitForMessages(2), (std::vector<Bytes>{{0x90, 0x3C, 0x40}, {0x90, 0x3E, 0x40}}));
+  EXPECT_EQ(synth_->WaitForMessages(2), (std::vector<Bytes>{{0x90, 0x3C, 0x40}, {0x90, 0x3E, 0x40}}));
   EXPECT_EQ(ReadMpu(3, std::chrono::milliseconds(200)), Bytes{}) << "our own output came back in";
 }
 
@@ -370,20 +407,20 @@ TEST_F(HostMidiJackTest, ExitAndInterfaceResetSilenceTheHostSynthesizer) {
   scope_->machine().Sleep(1);  // the program runs on in UART mode ...
   PortOut(0x331, 0xFF);        // ... and resets the interface, which leaves UART mode
   scope_->machine().Sleep(1);  // a yield: the reset is seen there
-  EXPECT_EQ(peer_->WaitForMessages(32), SilenceMessages());
-  peer_->Forget();
+  EXPECT_EQ(synth_->WaitForMessages(32), SilenceMessages());
+  synth_->Forget();
   scope_.reset();
-  EXPECT_EQ(peer_->WaitForMessages(32), SilenceMessages());
+  EXPECT_EQ(synth_->WaitForMessages(32), SilenceMessages());
 }
 
 TEST_F(HostMidiJackTest, AKeyboardUnpluggedAndPluggedInAgainIsFollowedAtYields) {
   testing::internal::CaptureStderr();
-  peer_->UnplugKeyboard();
+  keys_.reset();  // unplugged
   host().Rescan();
   EXPECT_TRUE(host().input_ports().empty());
   scope_->machine().Sleep(10);
 
-  peer_->PlugKeyboard();
+  keys_.emplace("qlt-test-keys", PeerClient::Role::Keyboard);
   const auto until = std::chrono::steady_clock::now() + kDeliveryTimeout;
   while (host().input_ports().empty() && std::chrono::steady_clock::now() < until) {
     scope_->machine().ReadTimeOfDayCs();  // the program polling the clock
@@ -391,7 +428,7 @@ TEST_F(HostMidiJackTest, AKeyboardUnpluggedAndPluggedInAgainIsFollowedAtYields) 
   }
   EXPECT_EQ(host().input_ports(), std::vector<std::string>{"qlt-test-keys:out"});
   EXPECT_TRUE(InputCarries());
-  peer_->Play({0x93, 0x40, 0x7F});
+  keys_->Play({0x93, 0x40, 0x7F});
   EXPECT_EQ(ReadMpu(3), (Bytes{0x93, 0x40, 0x7F}));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "ports coming and going say nothing";
 }

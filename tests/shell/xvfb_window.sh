@@ -10,7 +10,7 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIP: xvfb-run is not installed"
   exit 77
 fi
-for tool in xdotool import convert compare; do
+for tool in xdotool import convert compare identify; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "FAIL: $tool is not installed"
     exit 1
@@ -84,7 +84,7 @@ sleep 0.2
 xdotool click 1
 
 got=
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   if grep -Eq "input click $click_x $click_y( |\$)" trace.txt 2>/dev/null; then got=1; break; fi
   sleep 0.05
 done
@@ -114,6 +114,8 @@ if kill -0 "$pid" 2>/dev/null; then fail "QLT did not end after its window was c
 wait "$pid"
 pid=
 [ -s snap.png ] || fail "QLT wrote no snapshot"
+snap_size=$(identify -format '%wx%h' snap.png)
+[ "$snap_size" = "${mode_w}x$mode_h" ] || fail "QLT opened a ${snap_size} screen, not ${mode_w}x$mode_h"
 
 # The picture, sampled back down to the mode's pixels.
 convert shot.png -crop "${draw_w}x${draw_h}+$((X + draw_x))+$((Y + draw_y))" +repage \

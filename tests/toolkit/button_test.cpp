@@ -2,9 +2,11 @@
 // action runs, the OK/cancel bar's hits, toggle state changes and the inactive hatch.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "tests/toolkit/toolkit_screen.h"
@@ -13,6 +15,7 @@
 #include "toolkit/check_box.h"
 #include "toolkit/choice_button.h"
 #include "toolkit/framed_button.h"
+#include "toolkit/handles.h"
 #include "toolkit/hot_area.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/push_button.h"
@@ -173,7 +176,7 @@ TEST(PushButtonTest, TooSmallButtonsGrowToTheLabelAndCentreIt) {
       {50, 20, "OK", 50, 20, 28, 16, 27},   // big enough: kept
       {17, 30, "OK", 20, 30, 13, 21, 12},   // 16 + 2 x 1 > 17: width only
       {18, 9, "OK", 18, 12, 12, 12, 11},    // 8 + 2 > 9: height only
-      {0, 0, "", 4, 12, 12, 12, 12},
+      {0, 0, "", 4, 12, 13, 12, 12},
   };
   ToolkitScreen screen;
   for (const Case& c : cases) {

@@ -157,6 +157,7 @@ TEST(PullDown, RunsTheClickedItemsAndLeavesTheClosingEventPending) {
   };
   for (const PullDownCase& c : cases) {
     SCOPED_TRACE(c.name);
+    fprintf(stderr, "CASE %s\n", c.name);
     ToolkitScreen screen(DisplayCase{}, c.script);
     screen.FillBackdrop();
     const std::vector<uint8_t> before = screen.Pixels();
