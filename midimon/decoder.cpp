@@ -1,4 +1,5 @@
-// The monitor's decoding table: one text block per message.
+// The monitor's decoding table: one text block per received message, printed field by field
+// as its bytes come in, with the running status kept between messages.
 #include "midimon/decoder.h"
 
 #include "platform/console.h"

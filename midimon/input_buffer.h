@@ -14,8 +14,8 @@ class MidiInputBuffer {
 
   // The handler's side.
   void Store(uint16_t value) {
-    if (write_ < kEntries) entries_[write_] = value;
-    if (write_ < kEntries) ++write_;
+    entries_[write_] = value;
+    if (write_ < kEntries - 1) ++write_;
   }
 
   // The loop's side; Empty and Reset must run with the handler kept out.

@@ -1,4 +1,5 @@
-// Choosing the interface, and the two ways of waiting for a received byte.
+// Choosing the interface from the settings, and the two ways of waiting for a received byte:
+// from the interrupt handler's buffer, or by polling the interface, with the keyboard checked.
 #include "midimon/interface.h"
 
 #include "midimon/midiator_interface.h"

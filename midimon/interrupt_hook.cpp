@@ -1,4 +1,5 @@
-// Installing and removing an interrupt handler on the virtual PC's interrupt controllers.
+// Installing and removing an interrupt handler on the virtual PC's interrupt controllers:
+// the vector saved and replaced, the masks saved, opened, and put back.
 #include "midimon/interrupt_hook.h"
 
 #include <utility>

@@ -1,4 +1,5 @@
-// Entry of midimon: the virtual PC from the machine settings, then the monitor on it.
+// Entry of midimon: the virtual PC from the machine settings, then the monitor on it; the
+// monitor's result is the exit status.
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
-// Set-up, test-note output, input and shut-down on a MIDIator.
+// Set-up, test-note output, input and shut-down on a MIDIator through its driver, on the
+// serial device the machine settings name.
 #include "midimon/midiator_interface.h"
 
 #include "platform/console.h"

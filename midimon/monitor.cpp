@@ -1,4 +1,5 @@
-// The monitor's run from start to shut-down.
+// The monitor's run from start to shut-down: options, banner and delay count, set-up, the
+// five test notes, and the loop that prints each received message until a key is struck.
 #include "midimon/monitor.h"
 
 #include "midimon/decoder.h"

@@ -1,4 +1,5 @@
-// Set-up, test-note output, input and shut-down on the MPU-401 compatible interface.
+// Set-up (reset, UART mode), test-note output, input (polled or through the interrupt
+// handler) and shut-down on the MPU-401 compatible interface.
 #include "midimon/mpu_interface.h"
 
 #include "platform/console.h"

@@ -1,4 +1,5 @@
-// MPU-401 handshakes over the virtual PC's port bus.
+// MPU-401 handshakes over the virtual PC's port bus: bounded status polls, acknowledged
+// commands, and the bus delay after every access.
 #include "midimon/mpu_port.h"
 
 #include "midimon/timing.h"

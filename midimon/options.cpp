@@ -1,4 +1,5 @@
-// Reading the command line into the settings, and the usage lines.
+// Reading the command line into the settings, option by option from left to right, and the
+// usage lines printed for anything that is not an option.
 #include "midimon/options.h"
 
 #include <cctype>

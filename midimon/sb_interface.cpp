@@ -1,4 +1,5 @@
-// Set-up, test-note output, input and shut-down on the Sound Blaster MIDI port.
+// Set-up, test-note output, input (polled or through the interrupt handler) and shut-down on
+// the Sound Blaster MIDI port.
 #include "midimon/sb_interface.h"
 
 #include "platform/machine.h"

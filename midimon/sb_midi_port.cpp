@@ -1,4 +1,5 @@
-// Sound Blaster MIDI handshakes over the virtual PC's port bus.
+// Sound Blaster MIDI handshakes over the virtual PC's port bus: bounded status polls, the
+// read and write commands, and the bus delay after every access.
 #include "midimon/sb_midi_port.h"
 
 #include "midimon/timing.h"

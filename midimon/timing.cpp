@@ -1,4 +1,5 @@
-// The pacing loop and the loop-speed measurement.
+// The pacing loop run after port accesses, and the measurement of its speed against the
+// time of day.
 #include "midimon/timing.h"
 
 #include <algorithm>

@@ -125,6 +125,8 @@ void Machine::InputPoll() {
 void Machine::InputIdle() {
   if (clock_.is_virtual()) {
     clock_.Advance(1000);
+    // Without a script the input comes from the host: give it the core while waiting for it.
+    if (!script_) display_->WaitForEvent(1);
   } else {
     const bool timing = clock_.now_us() - last_clock_read_us_ < kTimingWindow_us;
     display_->WaitForEvent(timing ? kTimedIdleWait_ms : kInputIdleWait_ms);

@@ -132,8 +132,8 @@ bool Midiator::FlushUnsent() {
 }
 
 void Midiator::Send(int output, uint8_t byte) {
-  if (trace_ != nullptr) trace_->Byte("midiator", byte);
   if (fd_ < 0) return;
+  if (trace_ != nullptr) trace_->Byte("midiator", byte);
   SelectOutput(output & (kOutputs - 1));
   if (unsent_.empty() && write(fd_, &byte, 1) == 1) return;
   if (!unsent_.empty() || errno == EAGAIN || errno == EINTR) {
