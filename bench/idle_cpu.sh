@@ -5,6 +5,7 @@
 set -euo pipefail
 qlt=$(realpath "${1:?path to QLT}")
 mode=${2:-headless}
+self=$(realpath "$0")
 seconds=${IDLE_SECONDS:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,9 +26,11 @@ run() {
 }
 
 if [ "$mode" = window ]; then
-  export -f run
-  export qlt seconds mode
-  xvfb-run -a -s "-screen 0 1600x1200x24" bash -c run
+  # dash (under xvfb-run) drops exported functions: run this script again inside the server.
+  xvfb-run -a -s "-screen 0 1600x1200x24" bash "$self" "$qlt" window-inside
+elif [ "$mode" = window-inside ]; then
+  mode=window
+  run
 else
   QLT_DISPLAY=headless run
 fi

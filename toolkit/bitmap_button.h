@@ -7,7 +7,7 @@
 //                w = width + 2 * bw, h = height + 2 * bw -> instance
 //   "SHOW"       -                 FillFramed in bg and bc, picture in fg
 //   "ACTIVE?"    -                 1 when the input object's position is inside
-//   "ACT"        -                 RESET, picture in bg on fg, action, picture in fg on bg -> answer
+//   "ACT"        -                 RESET, picture in bg on fg, action, in fg on bg -> answer
 //   "new x", "new y" value;  "new fg", "new bg", "new bc" colour
 //   "DESTROY"    -                 frees the instance (the picture is only referenced)
 #pragma once

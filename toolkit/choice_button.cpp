@@ -19,8 +19,8 @@ void Resize(ChoiceButton* b) {
 // The text box in a face colour with the label in an ink colour.
 void DrawBox(const ChoiceButton* b, int face, int ink) {
   const int inner = b->bw + b->margin;
-  DrawFaceAndLabel(b->x + b->bw, b->y + b->bw, b->boxW, b->boxH, face, ink, b->label,
-                   b->x + inner, b->y + inner);
+  DrawFaceAndLabel(b->x + b->bw, b->y + b->bw, b->boxW, b->boxH, face, ink, b->label, b->x + inner,
+                   b->y + inner);
 }
 
 Answer Create(const char* name, const Args& args) {

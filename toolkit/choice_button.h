@@ -2,8 +2,9 @@
 // looks; the answer menu items of the identity exercises.
 //
 // Messages (ChoiceButtonProc), arguments after the target:
-//   "CREATE"     x, y, label, scheme (ColorScheme*), action (ChoiceActionProc or nullptr) -> instance
-//   "CLONE"      label: a copy at y + h - 1, sizes, colours, margin and action unchanged -> instance
+//   "CREATE"     x, y, label, scheme (ColorScheme*), action (ChoiceActionProc or nullptr)
+//                -> instance
+//   "CLONE"      label: a copy at y + h - 1; sizes, colours, margin, action unchanged -> instance
 //   "SHOW"       -                 border solid in bc, text box in bg, label in fg
 //   "ACTIVE?"    -                 1 when the input object's position is inside
 //   "ACT"        value             RESET, "show on", action(value), "show off" -> its answer

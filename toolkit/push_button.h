@@ -4,10 +4,10 @@
 // Messages (PushButtonProc), arguments after the target:
 //   "CREATE"     x, y, w, h, label, scheme (ColorScheme*), action (ActionProc or nullptr)
 //                grows to the label + 2 * bw each side when too small -> instance
-//   "CLONE"      label: a copy at y + h - 1; textX, textY and size copied, not recentred -> instance
+//   "CLONE"      label: a copy at y + h - 1; textX, textY, size copied, not recentred -> instance
 //   "SHOW"       -                 FillFramed face and border, label in fg at (textX, textY)
 //   "ACTIVE?"    -                 1 when the input object's position is inside
-//   "ACT"        -                 RESET, face in fg with label in bg, action, normal look -> answer
+//   "ACT"        -                 RESET, face in fg, label in bg, action, normal look -> answer
 //   "UPDATE"     label             new label, recentred, face and label redrawn
 //   "DESTROY"    -                 frees label and instance
 //   "show inact" -                 Hatch over the face (inset bw) in bg

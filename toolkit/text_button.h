@@ -3,7 +3,7 @@
 //
 // Messages (TextButtonProc), arguments after the target:
 //   "CREATE"     x, y, label, scheme (ColorScheme*), action (ActionProc or nullptr)  -> instance
-//   "CLONE"      label: a copy at y + h - 1, sizes, colours, margin and action unchanged -> instance
+//   "CLONE"      label: a copy at y + h - 1; sizes, colours, margin, action unchanged -> instance
 //   "SHOW"       -                 border solid in bc, text box in bg, label in fg
 //   "ACTIVE?"    -                 1 when the input object's position is inside
 //   "ACT"        -                 RESET to the input object, pressed look, action -> its answer

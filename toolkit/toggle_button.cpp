@@ -48,9 +48,8 @@ void Show(const ToggleButton* b) {
   const bool on = b->state == 1;
   const int inner = b->bw + b->margin;
   SolidBox(b->x, b->y, b->w, b->h, b->bc);
-  DrawFaceAndLabel(b->x + b->bw, b->y + b->bw, b->boxW, b->boxH,
-                   on ? b->onColour : b->offColour, on ? b->onTextColour : b->offTextColour,
-                   b->label, b->x + inner, b->y + inner);
+  DrawFaceAndLabel(b->x + b->bw, b->y + b->bw, b->boxW, b->boxH, on ? b->onColour : b->offColour,
+                   on ? b->onTextColour : b->offTextColour, b->label, b->x + inner, b->y + inner);
 }
 
 int16_t Act(ToggleButton* b) {

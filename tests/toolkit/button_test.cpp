@@ -59,12 +59,10 @@ TEST(TextButtonTest, SizeFollowsLabelMarginAndBorder) {
   };
   const Case cases[] = {
       {2, "HELLO", 1, 46, 14, 44, 12},  // 40 + 2 x 2 + 2 x 1
-      {0, "HELLO", 1, 46, 14, 44, 12},
-      {3, "HELLO", 1, 46, 14, 44, 12},
+      {0, "HELLO", 1, 46, 14, 44, 12}, {3, "HELLO", 1, 46, 14, 44, 12},
       {1, "HELLO", 1, 44, 12, 42, 10},  // the two-colour layout has margin 1
       {2, "HELLO", 3, 50, 18, 44, 12},  // "new bw" refreshes the size
-      {2, "HELLO", 0, 44, 12, 44, 12},
-      {2, "", 1, 6, 14, 4, 12},
+      {2, "HELLO", 0, 44, 12, 44, 12}, {2, "", 1, 6, 14, 4, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("kind ") + std::to_string(c.kind) + " \"" + c.label + "\" bw " +
@@ -75,10 +73,12 @@ TEST(TextButtonTest, SizeFollowsLabelMarginAndBorder) {
       if (c.bw != 1) Send(proc, "new bw", b, c.bw);
       EXPECT_EQ(b->w, c.w);
       EXPECT_EQ(b->h, c.h);
-      const auto* t = static_cast<TextButton*>(b);  // the two share their leading fields
       if (proc == TextButtonProc) {
-        EXPECT_EQ(t->boxW, c.boxW);
-        EXPECT_EQ(t->boxH, c.boxH);
+        EXPECT_EQ(static_cast<TextButton*>(b)->boxW, c.boxW);
+        EXPECT_EQ(static_cast<TextButton*>(b)->boxH, c.boxH);
+      } else {
+        EXPECT_EQ(static_cast<ChoiceButton*>(b)->boxW, c.boxW);
+        EXPECT_EQ(static_cast<ChoiceButton*>(b)->boxH, c.boxH);
       }
       Send(proc, "DESTROY", b);
     }
@@ -94,13 +94,13 @@ TEST(TextButtonTest, SizeFollowsLabelMarginAndBorder) {
 TEST(TextButtonTest, ShowDrawsBorderFaceAndLabel) {
   ToolkitScreen screen;
   const char* full = "\xDB\xDB";  // solid glyphs: every label pixel is set
-  auto* b = Send(TextButtonProc, "CREATE", "b", 10, 20, full, screen.scheme(), nullptr)
-                .As<TextButton>();
+  auto* b =
+      Send(TextButtonProc, "CREATE", "b", 10, 20, full, screen.scheme(), nullptr).As<TextButton>();
   Send(TextButtonProc, "SHOW", b);
   const ColorScheme* s = screen.scheme();
   EXPECT_EQ(gfx::GetPixel(10, 20), s->textBc);
   EXPECT_EQ(gfx::GetPixel(10 + 23, 20 + 13), s->textBc);  // 24 x 14
-  EXPECT_EQ(gfx::GetPixel(11, 21), s->textBg);             // margin
+  EXPECT_EQ(gfx::GetPixel(11, 21), s->textBg);            // margin
   EXPECT_EQ(gfx::GetPixel(12, 21), s->textBg);
   EXPECT_EQ(gfx::GetPixel(13, 23), s->textFg);  // label at (x + bw + margin, y + bw + margin)
   EXPECT_EQ(gfx::GetPixel(12, 23), s->textBg);
@@ -121,19 +121,30 @@ TEST(CloneTest, CopyIsPlacedOnePixelUpFromTheOriginalsBottomWithItsOwnLabel) {
   };
   const Case cases[] = {
       {"TextButton", TextButtonProc,
-       [&](const char* l) { return Send(TextButtonProc, "CREATE", "a", 30, 100, l, s, LookAtOwnButton).instance(); },
+       [&](const char* l) {
+         return Send(TextButtonProc, "CREATE", "a", 30, 100, l, s, LookAtOwnButton).instance();
+       },
        [](Object* o) { return static_cast<TextButton*>(o)->label; }},
       {"ChoiceButton", ChoiceButtonProc,
-       [&](const char* l) { return Send(ChoiceButtonProc, "CREATE", "a", 30, 100, l, s, LookAtOwnChoice).instance(); },
+       [&](const char* l) {
+         return Send(ChoiceButtonProc, "CREATE", "a", 30, 100, l, s, LookAtOwnChoice).instance();
+       },
        [](Object* o) { return static_cast<ChoiceButton*>(o)->label; }},
       {"PushButton", PushButtonProc,
-       [&](const char* l) { return Send(PushButtonProc, "CREATE", "a", 30, 100, 60, 20, l, s, LookAtOwnButton).instance(); },
+       [&](const char* l) {
+         return Send(PushButtonProc, "CREATE", "a", 30, 100, 60, 20, l, s, LookAtOwnButton)
+             .instance();
+       },
        [](Object* o) { return static_cast<PushButton*>(o)->label; }},
       {"ToggleButton", ToggleButtonProc,
-       [&](const char* l) { return Send(ToggleButtonProc, "CREATE", "a", 30, 100, l, 1, s, LookAtOwnButton).instance(); },
+       [&](const char* l) {
+         return Send(ToggleButtonProc, "CREATE", "a", 30, 100, l, 1, s, LookAtOwnButton).instance();
+       },
        [](Object* o) { return static_cast<ToggleButton*>(o)->label; }},
       {"CheckBox", CheckBoxProc,
-       [&](const char* l) { return Send(CheckBoxProc, "CREATE", "a", 30, 100, l, s, LookAtOwnButton).instance(); },
+       [&](const char* l) {
+         return Send(CheckBoxProc, "CREATE", "a", 30, 100, l, s, LookAtOwnButton).instance();
+       },
        [](Object* o) { return static_cast<CheckBox*>(o)->label; }},
   };
   for (const Case& c : cases) {
@@ -172,18 +183,18 @@ TEST(PushButtonTest, TooSmallButtonsGrowToTheLabelAndCentreIt) {
     int grownW, grownH, textX, textY, updatedTextX;
   };
   const Case cases[] = {
-      {0, 0, "OK", 20, 12, 13, 12, 12},     // 16 + 4 by 8 + 4, label one pixel right of centre
-      {50, 20, "OK", 50, 20, 28, 16, 27},   // big enough: kept
-      {17, 30, "OK", 20, 30, 13, 21, 12},   // 16 + 2 x 1 > 17: width only
-      {18, 9, "OK", 18, 12, 12, 12, 11},    // 8 + 2 > 9: height only
+      {0, 0, "OK", 20, 12, 13, 12, 12},    // 16 + 4 by 8 + 4, label one pixel right of centre
+      {50, 20, "OK", 50, 20, 28, 16, 27},  // big enough: kept
+      {17, 30, "OK", 20, 30, 13, 21, 12},  // 16 + 2 x 1 > 17: width only
+      {18, 9, "OK", 18, 12, 12, 12, 11},   // 8 + 2 > 9: height only
       {0, 0, "", 4, 12, 13, 12, 12},
   };
   ToolkitScreen screen;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " \"" + c.label + "\"");
-    auto* b = Send(PushButtonProc, "CREATE", "p", 10, 10, c.w, c.h, c.label, screen.scheme(),
-                   nullptr)
-                  .As<PushButton>();
+    auto* b =
+        Send(PushButtonProc, "CREATE", "p", 10, 10, c.w, c.h, c.label, screen.scheme(), nullptr)
+            .As<PushButton>();
     EXPECT_EQ(b->w, c.grownW);
     EXPECT_EQ(b->h, c.grownH);
     EXPECT_EQ(b->textX, c.textX);
@@ -251,10 +262,8 @@ TEST(ArrowButtonTest, TriangleCornersFollowTheDirection) {
   };
   // (10, 20), 30 x 16, inset 3.
   const Case cases[] = {
-      {0, {13, 33, 25, 23, 37, 33, 13, 33}},
-      {1, {13, 23, 37, 23, 25, 33, 13, 23}},
-      {2, {13, 28, 37, 23, 37, 33, 13, 28}},
-      {3, {13, 23, 37, 28, 13, 33, 13, 23}},
+      {0, {13, 33, 25, 23, 37, 33, 13, 33}}, {1, {13, 23, 37, 23, 25, 33, 13, 23}},
+      {2, {13, 28, 37, 23, 37, 33, 13, 28}}, {3, {13, 23, 37, 28, 13, 33, 13, 23}},
       {4, {0, 0, 0, 0, 0, 0, 0, 0}},  // unknown: no arrow
   };
   ToolkitScreen screen;
@@ -308,37 +317,69 @@ TEST(PressedLookTest, ActionSeesThePressedLookAndTheConsumedEvent) {
   };
   const Case cases[] = {
       {"TextButton face", TextButtonProc,
-       [&] { return Send(TextButtonProc, "CREATE", "b", 100, 50, "HELLO", s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(TextButtonProc, "CREATE", "b", 100, 50, "HELLO", s, LookAtOwnButton)
+             .instance();
+       },
        101, 51, s->textBg, s->textFg, s->textBg, -1, 7},
       {"ChoiceButton face", ChoiceButtonProc,
-       [&] { return Send(ChoiceButtonProc, "CREATE", "b", 100, 50, "HELLO", s, LookAtOwnChoice).instance(); },
+       [&] {
+         return Send(ChoiceButtonProc, "CREATE", "b", 100, 50, "HELLO", s, LookAtOwnChoice)
+             .instance();
+       },
        101, 51, s->textBg, s->textFg, s->textBg, -1, 42},
       {"PushButton face", PushButtonProc,
-       [&] { return Send(PushButtonProc, "CREATE", "b", 100, 50, 60, 20, "GO", s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(PushButtonProc, "CREATE", "b", 100, 50, 60, 20, "GO", s, LookAtOwnButton)
+             .instance();
+       },
        101, 51, s->buttonBg, s->buttonFg, s->buttonBg, -1, 7},
       {"PushButton border", PushButtonProc,
-       [&] { return Send(PushButtonProc, "CREATE", "b", 100, 50, 60, 20, "GO", s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(PushButtonProc, "CREATE", "b", 100, 50, 60, 20, "GO", s, LookAtOwnButton)
+             .instance();
+       },
        100, 50, s->buttonBc, s->buttonBc, s->buttonBc, -1, 7},
       {"FramedButton inner face", FramedButtonProc,
-       [&] { return Send(FramedButtonProc, "CREATE", "f", 100, 50, 60, 30, "GO", s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(FramedButtonProc, "CREATE", "f", 100, 50, 60, 30, "GO", s, LookAtOwnButton)
+             .instance();
+       },
        104, 54, s->buttonBg, s->buttonFg, s->buttonBg, -1, 7},
       {"ArrowButton face", ArrowButtonProc,
-       [&] { return Send(ArrowButtonProc, "CREATE", "a", 100, 50, 20, 20, 0, s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(ArrowButtonProc, "CREATE", "a", 100, 50, 20, 20, 0, s, LookAtOwnButton)
+             .instance();
+       },
        101, 51, s->arrowBg, s->arrowColour, s->arrowBg, -1, 7},
       {"ArrowButton triangle", ArrowButtonProc,
-       [&] { return Send(ArrowButtonProc, "CREATE", "a", 100, 50, 20, 20, 0, s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(ArrowButtonProc, "CREATE", "a", 100, 50, 20, 20, 0, s, LookAtOwnButton)
+             .instance();
+       },
        110, 63, s->arrowColour, s->arrowBg, s->arrowColour, -1, 7},
       {"BitmapButton picture", BitmapButtonProc,
-       [&] { return Send(BitmapButtonProc, "CREATE", "i", 100, 50, kHalfBlock, 8, 4, s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(BitmapButtonProc, "CREATE", "i", 100, 50, kHalfBlock, 8, 4, s, LookAtOwnButton)
+             .instance();
+       },
        101, 51, s->buttonFg, s->buttonBg, s->buttonFg, -1, 7},
       {"BitmapButton ground", BitmapButtonProc,
-       [&] { return Send(BitmapButtonProc, "CREATE", "i", 100, 50, kHalfBlock, 8, 4, s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(BitmapButtonProc, "CREATE", "i", 100, 50, kHalfBlock, 8, 4, s, LookAtOwnButton)
+             .instance();
+       },
        106, 51, s->buttonBg, s->buttonFg, s->buttonBg, -1, 7},
       {"ToggleButton shows its new state first", ToggleButtonProc,
-       [&] { return Send(ToggleButtonProc, "CREATE", "t", 100, 50, "C#", 0, s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(ToggleButtonProc, "CREATE", "t", 100, 50, "C#", 0, s, LookAtOwnButton)
+             .instance();
+       },
        101, 51, s->offColour, s->onColour, s->onColour, -1, 7},
       {"HotArea shows nothing and leaves the event", HotAreaProc,
-       [&] { return Send(HotAreaProc, "CREATE", "h", 100, 50, 30, 20, s, LookAtOwnButton).instance(); },
+       [&] {
+         return Send(HotAreaProc, "CREATE", "h", 100, 50, 30, 20, s, LookAtOwnButton).instance();
+       },
        101, 51, s->controlBg, s->controlBg, s->controlBg, 0, 7},
   };
   for (const Case& c : cases) {
@@ -350,7 +391,8 @@ TEST(PressedLookTest, ActionSeesThePressedLookAndTheConsumedEvent) {
     ASSERT_NE(Send(c.proc, "ACTIVE?", o).value(), 0);
     probe = ActionProbe{c.px, c.py};
     EXPECT_EQ(gfx::GetPixel(c.px, c.py), c.before);
-    const Answer answer = c.proc == ChoiceButtonProc ? Send(c.proc, "ACT", o, 21) : Send(c.proc, "ACT", o);
+    const Answer answer =
+        c.proc == ChoiceButtonProc ? Send(c.proc, "ACT", o, 21) : Send(c.proc, "ACT", o);
     EXPECT_EQ(answer.value(), c.answer);
     EXPECT_EQ(probe.runs, 1);
     EXPECT_EQ(probe.pixel, c.during);
@@ -497,7 +539,9 @@ TEST(InactiveLookTest, HatchCoversEveryOtherColumnOfTheFace) {
        [&] { return Send(ChoiceButtonProc, "CREATE", "b", 20, 30, full, s, nullptr).instance(); },
        s->textBg, s->textBc},
       {"PushButton", PushButtonProc,
-       [&] { return Send(PushButtonProc, "CREATE", "b", 20, 30, 0, 0, full, s, nullptr).instance(); },
+       [&] {
+         return Send(PushButtonProc, "CREATE", "b", 20, 30, 0, 0, full, s, nullptr).instance();
+       },
        s->buttonBg, s->buttonBc},
   };
   for (const Case& c : cases) {

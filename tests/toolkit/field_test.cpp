@@ -176,8 +176,8 @@ TEST(IntegerFieldTest, WideAsTheLargestValueShowingTheCurrentOne) {
 TEST(EditFieldTest, SizedFromMaxLenAndBorderReachesOnePixelBeyond) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* f = Send(EditFieldProc, "CREATE", "text field", 10, 20, "NAME", 20, s, nullptr)
-                .As<EditField>();
+  auto* f =
+      Send(EditFieldProc, "CREATE", "text field", 10, 20, "NAME", 20, s, nullptr).As<EditField>();
   EXPECT_EQ(f->boxW, 160 + 4);
   EXPECT_EQ(f->boxH, 8 + 4);
   EXPECT_EQ(f->w, 166);

@@ -63,10 +63,10 @@ void Desk(ToolkitScreen& screen) {
 
 // 30 x 20: a note head on a stem.
 const uint8_t kNotePicture[20 * 4] = {
-    0, 0, 0, 0, 0, 0, 0x06, 0, 0, 0, 0x06, 0, 0, 0, 0x06, 0, 0, 0, 0x06, 0, 0, 0, 0x06, 0,
-    0, 0, 0x06, 0, 0, 0, 0x06, 0, 0, 0, 0x06, 0, 0, 0, 0x06, 0, 0, 0, 0x06, 0, 0, 0x1F, 0x86, 0,
-    0, 0x7F, 0xE6, 0, 0, 0xFF, 0xFE, 0, 0, 0xFF, 0xFE, 0, 0, 0x7F, 0xFC, 0, 0, 0x1F, 0xF0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0,    0,    0, 0, 0,    0x06, 0, 0, 0,    0x06, 0, 0, 0,    0x06, 0, 0, 0,    0x06, 0,
+    0, 0,    0x06, 0, 0, 0,    0x06, 0, 0, 0,    0x06, 0, 0, 0,    0x06, 0, 0, 0,    0x06, 0,
+    0, 0,    0x06, 0, 0, 0x1F, 0x86, 0, 0, 0x7F, 0xE6, 0, 0, 0xFF, 0xFE, 0, 0, 0xFF, 0xFE, 0,
+    0, 0x7F, 0xFC, 0, 0, 0x1F, 0xF0, 0, 0, 0,    0,    0, 0, 0,    0,    0, 0, 0,    0,    0};
 
 TEST(Gallery, Buttons) {
   constexpr int kPressed = 320;  // the pressed looks, to the right of the normal ones
@@ -79,9 +79,9 @@ TEST(Gallery, Buttons) {
     auto* text = Send(TextButtonProc, "CREATE", "text", 10, 10, " TEXT ", s, GrabPressedLook)
                      .As<TextButton>();
     auto* textClone = Send(TextButtonProc, "CLONE", text, " CLONE").As<TextButton>();
-    auto* choice = Send(ChoiceButtonProc, "CREATE", "choice", 80, 10, " CHOICE ", s,
-                        GrabPressedChoice)
-                       .As<ChoiceButton>();
+    auto* choice =
+        Send(ChoiceButtonProc, "CREATE", "choice", 80, 10, " CHOICE ", s, GrabPressedChoice)
+            .As<ChoiceButton>();
     auto* off = Send(ToggleButtonProc, "CREATE", "off", 170, 10, " C# ", 0, s, GrabPressedLook)
                     .As<ToggleButton>();
     auto* on = Send(ToggleButtonProc, "CREATE", "on", 220, 10, " D ", 1, s, GrabPressedLook)
@@ -90,22 +90,22 @@ TEST(Gallery, Buttons) {
                      .As<PushButton>();
     auto* small = Send(PushButtonProc, "CREATE", "small", 100, 45, 0, 0, "OK", s, GrabPressedLook)
                       .As<PushButton>();
-    auto* framed = Send(FramedButtonProc, "CREATE", "opt inst", 130, 40, 90, 30, "FRAMED", s,
-                        GrabPressedLook)
-                       .As<FramedButton>();
-    auto* hot = Send(HotAreaProc, "CREATE", "hot", 230, 45, 40, 20, s, GrabPressedLook)
-                    .As<HotArea>();
+    auto* framed =
+        Send(FramedButtonProc, "CREATE", "opt inst", 130, 40, 90, 30, "FRAMED", s, GrabPressedLook)
+            .As<FramedButton>();
+    auto* hot =
+        Send(HotAreaProc, "CREATE", "hot", 230, 45, 40, 20, s, GrabPressedLook).As<HotArea>();
     ArrowButton* arrows[4] = {};
     for (int d = 0; d < 4; ++d) {
-      arrows[d] = Send(ArrowButtonProc, "CREATE", "arrow", 10 + 30 * d, 80, 24, 20, d, s,
-                       GrabPressedLook)
-                      .As<ArrowButton>();
+      arrows[d] =
+          Send(ArrowButtonProc, "CREATE", "arrow", 10 + 30 * d, 80, 24, 20, d, s, GrabPressedLook)
+              .As<ArrowButton>();
     }
-    auto* bitmap = Send(BitmapButtonProc, "CREATE", "score icon", 140, 80, kNotePicture, 30, 20,
-                        s, GrabPressedLook)
+    auto* bitmap = Send(BitmapButtonProc, "CREATE", "score icon", 140, 80, kNotePicture, 30, 20, s,
+                        GrabPressedLook)
                        .As<BitmapButton>();
-    auto* bar = Send(OkCancelBarProc, "CREATE", "ack panel", 10, 110, 200, "   OK   ",
-                     " CANCEL ", s, nullptr)
+    auto* bar = Send(OkCancelBarProc, "CREATE", "ack panel", 10, 110, 200, "   OK   ", " CANCEL ",
+                     s, nullptr)
                     .As<OkCancelBar>();
 
     Send(TextButtonProc, "SHOW", text);
@@ -140,10 +140,10 @@ TEST(Gallery, Buttons) {
     Send(ToggleButtonProc, "ACT", on);
 
     // The inactive looks, under the normal ones.
-    auto* inactText = Send(TextButtonProc, "CREATE", "t", 10, 145, " TEXT ", s, nullptr)
-                          .As<TextButton>();
-    auto* inactChoice = Send(ChoiceButtonProc, "CREATE", "c", 80, 145, " CHOICE ", s, nullptr)
-                            .As<ChoiceButton>();
+    auto* inactText =
+        Send(TextButtonProc, "CREATE", "t", 10, 145, " TEXT ", s, nullptr).As<TextButton>();
+    auto* inactChoice =
+        Send(ChoiceButtonProc, "CREATE", "c", 80, 145, " CHOICE ", s, nullptr).As<ChoiceButton>();
     auto* inactPush = Send(PushButtonProc, "CREATE", "p", 170, 145, 80, 20, " SKIP ", s, nullptr)
                           .As<PushButton>();
     Send(TextButtonProc, "SHOW", inactText);
@@ -188,22 +188,22 @@ TEST(Gallery, Fields) {
     ColorScheme* s = screen.scheme();
     Desk(screen);
 
-    auto* panel = Send(TextPanelProc, "CREATE", "panel", 10, 10, s, kPanelLines, nullptr)
-                      .As<TextPanel>();
-    auto* box = Send(TextBoxProc, "CREATE", "description", 200, 10, s, kBoxLines, nullptr)
-                    .As<TextBox>();
-    auto* field = Send(TextFieldProc, "CREATE", "field", 10, 55, " TEXT FIELD ", s, nullptr)
-                      .As<TextField>();
+    auto* panel =
+        Send(TextPanelProc, "CREATE", "panel", 10, 10, s, kPanelLines, nullptr).As<TextPanel>();
+    auto* box =
+        Send(TextBoxProc, "CREATE", "description", 200, 10, s, kBoxLines, nullptr).As<TextBox>();
+    auto* field =
+        Send(TextFieldProc, "CREATE", "field", 10, 55, " TEXT FIELD ", s, nullptr).As<TextField>();
     auto* number = Send(IntegerFieldProc, "CREATE", "value field", 130, 55, s, 42, 0, 9999, nullptr)
                        .As<IntegerField>();
     auto* edit = Send(EditFieldProc, "CREATE", "text field", 200, 55, "SHOWN", 12, s, nullptr)
                      .As<EditField>();
     auto* editing = Send(EditFieldProc, "CREATE", "text field", 330, 55, "EDITE", 12, s, nullptr)
                         .As<EditField>();
-    auto* unticked = Send(CheckBoxProc, "CREATE", "item", 10, 80, " Major ", s, nullptr)
-                         .As<CheckBox>();
-    auto* ticked = Send(CheckBoxProc, "CREATE", "item", 130, 80, " Minor ", s, nullptr)
-                       .As<CheckBox>();
+    auto* unticked =
+        Send(CheckBoxProc, "CREATE", "item", 10, 80, " Major ", s, nullptr).As<CheckBox>();
+    auto* ticked =
+        Send(CheckBoxProc, "CREATE", "item", 130, 80, " Minor ", s, nullptr).As<CheckBox>();
     Send(CheckBoxProc, "UPDATE VALUE", ticked);
     auto* tickedClone = Send(CheckBoxProc, "CLONE", ticked, " Dim   ").As<CheckBox>();
     Slider* sliders[3] = {};

@@ -1,5 +1,7 @@
 // The line editor behind EditField: key sequences from the keyboard buffer through the input
 // object, the end by Enter or by a mouse press, and the cursor drawn only while editing.
+#include "toolkit/line_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "platform/program_exit.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/edit_field.h"
-#include "toolkit/line_edit.h"
 
 namespace qlt {
 namespace {
@@ -41,35 +42,67 @@ struct Case {
 TEST(LineEditTest, KeySequencesEditTheBufferInPlace) {
   const Case cases[] = {
       {"typing continues after the text", "AB   ", 5, {Char('C')}, End::Enter, "ABC  "},
-      {"backspace takes the typed character back", "AB   ", 5, {Char('C'), kBackspace},
-       End::Enter, "AB   "},
+      {"backspace takes the typed character back",
+       "AB   ",
+       5,
+       {Char('C'), kBackspace},
+       End::Enter,
+       "AB   "},
       {"enter alone keeps the trailing spaces", "AB   ", 5, {}, End::Enter, "AB   "},
       {"short text is padded to maxLen", "AB", 5, {}, End::Enter, "AB   "},
-      {"backspace cuts the line at the cursor", "ABCD", 4, {kHome, kRight, kRight, kBackspace},
-       End::Enter, "A   "},
-      {"the cursor stays after the cut", "ABCD", 4,
-       {kHome, kRight, kRight, kBackspace, Char('Z')}, End::Enter, "AZ  "},
-      {"delete closes the gap and pads the end", "ABCD", 4, {kHome, kRight, kRight, kDelete},
-       End::Enter, "ABD "},
+      {"backspace cuts the line at the cursor",
+       "ABCD",
+       4,
+       {kHome, kRight, kRight, kBackspace},
+       End::Enter,
+       "A   "},
+      {"the cursor stays after the cut",
+       "ABCD",
+       4,
+       {kHome, kRight, kRight, kBackspace, Char('Z')},
+       End::Enter,
+       "AZ  "},
+      {"delete closes the gap and pads the end",
+       "ABCD",
+       4,
+       {kHome, kRight, kRight, kDelete},
+       End::Enter,
+       "ABD "},
       {"typing over in the middle", "ABCD", 4, {kLeft, kLeft, Char('x')}, End::Enter, "ABxD"},
       {"a full field takes no more", "ABCD", 4, {Char('E')}, End::Enter, "ABCD"},
-      {"backspace at the start does nothing", "AB", 3, {kHome, kBackspace, Char('Z')},
-       End::Enter, "ZB "},
+      {"backspace at the start does nothing",
+       "AB",
+       3,
+       {kHome, kBackspace, Char('Z')},
+       End::Enter,
+       "ZB "},
       {"left stops at the start", "", 3, {kLeft, kLeft, Char('X')}, End::Enter, "X  "},
-      {"right stops at maxLen, where typing does nothing", "A", 3,
-       {kRight, kRight, kRight, kRight, Char('Z'), kLeft, Char('Y')}, End::Enter, "A Y"},
-      {"end goes after the last non-space", "AB  ", 4, {kHome, kEnd, Char('C')}, End::Enter,
+      {"right stops at maxLen, where typing does nothing",
+       "A",
+       3,
+       {kRight, kRight, kRight, kRight, Char('Z'), kLeft, Char('Y')},
+       End::Enter,
+       "A Y"},
+      {"end goes after the last non-space",
+       "AB  ",
+       4,
+       {kHome, kEnd, Char('C')},
+       End::Enter,
        "ABC "},
       {"delete at maxLen does nothing", "ABC", 3, {kDelete}, End::Enter, "ABC"},
-      {"keys without meaning are ignored", "A", 3, {kF1, Char('\t'), {200, 0}, Char('~')},
-       End::Enter, "A~ "},
+      {"keys without meaning are ignored",
+       "A",
+       3,
+       {kF1, Char('\t'), {200, 0}, Char('~')},
+       End::Enter,
+       "A~ "},
       {"a mouse press ends it and keeps the edits", "AB", 4, {Char('C')}, End::Click, "ABC "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ToolkitScreen screen;
-    auto* f = Send(EditFieldProc, "CREATE", "text field", 20, 30, c.text, c.maxLen,
-                   screen.scheme(), nullptr)
+    auto* f = Send(EditFieldProc, "CREATE", "text field", 20, 30, c.text, c.maxLen, screen.scheme(),
+                   nullptr)
                   .As<EditField>();
     Send(EditFieldProc, "SHOW", f);
     for (const pc::KeyStroke& key : c.keys) screen.Key(key.character, key.scan);
@@ -135,8 +168,8 @@ TEST(LineEditTest, DrawsInTheCurrentColourAndFill) {
 TEST(LineEditTest, CursorShowsWhileWaitingForTheNextKey) {
   ToolkitScreen screen(testing::DisplayCase{}, "key C\nmove 0 0\n");
   const ColorScheme* s = screen.scheme();
-  auto* f = Send(EditFieldProc, "CREATE", "text field", 20, 30, "AB", 5, s, nullptr)
-                .As<EditField>();
+  auto* f =
+      Send(EditFieldProc, "CREATE", "text field", 20, 30, "AB", 5, s, nullptr).As<EditField>();
   Send(EditFieldProc, "SHOW", f);
   EXPECT_THROW(Send(EditFieldProc, "ACT", f), pc::ProgramExit);
   EXPECT_STREQ(f->text(), "ABC  ");

@@ -1,12 +1,13 @@
 // Sliders: the track and mark geometry in 16-bit arithmetic, dragging the mark to both ends with
 // the mouse held (an input script moves it while the drag runs), and clicks beside the mark.
+#include "toolkit/slider.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/graphics.h"
 #include "tests/toolkit/toolkit_screen.h"
-#include "toolkit/slider.h"
 #include "toolkit/slider_track.h"
 
 namespace qlt {
