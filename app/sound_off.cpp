@@ -3,13 +3,16 @@
 
 #include "app/global_settings.h"
 #include "sound/mpu_port.h"
+#include "sound/sound_devices.h"
 
 namespace qlt {
 
 void SoundOff() {
   const int16_t kept = globalSettings.portWaitCount;
   if (globalSettings.mpuActive) {
-    MpuCommand(0xFF);
+    MpuCommand(kMpuReset);
+  } else if (globalSettings.sbActive) {
+    FmReset();
   }
   globalSettings.portWaitCount = kept;
 }

@@ -38,15 +38,17 @@ int ReadKey() {
     machine.pending_scan = -1;
     return scan;
   }
+  // A key already waiting is taken before polling again, so a script whose last line is that
+  // key does not end before the program has read it.
   for (;;) {
-    machine.InputPoll();
     pc::KeyStroke key;
     if (machine.keyboard().Take(key)) {
       if (key.character != 0) return key.character;
       machine.pending_scan = key.scan;
       return 0;
     }
-    machine.InputIdle();
+    machine.InputPoll();
+    if (!machine.keyboard().Available()) machine.InputIdle();
   }
 }
 

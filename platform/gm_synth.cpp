@@ -2,10 +2,12 @@
 #include "platform/gm_synth.h"
 
 #include <fluidsynth.h>
+#include <glib.h>
 #include <omp.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace pc {
@@ -38,6 +40,21 @@ void OnFluidLog(int level, const char* message, void*) {
 void SetCapture(std::string* capture) {
   std::lock_guard lock(Log().mutex);
   Log().capture = capture;
+}
+
+// While a soundfont loads, the DLS loader's library may complain through GLib about a file
+// that is not its format; what went wrong is in FluidSynth's own error.
+void QuietGlib(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// A SoundFont is a RIFF file of form "sfbk".
+bool LooksLikeSoundfont(const std::string& path) {
+  char header[12] = {};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  const size_t got = std::fread(header, 1, sizeof header, file);
+  std::fclose(file);
+  return got == sizeof header && std::memcmp(header, "RIFF", 4) == 0 &&
+         std::memcmp(header + 8, "sfbk", 4) == 0;
 }
 
 void RouteFluidLog(const std::string& program_name) {
@@ -114,6 +131,11 @@ GmSynth::GmSynth(const std::string& soundfont_setting, const std::string& progra
                  soundfont_.c_str());
     return;
   }
+  if (!LooksLikeSoundfont(soundfont_)) {
+    std::fprintf(stderr, "%s: cannot load soundfont %s (not a SoundFont file); MIDI notes are silent\n",
+                 name, soundfont_.c_str());
+    return;
+  }
   RouteFluidLog(program_name);
   auto impl = std::make_unique<Impl>();
   impl->settings = new_fluid_settings();
@@ -129,7 +151,9 @@ GmSynth::GmSynth(const std::string& soundfont_setting, const std::string& progra
     // while; one thread loads a small soundfont as fast.
     omp_set_num_threads(1);
     SetCapture(&load_error);
+    const GLogFunc glib_handler = g_log_set_default_handler(&QuietGlib, nullptr);
     id = fluid_synth_sfload(impl->synth, soundfont_.c_str(), 1);
+    g_log_set_default_handler(glib_handler, nullptr);
     SetCapture(nullptr);
   }
   if (id == FLUID_FAILED) {

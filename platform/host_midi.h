@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/machine_config.h"
+#include "platform/midi_message_assembler.h"
 #include "platform/midi_wire.h"
 
 namespace pc {
@@ -20,27 +21,6 @@ class Display;
 // The name the program has as a client of the host's MIDI system. Ports of clients whose name
 // begins with it are ours and are never opened: that would loop our output back into our input.
 inline constexpr std::string_view kHostMidiClientName = "Quaverlinthorp";
-
-// Turns the byte stream a program writes to a MIDI interface into whole messages, as host MIDI
-// systems take them: running status is expanded, real-time bytes pass at once, a system-exclusive
-// message is kept together (and dropped when it grows past kSysexLimit or is cut off).
-class MidiMessageAssembler {
- public:
-  static constexpr size_t kSysexLimit = 4096;
-  using Sink = std::function<void(const uint8_t* bytes, size_t count)>;
-
-  explicit MidiMessageAssembler(Sink sink) : sink_(std::move(sink)) {}
-  void Feed(uint8_t byte);
-
- private:
-  void Start(uint8_t status, int data_count);
-
-  Sink sink_;
-  uint8_t running_status_ = 0;  // 0: data bytes without a status are dropped
-  int data_needed_ = 0;
-  std::vector<uint8_t> message_;
-  bool in_sysex_ = false;
-};
 
 // Port choice by name, as QLT_MIDI_IN and QLT_MIDI_OUT describe it.
 bool IsOwnMidiPort(std::string_view port_name);

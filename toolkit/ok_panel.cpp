@@ -96,6 +96,8 @@ void Show(const OkPanel* panel) {
   MouseShow();
 }
 
+// A held event is seen again until it is consumed, so an event on the panel but not on OK (a
+// click on the text, a key) is dropped before the next wait; one outside stays for the caller.
 int16_t Act(const OkPanel* panel) {
   const Handle input = GetHandle("action");
   for (;;) {
@@ -106,6 +108,7 @@ int16_t Act(const OkPanel* panel) {
       return 1;
     }
     if (!ClickInside(panel->x, panel->y, panel->w, panel->h)) return 0;
+    input.Send("RESET");
   }
 }
 

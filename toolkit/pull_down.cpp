@@ -21,6 +21,8 @@ int16_t PullDown(const char* name, int x, int y, const ColorScheme* scheme,
     const int16_t hit = Send(ListMenuProc, "ACT", list).word();
     if (hit >= 0) chosen = hit;
     if (kind == PullDownKind::SingleShot) break;
+    // An event on the frame reached no item; it is dropped so the next one decides.
+    input.Send("RESET");
   }
   return chosen;
 }

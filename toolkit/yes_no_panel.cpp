@@ -91,13 +91,15 @@ void Show(const YesNoPanel* panel) {
   MouseShow();
 }
 
+// Every event is consumed: the ones that miss the pair (clicks elsewhere, keys) are dropped, so
+// only YES or NO ends the question.
 int16_t Act(const YesNoPanel* panel) {
   const Handle input = GetHandle("action");
   for (;;) {
-    do {
-      input.Send("ACT");
-    } while (Send(OkCancelBarProc, "ACTIVE?", panel->pair).value() == 0);
+    input.Send("ACT");
+    const bool on_pair = Send(OkCancelBarProc, "ACTIVE?", panel->pair).value() != 0;
     input.Send("RESET");
+    if (!on_pair) continue;
     const int16_t answer = Send(OkCancelBarProc, "ACT", panel->pair).word();
     if (answer != 0) return answer;
   }

@@ -46,7 +46,9 @@ qlt_revision() {
   (cd "$work" && "$qlt" R >"$work/out" 2>"$work/err")
 }
 
-env -u JACK_NO_START_SERVER jackd -r -d dummy -r 48000 -p 64 >"$work/jackd.log" 2>&1 &
+# Synchronous (-S): the server waits for every client each cycle, so a busy machine delays MIDI
+# instead of dropping the events of a client that was late.
+env -u JACK_NO_START_SERVER jackd -S -r -d dummy -r 48000 -p 64 >"$work/jackd.log" 2>&1 &
 jackd_pid=$!
 up=0
 for _ in $(seq 1 100); do

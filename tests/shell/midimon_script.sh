@@ -68,19 +68,27 @@ QLT_CLOCK=virtual "$midimon" >"$work/tty.out" 2>/dev/null
 echo \$? >"$work/tty.status"
 stty -g >"$work/mode.after"
 EOF
-( sleep 1; printf 'k' ) | script -qec "bash $work/on_terminal.sh" /dev/null >"$work/tty.log" 2>&1
-if [ -s "$work/tty.status" ]; then
-  [ "$(cat "$work/tty.status")" = 0 ] || fail "terminal: exit status $(cat "$work/tty.status")"
-  cmp -s "$work/mode.before" "$work/mode.after" || fail "terminal: mode not restored"
-  grep -q 'k' "$work/tty.log" && fail "terminal: the key was echoed"
+if ! command -v script >/dev/null; then
+  echo "note: no 'script' command here, the terminal checks are skipped"
 else
-  fail "terminal: midimon did not end on a key"
+  ( sleep 1; printf 'k' ) | script -qec "bash $work/on_terminal.sh" /dev/null >"$work/tty.log" 2>&1
+  if [ ! -s "$work/tty.status" ]; then
+    fail "terminal: midimon did not end on a key"
+  else
+    [ "$(cat "$work/tty.status")" = 0 ] || fail "terminal: exit status $(cat "$work/tty.status")"
+    cmp -s "$work/mode.before" "$work/mode.after" || fail "terminal: mode not restored"
+    grep -q 'k' "$work/tty.log" && fail "terminal: the key was echoed"
+  fi
 fi
 
 # Ctrl-C (SIGINT) during the run: status 130. Job control, so the background job keeps SIGINT.
 set -m
-"$midimon" < <(sleep 30) >"$work/int.out" 2>/dev/null &
+# Standard input: a pipe that stays open and silent.
+exec 3< <(exec sleep 30 >/dev/null 2>&1)
+holder=$!
+"$midimon" <&3 >"$work/int.out" 2>/dev/null &
 pid=$!
+exec 3<&-
 for _ in $(seq 100); do
   grep -q 'Delay count' "$work/int.out" 2>/dev/null && break
   sleep 0.05
@@ -89,6 +97,7 @@ kill -INT "$pid"
 wait "$pid"
 status=$?
 [ "$status" -eq 130 ] || fail "SIGINT: exit status $status"
+kill "$holder" 2>/dev/null
 set +m
 
 [ "$failures" -eq 0 ] && echo "midimon: all checks passed"

@@ -46,7 +46,7 @@ TEST(HelpText, ReadsDisplayLinesOfFiftyOneCharacters) {
   const Case cases[] = {
       {"line ends", "one\r\ntwo\nthree\r\n", {Padded("one"), Padded("two"), Padded("three")}},
       {"a tab", "a\tb\r\n", {Padded("a b")}},
-      {"bytes the font does not show", "x\x01y\xB0z\xF0!\r\n", {Padded("x y\xB0z !")}},
+      {"codes outside 32-175", "x\x01y\xAFz\xB0!\r\n", {Padded("x y\xAFz !")}},
       {"a last line without a line end", "first\r\nlast", {Padded("first"), Padded("last")}},
       // 59 characters are read at once: the rest of the line is the next table line.
       {"a line of 70 characters", seventy + "\r\n",

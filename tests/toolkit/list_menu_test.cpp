@@ -147,7 +147,7 @@ TEST(PullDown, RunsTheClickedItemsAndLeavesTheClosingEventPending) {
   const PullDownCase cases[] = {
       {"single-shot, item", PullDownKind::SingleShot, "click 120 65\n", 1, {1}, -1},
       {"single-shot, outside", PullDownKind::SingleShot, "click 400 200\n", -1, {}, kMousePress},
-      {"single-shot, key", PullDownKind::SingleShot, "key x\n", -1, {}, kKeyPress},
+      {"single-shot, key", PullDownKind::SingleShot, "key x\nwait 10\n", -1, {}, kKeyPress},
       {"single-shot, frame", PullDownKind::SingleShot, "click 101 60\nclick 120 65\n", -1, {},
        kMousePress},
       {"sticky, items then outside", PullDownKind::Sticky,
@@ -157,7 +157,6 @@ TEST(PullDown, RunsTheClickedItemsAndLeavesTheClosingEventPending) {
   };
   for (const PullDownCase& c : cases) {
     SCOPED_TRACE(c.name);
-    fprintf(stderr, "CASE %s\n", c.name);
     ToolkitScreen screen(DisplayCase{}, c.script);
     screen.FillBackdrop();
     const std::vector<uint8_t> before = screen.Pixels();

@@ -107,9 +107,27 @@ TEST(YesNoPanel, PutsNoLeftYesRightAndIsFittedLikeTheOkPanel) {
   }
 }
 
+TEST(MessagePanels, TextIsInTheAlertColoursUnlessToldOtherwise) {
+  ToolkitScreen screen;
+  const ColorScheme* scheme = screen.scheme();
+  auto* ok = Send(OkPanelProc, "CREATE", "warning", 10, 10, kLines, scheme, nullptr).As<OkPanel>();
+  Send(OkPanelProc, "UPDATE", ok, scheme->textFg, scheme->textBg);
+  EXPECT_EQ(static_cast<TextPanel*>(ok->text)->fg, scheme->textFg);
+  EXPECT_EQ(static_cast<TextPanel*>(ok->text)->bg, scheme->textBg);
+  Send(OkPanelProc, "DESTROY", ok);
+  for (int keep : {0, 1}) {
+    auto* ask = Send(YesNoPanelProc, "CREATE", "warning", 10, 10, kLines, keep, scheme, nullptr)
+                    .As<YesNoPanel>();
+    const auto* text = static_cast<TextPanel*>(ask->text);
+    EXPECT_EQ(text->fg, keep ? scheme->textFg : scheme->alertFg);
+    EXPECT_EQ(text->bg, keep ? scheme->textBg : scheme->alertBg);
+    Send(YesNoPanelProc, "DESTROY", ask);
+  }
+}
+
 // Panels opened with the pointer at (100, 100) on the 640 x 350 screen:
 //   OK panel: text (103, 103) 166 x 33, OK button (198, 122) 68 x 12;
-//   YES/NO panel: the pair (103, 138) 166 x 20, NO (106, 141) and YES (198, 141), 68 x 14.
+//   YES/NO panel: the pair (103, 138) 166 x 20, NO (106, 141) and YES (196, 141), 70 x 14.
 constexpr const char* kClickOk = "click 230 127\n";
 constexpr const char* kClickText = "click 120 110\n";
 constexpr const char* kClickOutside = "click 400 300\n";
@@ -170,7 +188,7 @@ TEST(YesNoPanel, OnlyYesOrNoClosesIt) {
     auto* panel = Send(YesNoPanelProc, "CREATE", "warning", 100, 100, kLines, 1,
                        screen.scheme(), nullptr)
                       .As<YesNoPanel>();
-    ASSERT_EQ(static_cast<OkCancelBar*>(panel->pair)->okButton->x, 198);
+    ASSERT_EQ(static_cast<OkCancelBar*>(panel->pair)->okButton->x, 196);
     Send(YesNoPanelProc, "SHOW", panel);
     if (c.answer == -2) {
       EXPECT_THROW(Send(YesNoPanelProc, "ACT", panel), pc::ProgramExit);

@@ -1,0 +1,79 @@
+// What the mixer costs: the virtual PC renders ten seconds of machine time with the synthesizer
+// playing a seven-note chord and the FM chip nine voices, and the CPU time it took is given as a
+// share of one core (rendering in machine time runs on the calling thread, as with the device's
+// callback it runs on one audio thread).
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include "platform/fm_kit.h"
+#include "platform/io_bus.h"
+#include "platform/machine.h"
+#include "platform/sound_system.h"
+
+namespace {
+
+constexpr int kSeconds = 10;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void ChordOnTheSynth() {
+  pc::PortOut(0x331, 0x3F);
+  for (uint8_t note : {60, 64, 67, 71, 74, 77, 81}) {
+    for (uint8_t byte : {uint8_t(0x90), note, uint8_t(100)}) pc::PortOut(0x330, byte);
+  }
+}
+
+void NineFmVoices() {
+  // A sustained organ on every program, so that all nine voices sound for the whole run.
+  const uint8_t organ[11] = {0x21, 0x21, 0x14, 0x00, 0xF1, 0xF1, 0x5F, 0x5F, 0x00, 0x00, 0x04};
+  uint8_t bank[256] = {};
+  for (int p = 0; p < 16; ++p) std::copy(organ, organ + 11, bank + 16 * p);
+  uint16_t port = 0;
+  fmkit::DetectScan(port);
+  fmkit::Initialise();
+  fmkit::SetInstrumentBank(bank);
+  for (uint8_t channel = 0; channel < 9; ++channel) {
+    fmkit::MidiMessage(uint8_t(0x90 | channel), uint8_t(48 + 3 * channel), 100);
+  }
+}
+
+void SpeakerTone() {
+  pc::PortOut(0x43, 0xB6);
+  pc::PortOut(0x42, 0x97);
+  pc::PortOut(0x42, 0x0A);
+  pc::PortOut(0x61, 0x03);
+}
+
+double Cost(const char* what, const std::function<void()>& play) {
+  pc::MachineConfig config = pc::MachineConfig::TestMachine();
+  config.audio = pc::AudioMode::Memory;
+  pc::MachineScope scope(config);
+  play();
+  const double start = ThreadCpuSeconds();
+  for (int ms = 0; ms < kSeconds * 1000; ms += 10) scope.machine().Sleep(10);
+  const double cpu = ThreadCpuSeconds() - start;
+  const double percent = 100.0 * cpu / kSeconds;
+  std::printf("  %-42s %6.2f %% of one core (%.3f s CPU for %d s)\n", what, percent, cpu,
+              kSeconds);
+  return percent;
+}
+
+}  // namespace
+
+int main() {
+  std::printf("Mixer cost, rendering %d s of machine time at 48 kHz stereo:\n", kSeconds);
+  Cost("idle (every device asleep)", [] {});
+  Cost("synthesizer: seven-note chord", ChordOnTheSynth);
+  Cost("FM chip: nine voices", NineFmVoices);
+  Cost("PC speaker: one tone", SpeakerTone);
+  Cost("synthesizer chord + FM nine voices", [] {
+    ChordOnTheSynth();
+    NineFmVoices();
+  });
+  return 0;
+}

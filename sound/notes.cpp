@@ -1,0 +1,141 @@
+// Note routing: the first device flag that is set decides where a note starts and stops.
+#include "sound/notes.h"
+
+#include "app/global_settings.h"
+#include "options/option_set.h"
+#include "platform/fm_kit.h"
+#include "platform/io_bus.h"
+#include "sound/clock.h"
+#include "sound/dsp_midi.h"
+#include "sound/mpu_port.h"
+#include "sound/sound_devices.h"
+
+namespace qlt {
+namespace {
+
+enum class Device { FmDriver, DspMidi, SbFm, Mpu, Speaker };
+
+constexpr int32_t kTimerClock_hz = 1193181;
+constexpr uint16_t kTimerCounter2 = 0x42;
+constexpr uint16_t kTimerMode = 0x43;
+constexpr uint16_t kSpeakerControl = 0x61;
+constexpr uint8_t kCounter2SquareWave = 0xB6;  // channel 2, low then high byte, mode 3, binary
+constexpr uint8_t kSpeakerGates = 0x03;        // bit 0: timer gate, bit 1: speaker data
+
+Device Route() {
+  if (globalSettings.fmCardActive) return Device::FmDriver;
+  if (globalSettings.sbMidiMode && !globalSettings.sbMidiInputOnly) return Device::DspMidi;
+  if (globalSettings.sbActive) return Device::SbFm;
+  if (globalSettings.mpuActive) return Device::Mpu;
+  return Device::Speaker;
+}
+
+// The option set's playing values; before "config" exists (a test that made none) the defaults.
+const OptionSet& Options() {
+  if (const OptionSet* options = CurrentOptions()) return *options;
+  static const OptionSet defaults = [] {
+    OptionSet options;
+    ApplyDefaultOptions(options);
+    return options;
+  }();
+  return defaults;
+}
+
+int16_t ChannelStatus() { return static_cast<int16_t>(0x8F + Options().midiChannel); }
+
+void SpeakerOn(int16_t note) {
+  const int16_t frequency_hz = (note >= 0 && note < 128) ? SpeakerFrequencyTable[note] : 0;
+  if (frequency_hz < kSpeakerLowestTone_hz) return;
+  const uint16_t divisor = static_cast<uint16_t>(kTimerClock_hz / frequency_hz);
+  pc::PortOut(kTimerMode, kCounter2SquareWave);
+  pc::PortOut(kTimerCounter2, static_cast<uint8_t>(divisor & 0xFF));
+  pc::PortOut(kTimerCounter2, static_cast<uint8_t>(divisor >> 8));
+  pc::PortOut(kSpeakerControl, pc::PortIn(kSpeakerControl) | kSpeakerGates);
+}
+
+void SpeakerOff() {
+  pc::PortOut(kSpeakerControl, pc::PortIn(kSpeakerControl) & uint8_t(~kSpeakerGates));
+}
+
+// Starts the note; the DSP MIDI port's input is emptied afterwards only when asked (NoteOn).
+void Start(Device device, int16_t note, int16_t voice, bool reset_dsp_input) {
+  const int16_t velocity = Options().volume;
+  switch (device) {
+    case Device::FmDriver:
+      CallFmDriver(kFmDriverStartNote, {voice, static_cast<int16_t>(note - 60)});
+      break;
+    case Device::DspMidi:
+      DspMidiWrite(ChannelStatus());
+      DspMidiWrite(note);
+      DspMidiWrite(velocity);
+      if (reset_dsp_input) DspMidiResetInput();
+      break;
+    case Device::SbFm:
+      fmkit::MidiMessage(uint8_t(0x90 + (voice & 0x0F)), static_cast<uint8_t>(note),
+                         static_cast<uint8_t>(velocity));
+      break;
+    case Device::Mpu:
+      // The status goes with every message: no running status.
+      MpuSendData(ChannelStatus());
+      MpuSendData(note);
+      MpuSendData(velocity);
+      break;
+    case Device::Speaker:
+      SpeakerOn(note);
+      break;
+  }
+}
+
+void Stop(Device device, int16_t note, int16_t voice) {
+  switch (device) {
+    case Device::FmDriver:
+      CallFmDriver(kFmDriverStopNote, {voice});
+      break;
+    case Device::DspMidi:
+      DspMidiWrite(ChannelStatus());
+      DspMidiWrite(note);
+      DspMidiWrite(0);
+      DspMidiResetInput();
+      break;
+    case Device::SbFm:
+      fmkit::MidiMessage(uint8_t(0x80 + (voice & 0x0F)), static_cast<uint8_t>(note), 0);
+      break;
+    case Device::Mpu:
+      // A note-on of velocity 0 stops the note.
+      MpuSendData(ChannelStatus());
+      MpuSendData(note);
+      MpuSendData(0);
+      break;
+    case Device::Speaker:
+      SpeakerOff();
+      break;
+  }
+}
+
+}  // namespace
+
+int16_t PlayNote(int16_t note, int16_t duration, int16_t voice) {
+  const Device device = Route();
+  Start(device, note, voice, false);
+  int16_t answer = 0;
+  if (device == Device::DspMidi) {
+    WaitSteady(duration);  // the port's own input must not end the note early
+  } else {
+    answer = static_cast<int16_t>(WaitOrInput(duration));
+  }
+  Stop(device, note, voice);
+  return answer;
+}
+
+void PlayNoteSteady(int16_t note, int16_t duration, int16_t voice) {
+  const Device device = Route();
+  Start(device, note, voice, false);
+  WaitSteady(duration);
+  Stop(device, note, voice);
+}
+
+void NoteOn(int16_t note, int16_t voice) { Start(Route(), note, voice, true); }
+
+void NoteOff(int16_t note, int16_t voice) { Stop(Route(), note, voice); }
+
+}  // namespace qlt

@@ -1,0 +1,75 @@
+// The machine the note and sound selection tests run on: a fresh test PC (the devices its config
+// asks for), the settings and sound state at their load-time values, the mouse driver reset, and
+// "action" and "config" created and registered as the program does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/global_settings.h"
+#include "options/option_set.h"
+#include "platform/machine.h"
+#include "sound/input_object.h"
+#include "sound/midi_input.h"
+#include "toolkit/handles.h"
+#include "toolkit/mouse.h"
+
+namespace qlt::testing {
+
+class DeviceRig {
+ public:
+  explicit DeviceRig(const pc::MachineConfig& config = pc::MachineConfig::TestMachine())
+      : scope_(Prepared(config)) {
+    ClearHandles();
+    MouseInit();
+    input_ = Send(InputObjectProc, "CREATE", "action").As<InputState>();
+    SetHandle("action", Handle{InputObjectProc, input_});
+    options_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    SetHandle("config", Handle{OptionSetProc, options_});
+  }
+  ~DeviceRig() {
+    Send(InputObjectProc, "DESTROY", input_);
+    Send(OptionSetProc, "DESTROY", options_);
+    ClearHandles();
+    mousePresent = 0;
+  }
+  DeviceRig(const DeviceRig&) = delete;
+  DeviceRig& operator=(const DeviceRig&) = delete;
+
+  pc::Machine& machine() { return scope_.machine(); }
+  OptionSet& options() { return *options_; }
+  int64_t NowMs() { return machine().clock().now_us() / 1000; }
+
+  // A left click the program has not seen yet: the mouse driver counts it until asked.
+  void Click() {
+    machine().mouse().HostMove(100, 100);
+    machine().mouse().HostButton(0, true);
+    machine().mouse().HostButton(0, false);
+  }
+  // The events a device traced, in order, without the time: "90", "on 0 261.6", "off".
+  std::vector<std::string> Traced(const std::string& device) {
+    std::vector<std::string> events;
+    const std::string tag = " " + device + " ";
+    for (const std::string& line : machine().trace().lines()) {
+      const size_t at = line.find(tag);
+      if (at != std::string::npos) events.push_back(line.substr(at + tag.size()));
+    }
+    return events;
+  }
+
+ private:
+  // Settings first: the machine's devices and the sound layer start from them.
+  static const pc::MachineConfig& Prepared(const pc::MachineConfig& config) {
+    ResetGlobalSettings();
+    ResetSoundState();
+    return config;
+  }
+
+  pc::MachineScope scope_;
+  InputState* input_ = nullptr;
+  OptionSet* options_ = nullptr;
+};
+
+}  // namespace qlt::testing
