@@ -6,6 +6,7 @@
 
 #include "app/background_panel.h"
 #include "app/command_line.h"
+#include "app/critical_error.h"
 #include "app/display_select.h"
 #include "app/fatal.h"
 #include "app/global_settings.h"
@@ -96,6 +97,7 @@ int Run(const std::vector<std::string>& words) {
                                    now.hundredths));
   MouseMoveTo(100, 100);
   MouseShow();
+  InstallCriticalErrorHandler();
 
   CreateTopLevelObjects();
   ShowTopLevelObjects();

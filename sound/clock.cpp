@@ -1,4 +1,5 @@
-// The clock, the waits and the pacing loops.
+// The clock, the waits and the pacing loops. Every wait is a polling loop on the time of day;
+// the platform's time reads yield the host core, so the loops need no sleeps of their own.
 #include "sound/clock.h"
 
 #include <algorithm>

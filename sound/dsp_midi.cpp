@@ -1,4 +1,5 @@
-// The DSP MIDI byte operations.
+// The DSP MIDI byte operations: each write announces itself with the polled-write command, a read
+// sends the polled-read command only when the DSP was last told something else.
 #include "sound/dsp_midi.h"
 
 #include "app/global_settings.h"

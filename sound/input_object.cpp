@@ -1,4 +1,5 @@
-// The input object's class procedure: the polls of keyboard, mouse and MIDI.
+// The input object's class procedure: one pass polls keys, then right and left presses, then MIDI;
+// waits repeat passes until an event is held.
 #include "sound/input_object.h"
 
 #include "app/global_settings.h"
@@ -52,11 +53,13 @@ void SettlePause() {
   if (globalSettings.inputSettleDelay != 0) dos::Delay(globalSettings.inputSettleDelay);
 }
 
-// Waits until an event is held. A held event ends the wait at once, without reading a source,
-// so an unconsumed event is seen again by the next object asked.
+// Waits until an event is held. Each pass reads the sources first, so a newer event replaces an
+// unconsumed one (the main loop leaves key presses unconsumed); with nothing new, a held event
+// ends the wait and is seen again by the next object asked.
 void WaitForEvent(InputState& state, bool withMidi) {
   for (;;) {
-    const bool ends = state.pending != kNoEvent || PollSources(state, withMidi);
+    const bool fresh = PollSources(state, withMidi);
+    const bool ends = fresh || state.pending != kNoEvent;
     if (globalSettings.pollTick) SpeakerTick();
     if (ends) break;
   }

@@ -1,4 +1,5 @@
-// The MIDI input buffers and the note parser.
+// The MIDI input buffers and the note parser: one message per call, messages cut off by a poll
+// put back to be completed later, MIDI Thru echo as bytes are taken in.
 #include "sound/midi_input.h"
 
 #include "app/global_settings.h"

@@ -1,4 +1,5 @@
-// The MPU-401 byte operations.
+// The MPU-401 byte operations: status polls of at most 16 reads, the command handshake with its
+// retries, and the pacing loop after every access.
 #include "sound/mpu_port.h"
 
 #include "app/global_settings.h"

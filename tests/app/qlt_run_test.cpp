@@ -114,6 +114,15 @@ TEST(QltRun, ClickReachesTheProgramAtItsScreenPixel) {
   EXPECT_TRUE(seen);
 }
 
+TEST(QltRun, AKeyPressAtTheMainScreenDoesNotBlockLaterClicks) {
+  const auto result = RunQltScripted({}, "key a\nwait 100\nclick 200 150\nwait 50\n");
+  bool seen = false;
+  for (const std::string& line : result.trace) {
+    if (line.find("input click 200 150") != std::string::npos) seen = true;
+  }
+  EXPECT_TRUE(seen);
+}
+
 TEST(QltRun, SameScriptGivesTheSameScreen) {
   std::vector<uint8_t> first, second;
   RunQltScripted({}, "wait 20\n", {}, [&](pc::Machine& m) { first = m.screen().pixels(); });

@@ -110,22 +110,22 @@ TEST_F(SoundFixture, NoMidiPollWithoutAMidiDevice) {
   EXPECT_EQ(state().value, 60);
 }
 
-TEST_F(SoundFixture, AHeldEventIsNotReplacedUntilReset) {
+TEST_F(SoundFixture, ActiveKeepsAHeldEventWhileActTakesANewerOne) {
   Click(0, 10, 20);
   EXPECT_EQ(Input("ACTIVE?"), 1);
   Click(1, 30, 40);
   machine().keyboard().Push({'x', 45});
   EXPECT_EQ(Input("ACTIVE?"), 1);
+  ExpectEvent(state(), {kMousePress, 0, 10, 20});  // "ACTIVE?" does not look further
   Input("ACT MIDI");
-  Input("ACT");
-  ExpectEvent(state(), {kMousePress, 0, 10, 20});
-  EXPECT_EQ(Input("RESET"), 0);
-  EXPECT_EQ(state().pending, -1);
-  Input("ACT");
-  ExpectEvent(state(), {kKeyPress, 'x', 10, 20});
-  Input("RESET");
+  ExpectEvent(state(), {kKeyPress, 'x', 10, 20});  // the key comes first among new events
   Input("ACT");
   ExpectEvent(state(), {kMousePress, 1, 30, 40});
+  Input("ACT");  // nothing new: the held event ends the wait again
+  ExpectEvent(state(), {kMousePress, 1, 30, 40});
+  EXPECT_EQ(state().pending, 0);
+  EXPECT_EQ(Input("RESET"), 0);
+  EXPECT_EQ(state().pending, -1);
 }
 
 TEST(InputObject, ActLeavesMidiInTheInterface) {
