@@ -13,6 +13,7 @@
 #include "app/main_loop.h"
 #include "app/random.h"
 #include "app/sound_off.h"
+#include "app/sound_select.h"
 #include "app/title_bar.h"
 #include "options/option_set.h"
 #include "platform/graphics.h"
@@ -101,6 +102,7 @@ int Run(const std::vector<std::string>& words) {
 
   CreateTopLevelObjects();
   ShowTopLevelObjects();
+  SelectSoundHardware();
 
   RunMainLoop();
 

@@ -28,6 +28,10 @@ struct Voice {
   int note = -1;
   bool keyed = false;
   uint8_t key_block = 0;  // the last 0xB0 value
+  // What the voice's operators hold, so that a note writes only what changed: every register
+  // write reaches the chip a little later than the one before.
+  int program = -1;
+  int attenuation = -1;
 };
 
 // The kit's data segment: it lives as long as the program.
@@ -94,10 +98,17 @@ void NoteOn(int channel, int note, int velocity) {
   Kit& kit = State();
   const int voice = channel % opl::kVoices;
   KeyOff(voice);  // a new attack: the envelope starts again
-  opl::WriteInstrument(Write, voice, kit.bank[kit.program[channel]],
-                       opl::VelocityAttenuation(velocity));
-  const opl::Pitch pitch = opl::PitchForFrequency(opl::NoteFrequency(note));
   Voice& v = kit.voices[voice];
+  const int program = kit.program[channel];
+  const int attenuation = opl::VelocityAttenuation(velocity);
+  if (v.program != program) {
+    opl::WriteInstrument(Write, voice, kit.bank[program], attenuation);
+  } else if (v.attenuation != attenuation) {
+    opl::WriteLevels(Write, voice, kit.bank[program], attenuation);
+  }
+  v.program = program;
+  v.attenuation = attenuation;
+  const opl::Pitch pitch = opl::PitchForFrequency(opl::NoteFrequency(note));
   v.channel = channel;
   v.note = note;
   v.keyed = true;
@@ -159,7 +170,9 @@ uint16_t Initialise() {
 }
 
 uint16_t SetInstrumentBank(const uint8_t* bank) {
-  std::memcpy(State().bank, bank, sizeof State().bank);
+  Kit& kit = State();
+  std::memcpy(kit.bank, bank, sizeof kit.bank);
+  for (Voice& voice : kit.voices) voice.program = -1;
   return 0;
 }
 

@@ -79,7 +79,8 @@ class JackMidiPorts final : public HostMidiPorts {
     return result == 0 || result == EEXIST;
   }
   void StopListening(const std::string& source) override {
-    if (input_ != nullptr && !gone_) jack_disconnect(client_, source.c_str(), jack_port_name(input_));
+    if (input_ == nullptr || gone_) return;
+    jack_disconnect(client_, source.c_str(), jack_port_name(input_));
   }
 
   bool PlayOn(const std::string& destination) override {

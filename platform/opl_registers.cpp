@@ -39,20 +39,24 @@ int VelocityAttenuation(int velocity) {
   return std::min(63, int(std::lround(db / 0.75)));
 }
 
-void WriteInstrument(const RegisterWriter& write, int voice, const uint8_t* record,
-                     int attenuation) {
-  const uint8_t mod = ModulatorSlot(voice);
-  const uint8_t car = CarrierSlot(voice);
+void WriteLevels(const RegisterWriter& write, int voice, const uint8_t* record, int attenuation) {
   const bool additive = (record[10] & 1) != 0;
   auto level = [attenuation](uint8_t value, bool heard) {
     if (!heard) return value;
     const int total = std::min(63, (value & 0x3F) + attenuation);
     return uint8_t((value & 0xC0) | total);
   };
+  write(uint8_t(kRegLevel + ModulatorSlot(voice)), level(record[2], additive));
+  write(uint8_t(kRegLevel + CarrierSlot(voice)), level(record[3], true));
+}
+
+void WriteInstrument(const RegisterWriter& write, int voice, const uint8_t* record,
+                     int attenuation) {
+  const uint8_t mod = ModulatorSlot(voice);
+  const uint8_t car = CarrierSlot(voice);
   write(uint8_t(kRegCharacter + mod), record[0]);
   write(uint8_t(kRegCharacter + car), record[1]);
-  write(uint8_t(kRegLevel + mod), level(record[2], additive));
-  write(uint8_t(kRegLevel + car), level(record[3], true));
+  WriteLevels(write, voice, record, attenuation);
   write(uint8_t(kRegAttackDecay + mod), record[4]);
   write(uint8_t(kRegAttackDecay + car), record[5]);
   write(uint8_t(kRegSustainRelease + mod), record[6]);

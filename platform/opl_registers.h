@@ -48,6 +48,9 @@ using RegisterWriter = std::function<void(uint8_t reg, uint8_t value)>;
 void WriteInstrument(const RegisterWriter& write, int voice, const uint8_t* record,
                      int attenuation);
 
+// Writes only the two level registers of a record (as WriteInstrument does them).
+void WriteLevels(const RegisterWriter& write, int voice, const uint8_t* record, int attenuation);
+
 // Attenuation steps for a MIDI velocity: amplitude follows velocity squared, as synthesizers do.
 int VelocityAttenuation(int velocity);
 

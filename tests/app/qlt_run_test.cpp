@@ -123,6 +123,21 @@ TEST(QltRun, AKeyPressAtTheMainScreenDoesNotBlockLaterClicks) {
   EXPECT_TRUE(seen);
 }
 
+TEST(QltRun, MidiThruEchoesTheKeyboardToTheInterface) {
+  // The MPU-401 probe at start takes two seconds of machine time; the notes come after it.
+  const std::string script = "wait 3000\nmidi 90 3c 40\nwait 500\nmidi 80 3c 00\nwait 500\n";
+  auto echoed = [](const std::vector<std::string>& trace) {
+    std::string bytes;
+    for (const std::string& line : trace) {
+      const size_t at = line.find(" mpu ");
+      if (at != std::string::npos) bytes += line.substr(at + 5) + " ";
+    }
+    return bytes;
+  };
+  EXPECT_EQ(echoed(RunQltScripted({"T"}, script).trace), "90 3c 40 80 3c 00 ");
+  EXPECT_EQ(echoed(RunQltScripted({}, script).trace), "");
+}
+
 TEST(QltRun, SameScriptGivesTheSameScreen) {
   std::vector<uint8_t> first, second;
   RunQltScripted({}, "wait 20\n", {}, [&](pc::Machine& m) { first = m.screen().pixels(); });

@@ -51,8 +51,9 @@ class ScopedEnv {
 
 std::vector<Bytes> Assemble(const Bytes& stream) {
   std::vector<Bytes> messages;
-  MidiMessageAssembler assembler(
-      [&messages](const uint8_t* bytes, size_t count) { messages.emplace_back(bytes, bytes + count); });
+  MidiMessageAssembler assembler([&messages](const uint8_t* bytes, size_t count) {
+    messages.emplace_back(bytes, bytes + count);
+  });
   for (uint8_t byte : stream) assembler.Feed(byte);
   return messages;
 }
@@ -399,7 +400,8 @@ TEST_F(HostMidiJackTest, NotesFromAHostKeyboardReachTheInterface) {
 TEST_F(HostMidiJackTest, TheProgramsOutputPlaysOnTheHostSynthesizerAndNeverLoopsBack) {
   EXPECT_EQ(host().output_port(), "qlt-test-synth:in");
   for (uint8_t byte : {0x90, 0x3C, 0x40, 0x3E, 0x40}) PortOut(0x330, byte);
-  EXPECT_EQ(synth_->WaitForMessages(2), (std::vector<Bytes>{{0x90, 0x3C, 0x40}, {0x90, 0x3E, 0x40}}));
+  EXPECT_EQ(synth_->WaitForMessages(2),
+            (std::vector<Bytes>{{0x90, 0x3C, 0x40}, {0x90, 0x3E, 0x40}}));
   EXPECT_EQ(ReadMpu(3, std::chrono::milliseconds(200)), Bytes{}) << "our own output came back in";
 }
 

@@ -114,7 +114,8 @@ TEST(NoteRoutingTest, TheFirstDeviceFlagThatIsSetTakesTheNote) {
   const Case cases[] = {
       {"every flag: the resident driver", 1, 1, 0, 1, 1, "fm", {"on 2 329.6", "off 2"}},
       {"Sound Blaster MIDI", 0, 1, 0, 1, 1, "dsp", {"90", "40", "32", "90", "40", "00"}},
-      {"Sound Blaster MIDI for input only", 0, 1, 1, 0, 1, "mpu", {"90", "40", "32", "90", "40", "00"}},
+      {"Sound Blaster MIDI for input only", 0, 1, 1, 0, 1, "mpu",
+       {"90", "40", "32", "90", "40", "00"}},
       {"Sound Blaster FM", 0, 0, 0, 1, 1, "fm", {"on 2 329.6", "off 2"}},
       {"MIDI interface", 0, 0, 0, 0, 1, "mpu", {"90", "40", "32", "90", "40", "00"}},
       {"no flag: the speaker", 0, 0, 0, 0, 0, "speaker", {"on 330.1", "off"}},
@@ -135,7 +136,8 @@ TEST(NoteRoutingTest, TheFirstDeviceFlagThatIsSetTakesTheNote) {
     NoteOn(64, 2);
     NoteOff(64, 2);
     EXPECT_EQ(rig.Traced(c.device), c.events) << c.what;
-    EXPECT_EQ(rig.machine().TakeStartedNotes(), std::vector<int>{64}) << c.what << ": one device only";
+    EXPECT_EQ(rig.machine().TakeStartedNotes(), std::vector<int>{64})
+        << c.what << ": one device only";
   }
 }
 

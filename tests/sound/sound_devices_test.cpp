@@ -47,15 +47,15 @@ TEST(ProbeFmDriverTest, FindsTheDriverBySignatureAndVersion) {
     void (*tamper)(pc::Memory&);
     bool found;
   };
+  constexpr uint16_t kSegment = pc::kAdlibDriverSegment;
+  constexpr uint16_t kSignature = pc::kAdlibDriverHandler - 22;
+  constexpr uint16_t kVersion = pc::kAdlibDriverHandler - 24;
   const Case cases[] = {
       {"loaded", true, nullptr, true},
       {"not loaded", false, nullptr, false},
-      {"a damaged signature", true,
-       [](pc::Memory& m) { m.Poke(pc::kAdlibDriverSegment, uint16_t(pc::kAdlibDriverHandler - 22 + 7), 'X'); },
+      {"a damaged signature", true, [](pc::Memory& m) { m.Poke(kSegment, kSignature + 7, 'X'); },
        false},
-      {"version word 0", true,
-       [](pc::Memory& m) { m.PokeWord(pc::kAdlibDriverSegment, uint16_t(pc::kAdlibDriverHandler - 24), 0); },
-       false},
+      {"version word 0", true, [](pc::Memory& m) { m.PokeWord(kSegment, kVersion, 0); }, false},
   };
   for (const Case& c : cases) {
     Hardware hw;
