@@ -158,6 +158,20 @@ TEST_F(SoundFmKit, ChannelsShareTheNineVoices) {
   EXPECT_EQ(sound_.machine().TakeStartedNotes(), (std::vector<int>{69, 57, 60}));
 }
 
+TEST_F(SoundFmKit, ChannelsSharingAVoiceEachPlayTheirOwnProgram) {
+  fmkit::MidiMessage(0xC0, 1, 0);
+  fmkit::MidiMessage(0xC9, 2, 0);
+  const std::pair<uint8_t, int> notes[] = {{0x90, 1}, {0x99, 2}, {0x99, 2}, {0x90, 1}};
+  for (auto [status, program] : notes) {
+    fmkit::MidiMessage(status, 60, 100);
+    EXPECT_EQ(chip().reg(0x20), bank_[program * 16 + 0]) << "status " << std::hex << int(status);
+    EXPECT_EQ(chip().reg(0x83), bank_[program * 16 + 7]);
+  }
+  fmkit::SetInstrumentBank(bank_ + 16);  // every program one record on
+  fmkit::MidiMessage(0x90, 60, 100);
+  EXPECT_EQ(chip().reg(0x20), bank_[2 * 16 + 0]) << "a new bank reaches the voices";
+}
+
 TEST_F(SoundFmKit, ResetSilencesEveryVoiceAtOnce) {
   // Organs that would sound for as long as their keys are down.
   const uint8_t organ[11] = {0x21, 0x21, 0x14, 0x00, 0xF1, 0xF1, 0x5F, 0x5F, 0x00, 0x00, 0x04};

@@ -44,7 +44,7 @@ QLT_TRACE="$work/trace.txt" QLT_SNAP="$work/snap.png" "$qlt" U I > qlt.out 2> ql
 pid=$!
 
 win=
-for _ in $(seq 200); do
+for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
   win=$(xdotool search --name '^Quaverlinthorp$' 2>/dev/null | head -1)
   [ -n "$win" ] && break
   kill -0 "$pid" 2>/dev/null || fail "QLT ended before it opened a window"
@@ -84,7 +84,7 @@ sleep 0.2
 xdotool click 1
 
 got=
-for _ in $(seq 200); do
+for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
   if grep -Eq "input click $click_x $click_y( |\$)" trace.txt 2>/dev/null; then got=1; break; fi
   sleep 0.05
 done
@@ -106,7 +106,7 @@ fi
 # Close the window. Xvfb has no window manager to deliver a close request; SDL turns SIGTERM into
 # the same quit event, and QLT ends as when its window is closed, writing the snapshot.
 kill -TERM "$pid"
-for _ in $(seq 200); do
+for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done
