@@ -38,16 +38,9 @@ void Show(const BitmapButton* b) {
   DrawPicture(b, b->fg, -1);
 }
 
+// Pressed, the picture is in bg on fg.
 int16_t Act(BitmapButton* b) {
-  ConsumeInputEvent();
-  {
-    HiddenMouse hidden;
-    DrawPicture(b, b->bg, b->fg);
-  }
-  const int16_t answer = b->action != nullptr ? b->action() : 0;
-  HiddenMouse hidden;
-  DrawPicture(b, b->fg, b->bg);
-  return answer;
+  return ActPressed(b, [b](int face, int ink) { DrawPicture(b, ink, face); });
 }
 
 }  // namespace
@@ -61,26 +54,8 @@ Answer BitmapButtonProc(std::string_view message, Target target, const Args& arg
   }
   if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
-  if (message == "new x") {
-    b->x = args.Word(0);
-    return 0;
-  }
-  if (message == "new y") {
-    b->y = args.Word(0);
-    return 0;
-  }
-  if (message == "new fg") {
-    b->fg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bg") {
-    b->bg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bc") {
-    b->bc = args.Word(0);
-    return 0;
-  }
+  if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
+  if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
   if (message == "DESTROY") {
     delete b;
     return 0;

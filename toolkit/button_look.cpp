@@ -32,8 +32,33 @@ const ColorScheme& SchemeArg(const Args& args, std::size_t index) {
   return *scheme;
 }
 
+std::string TextArg(const Args& args, std::size_t index) {
+  const char* text = args.Text(index);
+  return text != nullptr ? text : "";
+}
+
 void ConsumeInputEvent() {
   if (const Handle input = GetHandle("action")) input.Send("RESET");
+}
+
+int16_t TextBoxWidth(const std::string& text, int margin) {
+  return static_cast<int16_t>(gfx::TextWidth(text.c_str()) + 2 * margin);
+}
+
+int16_t TextBoxHeight(const std::string& text, int margin) {
+  return static_cast<int16_t>(gfx::TextHeight(text.c_str()) + 2 * margin);
+}
+
+bool SetPlace(std::string_view message, Object* object, const Args& args) {
+  if (message == "new x") {
+    object->x = args.Word(0);
+    return true;
+  }
+  if (message == "new y") {
+    object->y = args.Word(0);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace qlt

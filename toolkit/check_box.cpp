@@ -9,36 +9,18 @@
 namespace qlt {
 namespace {
 
+// Sized like a TextButton, widened by the tick box and the margins around it.
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<CheckBox>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
-  b->label = args.Text(2) != nullptr ? args.Text(2) : "";
+  auto* b = NewLabelButton<CheckBox>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 3);
   b->action = args.Action(4);
   b->state = 0;
   b->onColour = scheme.onColour;
   b->offColour = scheme.offColour;
-  b->bg = scheme.textBg;
-  b->fg = scheme.textFg;
-  b->bc = scheme.textBc;
-  b->pattern = scheme.textPattern;
-  b->bw = 1;
-  b->margin = TextMargin();
   const int th = gfx::TextHeight("X");
-  b->boxW = static_cast<int16_t>(gfx::TextWidth(b->label.c_str()) + 2 * b->margin);
-  b->boxH = static_cast<int16_t>(gfx::TextHeight(b->label.c_str()) + 2 * b->margin);
   b->tickH = static_cast<int16_t>(th - 1);
   b->tickW = static_cast<int16_t>(2 * th - 2);
-  b->h = static_cast<int16_t>(b->boxH + 2 * b->bw);
   b->w = static_cast<int16_t>(b->tickW + b->boxW + 2 * b->bw + 4 * b->margin);
-  return Answer(b);
-}
-
-Answer Clone(const CheckBox* original, const Args& args) {
-  auto* b = new CheckBox(*original);
-  b->y = static_cast<int16_t>(original->y + original->h - 1);
-  b->label = args.Text(0) != nullptr ? args.Text(0) : "";
   return Answer(b);
 }
 
@@ -84,7 +66,7 @@ int16_t Act(CheckBox* b) {
 Answer CheckBoxProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") return Create(target.name(), args);
   auto* b = target.As<CheckBox>();
-  if (message == "CLONE") return Clone(b, args);
+  if (message == "CLONE") return CloneBelow(b, args);
   if (message == "SHOW") {
     Show(b);
     return 0;
@@ -107,29 +89,11 @@ Answer CheckBoxProc(std::string_view message, Target target, const Args& args) {
     return 0;
   }
   if (message == "UPDATE TEXT") {
-    b->label = args.Text(0) != nullptr ? args.Text(0) : "";
+    b->label = TextArg(args, 0);
     return 0;
   }
-  if (message == "new x") {
-    b->x = args.Word(0);
-    return 0;
-  }
-  if (message == "new y") {
-    b->y = args.Word(0);
-    return 0;
-  }
-  if (message == "new fg") {
-    b->fg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bg") {
-    b->bg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bc") {
-    b->bc = args.Word(0);
-    return 0;
-  }
+  if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
+  if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
   if (message == "DESTROY") {
     delete b;
     return 0;

@@ -87,26 +87,8 @@ Answer EditFieldProc(std::string_view message, Target target, const Args& args) 
     CopyText(f, args.Text(0));
     return 0;
   }
-  if (message == "new x") {
-    f->x = args.Word(0);
-    return 0;
-  }
-  if (message == "new y") {
-    f->y = args.Word(0);
-    return 0;
-  }
-  if (message == "new fg") {
-    f->fg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bg") {
-    f->bg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bc") {
-    f->bc = args.Word(0);
-    return 0;
-  }
+  if (SetPlace(message, f, args)) return 0;  // "new x", "new y"
+  if (SetColour(message, f, args)) return 0;  // "new fg", "new bg", "new bc"
   if (message == "DESTROY") {
     delete f;
     return 0;

@@ -40,14 +40,7 @@ Answer HotAreaProc(std::string_view message, Target target, const Args& args) {
     delete a;
     return 0;
   }
-  if (message == "new x") {
-    a->x = args.Word(0);
-    return 0;
-  }
-  if (message == "new y") {
-    a->y = args.Word(0);
-    return 0;
-  }
+  if (SetPlace(message, a, args)) return 0;  // "new x", "new y"
   if (message == "new bw") {
     a->bw = args.Word(0);
     return 0;

@@ -1,18 +1,16 @@
 // The OK panel class.
 #include "toolkit/ok_panel.h"
 
-#include "platform/graphics.h"
 #include "toolkit/drawing.h"
 #include "toolkit/handles.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
-#include "toolkit/screen_fit.h"
 #include "toolkit/text_panel.h"
 
 namespace qlt {
 namespace {
 
-constexpr int kMargin = 2;
 constexpr const char* kOkLabel = "   OK   ";
 
 struct Parts {
@@ -23,17 +21,12 @@ struct Parts {
 // The text panel inside the frame and the OK button inside the text's lower right corner.
 void BuildParts(OkPanel* panel, const char* const* lines, const ColorScheme* scheme,
                 const Parts& parts) {
-  const int b = panel->bw;
-  panel->text = Send(TextPanelProc, "CREATE", "warning message", panel->x + b + kMargin,
-                     panel->y + b + kMargin, scheme, lines, nullptr)
-                    .instance();
-  Send(TextPanelProc, "new fg", panel->text, scheme->alertFg);
-  Send(TextPanelProc, "new bg", panel->text, scheme->alertBg);
+  panel->text = CreateMessageText(*panel, panel->bw, lines, scheme, true);
   const Object* text = panel->text;
   panel->okButton =
-      Send(PushButtonProc, "CREATE", "ok", text->x + text->w - parts.buttonW - kMargin - 1,
-           text->y + text->h - parts.buttonH - kMargin, parts.buttonW, parts.buttonH, kOkLabel,
-           scheme, nullptr)
+      Send(PushButtonProc, "CREATE", "ok", text->x + text->w - parts.buttonW - kPanelMargin - 1,
+           text->y + text->h - parts.buttonH - kPanelMargin, parts.buttonW, parts.buttonH,
+           kOkLabel, scheme, nullptr)
           .instance();
   Send(PushButtonProc, "new fg", panel->okButton, scheme->buttonFg);
   Send(PushButtonProc, "new bg", panel->okButton, scheme->buttonBg);
@@ -53,42 +46,26 @@ Answer Create(Target target, const Args& args) {
   const auto* lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   panel->extra = args.Reference<void>(4);
-  panel->fg = scheme->panelFg;
-  panel->bg = scheme->panelBg;
-  panel->bc = scheme->panelBc;
-  panel->pattern = scheme->panelPattern;
+  TakePanelColours(panel, *scheme);
 
   // Measure with throwaway parts: the panel's size follows the text, the button its label.
-  Object* text = Send(TextPanelProc, "CREATE", "warning message", 0, 0, scheme, lines, nullptr)
-                     .instance();
+  const TextSize text = MeasureMessageText(lines, scheme);
   Object* button =
       Send(PushButtonProc, "CREATE", "ok", 0, 0, 0, 0, kOkLabel, scheme, nullptr).instance();
   const int b = panel->bw;
-  panel->w = static_cast<int16_t>(text->w + 2 * (b + kMargin));
-  panel->h = static_cast<int16_t>(text->h + 2 * b + 2 * kMargin);
+  panel->w = static_cast<int16_t>(text.w + 2 * (b + kPanelMargin));
+  panel->h = static_cast<int16_t>(text.h + 2 * b + 2 * kPanelMargin);
   const Parts parts{button->w, button->h};
   Send(PushButtonProc, "DESTROY", button);
-  Send(TextPanelProc, "DESTROY", text);
-  if (panel->x + panel->w > gfx::GetMaxX()) panel->x = static_cast<int16_t>(gfx::GetMaxX() - panel->w);
-  if (panel->y + panel->h > gfx::GetMaxY()) panel->y = static_cast<int16_t>(gfx::GetMaxY() - panel->h);
 
-  for (;;) {
-    BuildParts(panel, lines, scheme, parts);
-    if (FitsOnScreen(panel->x, panel->y, panel->w, panel->h)) break;
-    int16_t x = panel->x;
-    int16_t y = panel->y;
-    if (!RefitOnScreen(x, y, panel->w, panel->h)) break;  // larger than the screen
-    DestroyParts(panel);
-    panel->x = x;
-    panel->y = y;
-  }
+  PlaceOnScreen(
+      *panel, [&] { BuildParts(panel, lines, scheme, parts); }, [panel] { DestroyParts(panel); });
   return Answer(panel);
 }
 
 void Show(const OkPanel* panel) {
   MouseHide();
-  FillFramed(panel->x, panel->y, panel->w, panel->h, panel->bw, panel->bg, panel->bc,
-             panel->pattern);
+  FillPanelFrame(panel);
   Send(TextPanelProc, "SHOW", panel->text);
   Send(PushButtonProc, "SHOW", panel->okButton);
   const Object* ok = panel->okButton;

@@ -23,7 +23,7 @@ Answer Create(const char* name, const Args& args) {
   b->y = args.Word(1);
   b->w = args.Word(2);
   b->h = args.Word(3);
-  b->label = args.Text(4) != nullptr ? args.Text(4) : "";
+  b->label = TextArg(args, 4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   b->action = args.Action(6);
   b->bg = scheme.buttonBg;
@@ -40,14 +40,6 @@ Answer Create(const char* name, const Args& args) {
   return Answer(b);
 }
 
-// The clone keeps the label position of the button it copies.
-Answer Clone(const PushButton* original, const Args& args) {
-  auto* b = new PushButton(*original);
-  b->y = static_cast<int16_t>(original->y + original->h - 1);
-  b->label = args.Text(0) != nullptr ? args.Text(0) : "";
-  return Answer(b);
-}
-
 void Show(const PushButton* b) {
   HiddenMouse hidden;
   FillFramed(b->x, b->y, b->w, b->h, b->bw, b->bg, b->bc, b->pattern);
@@ -55,15 +47,7 @@ void Show(const PushButton* b) {
 }
 
 int16_t Act(PushButton* b) {
-  ConsumeInputEvent();
-  {
-    HiddenMouse hidden;
-    DrawFace(b, b->fg, b->bg);
-  }
-  const int16_t answer = b->action != nullptr ? b->action() : 0;
-  HiddenMouse hidden;
-  DrawFace(b, b->bg, b->fg);
-  return answer;
+  return ActPressed(b, [b](int face, int ink) { DrawFace(b, face, ink); });
 }
 
 void Update(PushButton* b, const char* label) {
@@ -79,7 +63,8 @@ void Update(PushButton* b, const char* label) {
 Answer PushButtonProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") return Create(target.name(), args);
   auto* b = target.As<PushButton>();
-  if (message == "CLONE") return Clone(b, args);
+  // The clone keeps the label position of the button it copies.
+  if (message == "CLONE") return CloneBelow(b, args);
   if (message == "SHOW") {
     Show(b);
     return 0;
@@ -98,18 +83,7 @@ Answer PushButtonProc(std::string_view message, Target target, const Args& args)
     Hatch(b->x, b->y, b->w, b->h, b->bw, b->bg);
     return 0;
   }
-  if (message == "new fg") {
-    b->fg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bg") {
-    b->bg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bc") {
-    b->bc = args.Word(0);
-    return 0;
-  }
+  if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
   return 0;
 }
 

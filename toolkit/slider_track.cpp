@@ -103,14 +103,7 @@ Answer SliderTrackProc(std::string_view message, Target target, const Args& args
     return 0;
   }
   if (message == "VALUE?") return t->value;
-  if (message == "new x") {
-    t->x = args.Word(0);
-    return 0;
-  }
-  if (message == "new y") {
-    t->y = args.Word(0);
-    return 0;
-  }
+  if (SetPlace(message, t, args)) return 0;  // "new x", "new y"
   if (message == "new fg") {
     t->sliderMarkColour = args.Word(0);
     return 0;

@@ -90,18 +90,7 @@ Answer TextBoxProc(std::string_view message, Target target, const Args& args) {
     ConsumeInputEvent();
     return b->action != nullptr ? b->action() : 0;
   }
-  if (message == "new fg") {
-    b->fg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bg") {
-    b->bg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bc") {
-    b->bc = args.Word(0);
-    return 0;
-  }
+  if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
   if (message == "DESTROY") {
     delete b;
     return 1;

@@ -1,7 +1,6 @@
 // TextField: one line of replaceable text in a box sized like a TextButton's.
 #include "toolkit/text_field.h"
 
-#include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
@@ -19,7 +18,7 @@ Answer Create(const char* name, const Args& args) {
   auto* f = NewInstance<TextField>(name);
   f->x = args.Word(0);
   f->y = args.Word(1);
-  f->text = args.Text(2) != nullptr ? args.Text(2) : "";
+  f->text = TextArg(args, 2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   f->action = args.Action(4);
   f->bg = scheme.textBg;
@@ -28,8 +27,7 @@ Answer Create(const char* name, const Args& args) {
   f->pattern = scheme.textPattern;
   f->bw = 1;
   f->margin = TextMargin();
-  f->boxW = static_cast<int16_t>(gfx::TextWidth(f->text.c_str()) + 2 * f->margin);
-  f->boxH = static_cast<int16_t>(gfx::TextHeight(f->text.c_str()) + 2 * f->margin);
+  SizeTextBox(f, f->text);
   Refresh(f);
   return Answer(f);
 }
@@ -51,7 +49,7 @@ Answer TextFieldProc(std::string_view message, Target target, const Args& args) 
     return 0;
   }
   if (message == "UPDATE") {
-    f->text = args.Text(0) != nullptr ? args.Text(0) : "";
+    f->text = TextArg(args, 0);
     return 0;
   }
   if (message == "REFRESH") {
@@ -63,31 +61,13 @@ Answer TextFieldProc(std::string_view message, Target target, const Args& args) 
     ConsumeInputEvent();
     return f->action != nullptr ? f->action() : 0;
   }
-  if (message == "new x") {
-    f->x = args.Word(0);
-    return 0;
-  }
-  if (message == "new y") {
-    f->y = args.Word(0);
-    return 0;
-  }
+  if (SetPlace(message, f, args)) return 0;  // "new x", "new y"
   if (message == "new bw") {
     f->bw = args.Word(0);
     Refresh(f);
     return 0;
   }
-  if (message == "new fg") {
-    f->fg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bg") {
-    f->bg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bc") {
-    f->bc = args.Word(0);
-    return 0;
-  }
+  if (SetColour(message, f, args)) return 0;  // "new fg", "new bg", "new bc"
   if (message == "DESTROY") {
     delete f;
     return 0;

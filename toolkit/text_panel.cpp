@@ -74,18 +74,7 @@ Answer TextPanelProc(std::string_view message, Target target, const Args& args) 
     p->lines = args.Reference<const char* const>(0);
     return 0;
   }
-  if (message == "new fg") {
-    p->fg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bg") {
-    p->bg = args.Word(0);
-    return 0;
-  }
-  if (message == "new bc") {
-    p->bc = args.Word(0);
-    return 0;
-  }
+  if (SetColour(message, p, args)) return 0;  // "new fg", "new bg", "new bc"
   if (message == "DESTROY") {
     delete p;
     return 1;

@@ -93,7 +93,9 @@ TEST(QltRun, DetectedCardsMapToDisplayKinds) {
     EXPECT_EQ(kind, c.kind);
     EXPECT_EQ(width, c.width);
     EXPECT_EQ(height, c.height);
-    if (c.kind == kHerculesMono) EXPECT_EQ(videoMode, 6);
+    if (c.kind == kHerculesMono) {
+      EXPECT_EQ(videoMode, 6);
+    }
   }
 }
 
