@@ -21,8 +21,11 @@ double ThreadCpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// A church organ: its seven voices sound for the whole run (a piano's would die away).
 void ChordOnTheSynth() {
   pc::PortOut(0x331, 0x3F);
+  pc::PortOut(0x330, 0xC0);
+  pc::PortOut(0x330, 19);
   for (uint8_t note : {60, 64, 67, 71, 74, 77, 81}) {
     for (uint8_t byte : {uint8_t(0x90), note, uint8_t(100)}) pc::PortOut(0x330, byte);
   }
@@ -58,8 +61,7 @@ double Cost(const char* what, const std::function<void()>& play) {
   for (int ms = 0; ms < kSeconds * 1000; ms += 10) scope.machine().Sleep(10);
   const double cpu = ThreadCpuSeconds() - start;
   const double percent = 100.0 * cpu / kSeconds;
-  std::printf("  %-42s %6.2f %% of one core (%.3f s CPU for %d s)\n", what, percent, cpu,
-              kSeconds);
+  std::printf("  %-42s %6.2f %% of one core (%.3f s CPU for %d s)\n", what, percent, cpu, kSeconds);
   return percent;
 }
 

@@ -45,18 +45,28 @@ void PrepareFm() {
   fmkit::SetInstrumentBank(bank);
 }
 
+void UartMode() { pc::PortOut(0x331, 0x3F); }
+void Organ() {
+  UartMode();
+  Mpu({0xC0, 19});
+}
+void SynthNoteOn() { Mpu({0x90, 69, 100}); }
+void SynthNoteOff() { Mpu({0x80, 69, 0}); }
+void SpeakerOn() {
+  pc::PortOut(0x43, 0xB6);
+  pc::PortOut(0x42, 0x97);
+  pc::PortOut(0x42, 0x0A);
+  pc::PortOut(0x61, 3);
+}
+void SpeakerOff() { pc::PortOut(0x61, 0); }
+
 std::vector<Device> Devices() {
   return {
-      {"synthesizer, piano (MPU-401)", [] { pc::PortOut(0x331, 0x3F); },
-       [] { Mpu({0x90, 69, 100}); }, [] { Mpu({0x80, 69, 0}); }},
-      {"synthesizer, organ (MPU-401)", [] { pc::PortOut(0x331, 0x3F); Mpu({0xC0, 19}); },
-       [] { Mpu({0x90, 69, 100}); }, [] { Mpu({0x80, 69, 0}); }},
+      {"synthesizer, piano (MPU-401)", UartMode, SynthNoteOn, SynthNoteOff},
+      {"synthesizer, organ (MPU-401)", Organ, SynthNoteOn, SynthNoteOff},
       {"FM chip (kit)", PrepareFm, [] { fmkit::MidiMessage(0x90, 69, 100); },
        [] { fmkit::MidiMessage(0x80, 69, 0); }},
-      {"PC speaker", [] {},
-       [] { pc::PortOut(0x43, 0xB6); pc::PortOut(0x42, 0x97); pc::PortOut(0x42, 0x0A);
-            pc::PortOut(0x61, 3); },
-       [] { pc::PortOut(0x61, 0); }},
+      {"PC speaker", [] {}, SpeakerOn, SpeakerOff},
   };
 }
 
@@ -68,25 +78,34 @@ int64_t FirstAudible(const std::vector<int16_t>& samples, int64_t from_frame) {
 }
 
 void MachineTime(const Device& device) {
-  int64_t worst = 0, total = 0;
-  const int kTrials = 16;
-  for (int trial = 0; trial < kTrials; ++trial) {
-    pc::MachineConfig config = pc::MachineConfig::TestMachine();
-    config.audio = pc::AudioMode::Memory;
-    pc::MachineScope scope(config);
-    device.prepare();
-    // Notes at different places within the mixer's blocks: 200 ms plus trial * 1.37 ms.
-    const int64_t at_us = 200000 + trial * 1370;
-    scope.machine().clock().Advance(at_us);
+  pc::MachineConfig config = pc::MachineConfig::TestMachine();
+  config.audio = pc::AudioMode::Memory;
+  pc::MachineScope scope(config);
+  pc::Machine& machine = scope.machine();
+  device.prepare();
+  // Notes 1.5 s apart (every tail has died away), each at another place within the mixer's
+  // blocks; the first one also loads the FM voice's instrument.
+  const int kNotes = 16;
+  int64_t first_note = 0, worst = 0, total = 0;
+  for (int n = 0; n < kNotes; ++n) {
+    const int64_t at_us = 200000 + n * 1501370;
+    machine.clock().Advance(at_us - machine.clock().now_us());
     device.note_on();
-    scope.machine().Sleep(50);
+    machine.Sleep(100);
+    device.note_off();
+    machine.Sleep(50);
     const int64_t start = pc::FramesAt(at_us);
-    const int64_t first = FirstAudible(*scope.machine().sound().captured(), start);
-    worst = std::max(worst, first - start);
-    total += first - start;
+    const int64_t latency = FirstAudible(*machine.sound().captured(), start) - start;
+    if (n == 0) {
+      first_note = latency;
+    } else {
+      worst = std::max(worst, latency);
+      total += latency;
+    }
   }
-  std::printf("  %-30s mean %6.1f  worst %4lld samples (%.2f ms)\n", device.name,
-              double(total) / kTrials, (long long)worst, worst * 1000.0 / pc::kAudioRate_hz);
+  std::printf("  %-30s first note %4lld, then mean %6.1f worst %4lld samples (%.2f ms)\n",
+              device.name, (long long)first_note, double(total) / (kNotes - 1), (long long)worst,
+              worst * 1000.0 / pc::kAudioRate_hz);
 }
 
 // The audio callback's blocks, stamped with the time the callback began.
@@ -173,8 +192,10 @@ int main() {
       used = "SDL dummy device";
     }
   }
-  std::printf("\nReal clock, the audio callback renders: note-on to the callback's first sample "
-              "above %d (the device's own buffer comes on top):\n", kAudible);
+  std::printf(
+      "\nReal clock, the audio callback renders: note-on to the callback's first sample "
+      "above %d (the device's own buffer comes on top):\n",
+      kAudible);
   for (const Device& device : Devices()) RealTime(device, used.c_str());
   return 0;
 }

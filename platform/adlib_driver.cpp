@@ -25,7 +25,7 @@ constexpr uint16_t kStartNote = 19, kStopNote = 20;
 
 // The driver's one timbre, a soft electric piano: 16 bytes in the instrument record layout.
 constexpr uint8_t kTimbre[16] = {0x01, 0x01, 0x5A, 0x04, 0xF1, 0xD2, 0x53, 0x74,
-                                 0x00, 0x00, 0x06, 0, 0, 0, 0, 0};
+                                 0x00, 0x00, 0x06, 0,    0,    0,    0,    0};
 
 void WriteChip(IoBus& io, uint8_t reg, uint8_t value) {
   io.Out(kPort, reg);
@@ -49,7 +49,8 @@ void StartNote(Memory& memory, IoBus& io, int voice, int note) {
   const auto write = [&io](uint8_t reg, uint8_t value) { WriteChip(io, reg, value); };
   const uint16_t data = uint16_t(kKeyBlockData + voice);
   const uint8_t old_key_block = memory.Peek(kAdlibDriverSegment, data);
-  if (old_key_block & opl::kKeyOn) write(uint8_t(opl::kRegKeyBlock + voice), old_key_block & ~opl::kKeyOn);
+  if (old_key_block & opl::kKeyOn)
+    write(uint8_t(opl::kRegKeyBlock + voice), old_key_block & ~opl::kKeyOn);
   opl::WriteInstrument(write, voice, kTimbre, 0);
   const opl::Pitch pitch = opl::PitchForFrequency(opl::NoteFrequency(note));
   write(uint8_t(opl::kRegFnumLow + voice), opl::FnumLow(pitch));

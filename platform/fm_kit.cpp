@@ -20,8 +20,8 @@ constexpr int kDspPolls = 100;
 constexpr int kPrograms = 16, kRecordBytes = 16;
 
 // Before a bank is set every program is this plain organ tone.
-constexpr uint8_t kDefaultRecord[kRecordBytes] = {0x01, 0x01, 0x10, 0x00, 0xF1, 0xF1, 0x55, 0x55,
-                                                  0x00, 0x00, 0x04};
+constexpr uint8_t kDefaultRecord[kRecordBytes] = {0x01, 0x01, 0x10, 0x00, 0xF1, 0xF1,
+                                                  0x55, 0x55, 0x00, 0x00, 0x04};
 
 struct Voice {
   int channel = -1;

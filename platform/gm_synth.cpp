@@ -132,7 +132,8 @@ GmSynth::GmSynth(const std::string& soundfont_setting, const std::string& progra
     return;
   }
   if (!LooksLikeSoundfont(soundfont_)) {
-    std::fprintf(stderr, "%s: cannot load soundfont %s (not a SoundFont file); MIDI notes are silent\n",
+    std::fprintf(stderr,
+                 "%s: cannot load soundfont %s (not a SoundFont file); MIDI notes are silent\n",
                  name, soundfont_.c_str());
     return;
   }
@@ -178,13 +179,27 @@ void GmSynth::Play(const uint8_t* message, size_t count) {
   impl_->dormant = false;
   impl_->idle_frames = 0;
   switch (status & 0xF0) {
-    case 0x80: fluid_synth_noteoff(synth, channel, d1); break;
-    case 0x90: fluid_synth_noteon(synth, channel, d1, d2); break;  // velocity 0: note off
-    case 0xA0: fluid_synth_key_pressure(synth, channel, d1, d2); break;
-    case 0xB0: fluid_synth_cc(synth, channel, d1, d2); break;
-    case 0xC0: fluid_synth_program_change(synth, channel, d1); break;
-    case 0xD0: fluid_synth_channel_pressure(synth, channel, d1); break;
-    case 0xE0: fluid_synth_pitch_bend(synth, channel, d1 | (d2 << 7)); break;
+    case 0x80:
+      fluid_synth_noteoff(synth, channel, d1);
+      break;
+    case 0x90:
+      fluid_synth_noteon(synth, channel, d1, d2);
+      break;  // velocity 0: note off
+    case 0xA0:
+      fluid_synth_key_pressure(synth, channel, d1, d2);
+      break;
+    case 0xB0:
+      fluid_synth_cc(synth, channel, d1, d2);
+      break;
+    case 0xC0:
+      fluid_synth_program_change(synth, channel, d1);
+      break;
+    case 0xD0:
+      fluid_synth_channel_pressure(synth, channel, d1);
+      break;
+    case 0xE0:
+      fluid_synth_pitch_bend(synth, channel, d1 | (d2 << 7));
+      break;
     default:
       if (status == 0xF0 && count > 2 && message[count - 1] == 0xF7) {
         fluid_synth_sysex(synth, reinterpret_cast<const char*>(message + 1), int(count - 2),

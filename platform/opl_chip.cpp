@@ -132,8 +132,7 @@ void OplChip::TrackKey(int voice, uint8_t old_value, uint8_t value) {
   char text[48];
   if (is_on) {
     ++keys_down_;
-    const opl::Pitch pitch{regs_[opl::kRegFnumLow + voice] | ((value & 3) << 8),
-                           (value >> 2) & 7};
+    const opl::Pitch pitch{regs_[opl::kRegFnumLow + voice] | ((value & 3) << 8), (value >> 2) & 7};
     const double frequency_hz = opl::FrequencyOf(pitch);
     std::snprintf(text, sizeof text, "on %d %.1f", voice, frequency_hz);
     trace_.Event("fm", text);

@@ -27,8 +27,8 @@ class OplChip : public IoDevice, public SoundSource {
   struct Wiring {
     bool sound_blaster = true;  // answers at the card's base ports too, not only at 0x388
     uint16_t sb_base = 0x220;
-    bool synthesize = true;     // false: registers, timers and trace only (no audio output)
-    std::function<void()> before_write;       // renders every device up to machine time now
+    bool synthesize = true;  // false: registers, timers and trace only (no audio output)
+    std::function<void()> before_write;  // renders every device up to machine time now
     std::function<void(int note)> note_started;
   };
 

@@ -15,7 +15,7 @@ constexpr uint8_t kRegTest = 0x01, kRegTimer1 = 0x02, kRegTimer2 = 0x03, kRegTim
                   kRegNoteSelect = 0x08, kRegCharacter = 0x20, kRegLevel = 0x40,
                   kRegAttackDecay = 0x60, kRegSustainRelease = 0x80, kRegFnumLow = 0xA0,
                   kRegKeyBlock = 0xB0, kRegRhythm = 0xBD, kRegFeedback = 0xC0, kRegWave = 0xE0;
-constexpr uint8_t kKeyOn = 0x20;         // bit 5 of 0xB0 + voice
+constexpr uint8_t kKeyOn = 0x20;             // bit 5 of 0xB0 + voice
 constexpr uint8_t kWaveSelectEnable = 0x20;  // bit 5 of the test register
 
 // Operator offsets of a voice's modulator and carrier.

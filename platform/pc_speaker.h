@@ -49,9 +49,9 @@ class PcSpeaker : public IoDevice, public SoundSource {
   Access access_ = Access::LowHigh;
   bool low_written_ = false;  // LowHigh: the low byte came, the high byte is due
   bool read_high_next_ = false;
-  uint16_t divisor_ = 0;      // 0 counts as 65536
+  uint16_t divisor_ = 0;  // 0 counts as 65536
   uint16_t pending_low_ = 0;
-  bool counting_ = false;     // a divisor has been loaded since the mode byte
+  bool counting_ = false;  // a divisor has been loaded since the mode byte
   uint8_t port61_ = 0;
   double sounding_hz_ = 0;
 

@@ -63,7 +63,7 @@ class SoundSystem {
 
   OplChip* fm_chip() { return fm_chip_.get(); }  // null without a Sound Blaster or FM driver
   PcSpeaker& speaker() { return *speaker_; }
-  GmSynth* synth() { return synth_.get(); }      // null when MIDI does not go to the synth
+  GmSynth* synth() { return synth_.get(); }  // null when MIDI does not go to the synth
   // AudioMode::Memory: everything rendered so far.
   const std::vector<int16_t>* captured() const;
 

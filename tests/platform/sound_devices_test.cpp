@@ -29,7 +29,10 @@ void SetUpFmKit() {
 void CallFmDriver(uint16_t function, std::initializer_list<uint16_t> args) {
   Memory& memory = Machine::Current().memory();
   uint16_t offset = 0;
-  for (uint16_t arg : args) memory.PokeWord(0x2000, offset, arg), offset += 2;
+  for (uint16_t arg : args) {
+    memory.PokeWord(0x2000, offset, arg);
+    offset += 2;
+  }
   DriverRegisters regs;
   regs.si = function;
   regs.es = 0x2000;
@@ -49,27 +52,35 @@ struct DeviceCase {
   int note;
 };
 
+// MIDI bytes through the Sound Blaster's DSP, each after its MIDI write command.
+void DspSend(std::initializer_list<uint8_t> bytes) {
+  for (uint8_t b : bytes) {
+    PortOut(0x22C, 0x38);
+    PortOut(0x22C, b);
+  }
+}
+
+void LoadFmDriver(MachineConfig& config) { config.adlib_driver = true; }
+
 std::vector<DeviceCase> Devices() {
+  // clang-format off
   return {
-      {"MPU-401 to the synthesizer", {}, MpuUartMode, [] { MpuSend({0x90, 0x45, 0x64}); },
-       [] { MpuSend({0x90, 0x45, 0x00}); }, 440.0, 69},
+      {"MPU-401 to the synthesizer", {}, MpuUartMode,
+       [] { MpuSend({0x90, 0x45, 0x64}); }, [] { MpuSend({0x90, 0x45, 0x00}); }, 440.0, 69},
       {"Sound Blaster MIDI port to the synthesizer", {}, {},
-       [] { PortOut(0x22C, 0x38); PortOut(0x22C, 0x91); PortOut(0x22C, 0x38); PortOut(0x22C, 57);
-            PortOut(0x22C, 0x38); PortOut(0x22C, 0x64); },
-       [] { PortOut(0x22C, 0x38); PortOut(0x22C, 0x81); PortOut(0x22C, 0x38); PortOut(0x22C, 57);
-            PortOut(0x22C, 0x38); PortOut(0x22C, 0); },
-       220.0, 57},
-      {"FM chip through the kit", {}, SetUpFmKit, [] { fmkit::MidiMessage(0x90, 0x45, 0x64); },
-       [] { fmkit::MidiMessage(0x80, 0x45, 0); }, 440.0, 69},
+       [] { DspSend({0x91, 57, 0x64}); }, [] { DspSend({0x81, 57, 0}); }, 220.0, 57},
+      {"FM chip through the kit", {}, SetUpFmKit,
+       [] { fmkit::MidiMessage(0x90, 0x45, 0x64); }, [] { fmkit::MidiMessage(0x80, 0x45, 0); },
+       440.0, 69},
       {"FM chip, low note on channel 4", {}, SetUpFmKit,
-       [] { fmkit::MidiMessage(0x93, 40, 0x64); },
-       [] { fmkit::MidiMessage(0x83, 40, 0); }, 82.41, 40},
-      {"FM chip through the resident driver", [](MachineConfig& c) { c.adlib_driver = true; }, {},
-       [] { CallFmDriver(19, {2, uint16_t(72 - 60)}); }, [] { CallFmDriver(20, {2}); }, 523.25,
-       72},
-      {"PC speaker", {}, {}, [] { SpeakerOn(uint16_t(1193181 / 440)); }, [] { SpeakerOff(); }, 440.1,
-       69},
+       [] { fmkit::MidiMessage(0x93, 40, 0x64); }, [] { fmkit::MidiMessage(0x83, 40, 0); },
+       82.41, 40},
+      {"FM chip through the resident driver", LoadFmDriver, {},
+       [] { CallFmDriver(19, {2, 12}); }, [] { CallFmDriver(20, {2}); }, 523.25, 72},
+      {"PC speaker", {}, {},
+       [] { SpeakerOn(uint16_t(1193181 / 440)); }, SpeakerOff, 440.1, 69},
   };
+  // clang-format on
 }
 
 TEST(SoundDevices, EachDevicePlaysItsNoteAtItsPitchUntilItStops) {

@@ -25,8 +25,11 @@ TEST(SoundFm, DetectionFindsTheCardWhereItIsJumpered) {
     uint16_t jumpered;
     uint16_t found;  // 0: none
   };
-  const Case cases[] = {{true, 0x220, 0x220}, {true, 0x240, 0x240}, {true, 0x210, 0x210},
-                        {true, 0x280, 0}, {false, 0x220, 0}};
+  const Case cases[] = {{true, 0x220, 0x220},
+                        {true, 0x240, 0x240},
+                        {true, 0x210, 0x210},
+                        {true, 0x280, 0},
+                        {false, 0x220, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.jumpered << (c.card ? "" : " no card"));
     SoundMachine sound([&](MachineConfig& config) {
@@ -167,7 +170,9 @@ TEST_F(SoundFmKit, ChannelsSharingAVoiceEachPlayTheirOwnProgram) {
     EXPECT_EQ(chip().reg(0x20), bank_[program * 16 + 0]) << "status " << std::hex << int(status);
     EXPECT_EQ(chip().reg(0x83), bank_[program * 16 + 7]);
   }
-  fmkit::SetInstrumentBank(bank_ + 16);  // every program one record on
+  uint8_t shifted[256] = {};  // every program one record on
+  std::copy(bank_ + 16, bank_ + 256, shifted);
+  fmkit::SetInstrumentBank(shifted);
   fmkit::MidiMessage(0x90, 60, 100);
   EXPECT_EQ(chip().reg(0x20), bank_[2 * 16 + 0]) << "a new bank reaches the voices";
 }

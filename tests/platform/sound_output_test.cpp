@@ -26,8 +26,10 @@ class EnvVar {
     setenv(name, value, 1);
   }
   ~EnvVar() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -122,9 +124,8 @@ TEST(SoundOutput, MissingOrBrokenSoundfontGivesOneLineAndSilence) {
     std::string setting;
     const char* says;
   };
-  const Case cases[] = {{"/nonexistent/none.sf2", "not found"},
-                        {broken, "cannot load"},
-                        {cut, "cannot load"}};
+  const Case cases[] = {
+      {"/nonexistent/none.sf2", "not found"}, {broken, "cannot load"}, {cut, "cannot load"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
     testing::internal::CaptureStderr();
@@ -160,8 +161,7 @@ TEST(SoundOutput, SoundfontSearchPrefersTheDefaultGeneralMidiSet) {
   for (const char* file : {"a/zz.sf2", "a/notes.txt", "b/TimGM6mb.sf2", "c/mm.sf3", "c/kk.sf2"}) {
     std::ofstream(root / file) << "x";
   }
-  const std::string a = (root / "a").string(), b = (root / "b").string(),
-                    c = (root / "c").string();
+  const std::string a = (root / "a").string(), b = (root / "b").string(), c = (root / "c").string();
   EXPECT_EQ(FindSoundfont("", {a, b}), (root / "b/TimGM6mb.sf2").string());
   EXPECT_EQ(FindSoundfont("", {c, a}), (root / "c/kk.sf2").string());
   EXPECT_EQ(FindSoundfont("", {(root / "none").string()}), "");
@@ -245,8 +245,8 @@ TEST(SoundOutput, SettingsChooseTheDevicesAndTheOutput) {
     EXPECT_TRUE(c.holds(MachineConfig::FromEnvironment())) << c.name << "=" << c.value;
   }
   const std::pair<const char*, const char*> bad[] = {
-      {"QLT_AUDIO", "speakers"}, {"QLT_AUDIO", "wav:"}, {"QLT_SB_PORT", "225"},
-      {"QLT_SB_PORT", "330"},    {"QLT_SB_PORT", "x"},  {"QLT_SB", "yes"},
+      {"QLT_AUDIO", "speakers"}, {"QLT_AUDIO", "wav:"},     {"QLT_SB_PORT", "225"},
+      {"QLT_SB_PORT", "330"},    {"QLT_SB_PORT", "x"},      {"QLT_SB", "yes"},
       {"QLT_MPU", "2"},          {"QLT_ADLIB_DRIVER", "on"}};
   for (auto [name, value] : bad) {
     EnvVar var(name, value);
@@ -254,8 +254,7 @@ TEST(SoundOutput, SettingsChooseTheDevicesAndTheOutput) {
       MachineConfig::FromEnvironment();
       ADD_FAILURE() << name << "=" << value << " was taken";
     } catch (const ConfigError& error) {
-      EXPECT_EQ(std::string(error.what()),
-                std::string(name) + ": unknown value \"" + value + "\"");
+      EXPECT_EQ(std::string(error.what()), std::string(name) + ": unknown value \"" + value + "\"");
     }
   }
 }

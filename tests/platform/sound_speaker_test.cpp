@@ -16,8 +16,8 @@ TEST(SoundSpeaker, ToneSoundsOnlyWhileGateAndDataBitsAreBothSet) {
     uint8_t port61;
     bool sounds;
   };
-  const Case cases[] = {{0x03, true}, {0x4F, true}, {0x01, false}, {0x02, false}, {0x00, false},
-                        {0xFC, false}};
+  const Case cases[] = {{0x03, true},  {0x4F, true},  {0x01, false},
+                        {0x02, false}, {0x00, false}, {0xFC, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "0x61 = " << std::hex << int(c.port61));
     SoundMachine sound;
@@ -39,7 +39,9 @@ TEST(SoundSpeaker, DivisorSetsTheFrequencyAndTheNoteHeard) {
     int note;
   };
   const Case cases[] = {
-      {4560, "on 261.7", 60}, {2711, "on 440.1", 69}, {1000, "on 1193.2", 86},
+      {4560, "on 261.7", 60},
+      {2711, "on 440.1", 69},
+      {1000, "on 1193.2", 86},
       {0, "on 18.2", 14},  // 0 counts as 65536
   };
   SoundMachine sound;
