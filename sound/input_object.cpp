@@ -5,7 +5,7 @@
 #include "app/global_settings.h"
 #include "platform/dos.h"
 #include "sound/midi_input.h"
-#include "sound/speaker_tick.h"
+#include "sound/speaker.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {

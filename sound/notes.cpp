@@ -4,23 +4,16 @@
 #include "app/global_settings.h"
 #include "options/option_set.h"
 #include "platform/fm_kit.h"
-#include "platform/io_bus.h"
 #include "sound/clock.h"
 #include "sound/dsp_midi.h"
 #include "sound/mpu_port.h"
 #include "sound/sound_devices.h"
+#include "sound/speaker.h"
 
 namespace qlt {
 namespace {
 
 enum class Device { FmDriver, DspMidi, SbFm, Mpu, Speaker };
-
-constexpr int32_t kTimerClock_hz = 1193181;
-constexpr uint16_t kTimerCounter2 = 0x42;
-constexpr uint16_t kTimerMode = 0x43;
-constexpr uint16_t kSpeakerControl = 0x61;
-constexpr uint8_t kCounter2SquareWave = 0xB6;  // channel 2, low then high byte, mode 3, binary
-constexpr uint8_t kSpeakerGates = 0x03;        // bit 0: timer gate, bit 1: speaker data
 
 Device Route() {
   if (globalSettings.fmCardActive) return Device::FmDriver;
@@ -46,15 +39,7 @@ int16_t ChannelStatus() { return static_cast<int16_t>(0x8F + Options().midiChann
 void SpeakerOn(int16_t note) {
   const int16_t frequency_hz = (note >= 0 && note < 128) ? SpeakerFrequencyTable[note] : 0;
   if (frequency_hz < kSpeakerLowestTone_hz) return;
-  const uint16_t divisor = static_cast<uint16_t>(kTimerClock_hz / frequency_hz);
-  pc::PortOut(kTimerMode, kCounter2SquareWave);
-  pc::PortOut(kTimerCounter2, static_cast<uint8_t>(divisor & 0xFF));
-  pc::PortOut(kTimerCounter2, static_cast<uint8_t>(divisor >> 8));
-  pc::PortOut(kSpeakerControl, pc::PortIn(kSpeakerControl) | kSpeakerGates);
-}
-
-void SpeakerOff() {
-  pc::PortOut(kSpeakerControl, pc::PortIn(kSpeakerControl) & uint8_t(~kSpeakerGates));
+  SpeakerToneOn(frequency_hz);
 }
 
 // Starts the note; the DSP MIDI port's input is emptied afterwards only when asked (NoteOn).
@@ -107,7 +92,7 @@ void Stop(Device device, int16_t note, int16_t voice) {
       MpuSendData(0);
       break;
     case Device::Speaker:
-      SpeakerOff();
+      SpeakerToneOff();
       break;
   }
 }

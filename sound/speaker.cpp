@@ -1,5 +1,5 @@
-// The tick on the speaker: timer channel 2 drives the tone, port 0x61 gates it to the speaker.
-#include "sound/speaker_tick.h"
+// The PC speaker: timer channel 2 drives the tone, port 0x61 gates it to the speaker.
+#include "sound/speaker.h"
 
 #include <cstdint>
 
@@ -21,14 +21,23 @@ constexpr int kSilenceTime_ms = 5;
 
 }  // namespace
 
-void SpeakerTick() {
-  const auto divisor = static_cast<uint16_t>(kTimerClock_hz / kTick_hz);
+void SpeakerToneOn(int32_t frequency_hz) {
+  if (frequency_hz <= 0) return;
+  const auto divisor = static_cast<uint16_t>(kTimerClock_hz / frequency_hz);
   pc::PortOut(kTimerControl, kChannel2SquareWave);
   pc::PortOut(kTimerChannel2, static_cast<uint8_t>(divisor & 0xFF));
   pc::PortOut(kTimerChannel2, static_cast<uint8_t>(divisor >> 8));
   pc::PortOut(kSpeakerGate, static_cast<uint8_t>(pc::PortIn(kSpeakerGate) | kGateBits));
-  dos::Delay(kToneTime_ms);
+}
+
+void SpeakerToneOff() {
   pc::PortOut(kSpeakerGate, static_cast<uint8_t>(pc::PortIn(kSpeakerGate) & ~kGateBits));
+}
+
+void SpeakerTick() {
+  SpeakerToneOn(kTick_hz);
+  dos::Delay(kToneTime_ms);
+  SpeakerToneOff();
   dos::Delay(kSilenceTime_ms);
 }
 
