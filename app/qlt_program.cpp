@@ -125,6 +125,9 @@ int RunQlt(const std::vector<std::string>& words) {
   } catch (const pc::ProgramExit& exit) {
     status = exit.status;
   }
+  // The program has ended (the objects live until then); what they hold goes back as a
+  // process's memory would at its exit, so the next in-process run starts clean.
+  DestroyHandles();
   std::fflush(stdout);
   return status;
 }

@@ -23,5 +23,8 @@ void SetHandle(std::string_view name, Handle handle);
 // The handle of that name; an empty handle when no such object was created.
 Handle GetHandle(std::string_view name);
 void ClearHandles();
+// Sends "DESTROY" to every handled object, the last created first, and empties the table: the
+// memory a run's top-level objects held is given back when the program has ended.
+void DestroyHandles();
 
 }  // namespace qlt

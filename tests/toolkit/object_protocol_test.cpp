@@ -18,11 +18,15 @@ struct Probe : Object {
 
 Answer ProbeProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") {
+    // The arguments are read before the instance exists, so a caller error leaks nothing.
+    Probe fields;
+    for (int i = 0; i < 3; ++i) fields.words[i] = args.Word(i);
+    fields.label = args.Text(3);
+    fields.scheme = args.Reference<const ColorScheme>(4);
+    fields.action = args.Action(5);
     auto* p = NewInstance<Probe>(target.name());
-    for (int i = 0; i < 3; ++i) p->words[i] = args.Word(i);
-    p->label = args.Text(3);
-    p->scheme = args.Reference<const ColorScheme>(4);
-    p->action = args.Action(5);
+    *p = fields;
+    p->name = target.name();
     return Answer(p);
   }
   if (message == "ACT") {
