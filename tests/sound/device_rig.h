@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,20 @@ class DeviceRig {
 
   pc::Machine& machine() { return scope_.machine(); }
   OptionSet& options() { return *options_; }
+  InputState& state() { return *input_; }
+  Answer Input(const char* message) { return Send(InputObjectProc, message, input_); }
   int64_t NowMs() { return machine().clock().now_us() / 1000; }
+  int64_t NowUs() { return machine().clock().now_us(); }
 
-  // A left click the program has not seen yet: the mouse driver counts it until asked.
-  void Click() {
-    machine().mouse().HostMove(100, 100);
-    machine().mouse().HostButton(0, true);
-    machine().mouse().HostButton(0, false);
+  // A click the program has not seen yet: the mouse driver counts it until asked.
+  void Click(int button = 0, int x = 100, int y = 100) {
+    machine().mouse().HostMove(x, y);
+    machine().mouse().HostButton(button, true);
+    machine().mouse().HostButton(button, false);
+  }
+  void Midi(std::initializer_list<uint8_t> bytes) { Midi(std::vector<uint8_t>(bytes)); }
+  void Midi(const std::vector<uint8_t>& bytes) {
+    machine().midi_inputs().Deliver(bytes.data(), bytes.size());
   }
   // The events a device traced, in order, without the time: "90", "on 0 261.6", "off".
   std::vector<std::string> Traced(const std::string& device) {
