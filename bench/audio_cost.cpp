@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 
+#include "bench/fm_organ.h"
 #include "platform/fm_kit.h"
 #include "platform/io_bus.h"
 #include "platform/machine.h"
@@ -32,14 +33,7 @@ void ChordOnTheSynth() {
 }
 
 void NineFmVoices() {
-  // A sustained organ on every program, so that all nine voices sound for the whole run.
-  const uint8_t organ[11] = {0x21, 0x21, 0x14, 0x00, 0xF1, 0xF1, 0x5F, 0x5F, 0x00, 0x00, 0x04};
-  uint8_t bank[256] = {};
-  for (int p = 0; p < 16; ++p) std::copy(organ, organ + 11, bank + 16 * p);
-  uint16_t port = 0;
-  fmkit::DetectScan(port);
-  fmkit::Initialise();
-  fmkit::SetInstrumentBank(bank);
+  PrepareFmOrgan();
   for (uint8_t channel = 0; channel < 9; ++channel) {
     fmkit::MidiMessage(uint8_t(0x90 | channel), uint8_t(48 + 3 * channel), 100);
   }

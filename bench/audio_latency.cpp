@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/fm_organ.h"
 #include "platform/fm_kit.h"
 #include "platform/io_bus.h"
 #include "platform/machine.h"
@@ -35,15 +36,7 @@ void Mpu(std::initializer_list<uint8_t> bytes) {
   for (uint8_t b : bytes) pc::PortOut(0x330, b);
 }
 
-void PrepareFm() {
-  const uint8_t organ[11] = {0x21, 0x21, 0x14, 0x00, 0xF1, 0xF1, 0x5F, 0x5F, 0x00, 0x00, 0x04};
-  uint8_t bank[256] = {};
-  for (int p = 0; p < 16; ++p) std::copy(organ, organ + 11, bank + 16 * p);
-  uint16_t port = 0;
-  fmkit::DetectScan(port);
-  fmkit::Initialise();
-  fmkit::SetInstrumentBank(bank);
-}
+void PrepareFm() { PrepareFmOrgan(); }
 
 void UartMode() { pc::PortOut(0x331, 0x3F); }
 void Organ() {

@@ -12,6 +12,13 @@ namespace {
 
 using testing::RunQltScripted;
 
+bool TraceHas(const std::vector<std::string>& trace, const std::string& text) {
+  for (const std::string& line : trace) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 struct ExitCase {
   const char* name;
   std::vector<std::string> words;
@@ -109,20 +116,12 @@ TEST(QltRun, ScriptEndAndMalformedScript) {
 
 TEST(QltRun, ClickReachesTheProgramAtItsScreenPixel) {
   const auto result = RunQltScripted({}, "click 321 123\nwait 50\n");
-  bool seen = false;
-  for (const std::string& line : result.trace) {
-    if (line.find("input click 321 123") != std::string::npos) seen = true;
-  }
-  EXPECT_TRUE(seen);
+  EXPECT_TRUE(TraceHas(result.trace, "input click 321 123"));
 }
 
 TEST(QltRun, AKeyPressAtTheMainScreenDoesNotBlockLaterClicks) {
   const auto result = RunQltScripted({}, "key a\nwait 100\nclick 200 150\nwait 50\n");
-  bool seen = false;
-  for (const std::string& line : result.trace) {
-    if (line.find("input click 200 150") != std::string::npos) seen = true;
-  }
-  EXPECT_TRUE(seen);
+  EXPECT_TRUE(TraceHas(result.trace, "input click 200 150"));
 }
 
 TEST(QltRun, MidiThruEchoesTheKeyboardToTheInterface) {
