@@ -4,6 +4,7 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "exercise/drill_state.h"
 #include "platform/fm_kit.h"
 #include "sound/midi_input.h"
 #include "toolkit/mouse.h"
@@ -16,6 +17,7 @@ void ResetProgramState() {
   ClearHandles();
   mousePresent = 0;
   ResetSoundState();
+  ResetDrillState();
 }
 
 }  // namespace qlt

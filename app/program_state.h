@@ -5,7 +5,7 @@
 namespace qlt {
 
 // The settings record, the handles table, the MIDI input buffers and Sound Blaster port, the
-// mouse layer's flag and the FM kit's data.
+// mouse layer's flag, the FM kit's data and the drills' process-wide state.
 void ResetProgramState();
 
 }  // namespace qlt
