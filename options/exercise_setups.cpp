@@ -39,7 +39,7 @@ ExerciseSetupProc ExerciseSetupFor(int16_t kind) {
   return Table()[static_cast<size_t>(kind)];
 }
 
-int16_t ExerciseKindOf(ExerciseSetupProc setup) {
+int16_t ExerciseNumberOf(ExerciseSetupProc setup) {
   if (setup == nullptr) return -1;
   for (int16_t kind = 0; kind < kExerciseKinds; ++kind) {
     if (Table()[static_cast<size_t>(kind)] == setup) return kind;
@@ -47,7 +47,7 @@ int16_t ExerciseKindOf(ExerciseSetupProc setup) {
   return -1;
 }
 
-int16_t SetUpExercise(int16_t kind) {
+int16_t RunExerciseSetup(int16_t kind) {
   const ExerciseSetupProc setup = ExerciseSetupFor(kind);
   if (setup == nullptr) return 0;
   setup();

@@ -25,13 +25,13 @@ void ClearExerciseSetups();
 // The kind's procedure, or nullptr (none installed, or a number outside 0-15).
 ExerciseSetupProc ExerciseSetupFor(int16_t kind);
 // The kind whose procedure this is, or -1.
-int16_t ExerciseKindOf(ExerciseSetupProc setup);
+int16_t ExerciseNumberOf(ExerciseSetupProc setup);
 // The description lines of every kind (the "description" field shows them); entries may be null.
 void InstallExerciseDescriptions(const ExerciseDescriptionTable& descriptions);
 // The kind's lines; an empty table when none are installed.
 TextTable ExerciseDescriptionFor(int16_t kind);
 
 // Calls the kind's procedure when there is one; answers 1 when it ran, 0 when not.
-int16_t SetUpExercise(int16_t kind);
+int16_t RunExerciseSetup(int16_t kind);
 
 }  // namespace qlt

@@ -10,7 +10,6 @@
 #include "core/handles.h"
 #include "options/context_options_panel.h"
 #include "options/exercise_setups.h"
-#include "options/option_editors.h"
 #include "options/option_set.h"
 #include "platform/program_exit.h"
 #include "toolkit/framed_button.h"
@@ -96,7 +95,6 @@ ShellScreen::~ShellScreen() {
     Destroy(name);
   }
   ClearExerciseSetups();
-  ClearOptionEditors();
   ClearMenuSlots();
 }
 

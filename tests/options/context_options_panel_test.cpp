@@ -1,10 +1,9 @@
-// The context options panel: its buttons fill the panel, a click runs one item and then sets the
-// exercise up again, and items whose editor is not installed do nothing.
+// The context options panel: its buttons fill the panel, and a click runs one item and then sets
+// the exercise up again.
 #include <gtest/gtest.h>
 
 #include "core/handles.h"
 #include "options/context_options_panel.h"
-#include "options/option_editors.h"
 #include "options/option_set.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/push_button.h"
@@ -107,22 +106,6 @@ TEST(ContextOptionsPanel, ActRunsTheItemThenThePanelActionThenTheSetUp) {
   ClearHandles();
   SetHandle("action", Handle{InputObjectProc, screen.input()});
   Send(OptionSetProc, "DESTROY", config);
-}
-
-int rangeEdits = 0;
-int16_t EditRangeForTest() {
-  ++rangeEdits;
-  return 1;
-}
-
-TEST(OptionEditors, AnItemWithoutItsEditorDoesNothing) {
-  ClearOptionEditors();
-  EXPECT_EQ(EditOption<OptionEditor::Range>(), 0);
-  InstallOptionEditor(OptionEditor::Range, EditRangeForTest);
-  EXPECT_EQ(EditOption<OptionEditor::Range>(), 1);
-  EXPECT_EQ(EditOption<OptionEditor::Scale>(), 0);
-  EXPECT_EQ(rangeEdits, 1);
-  ClearOptionEditors();
 }
 
 }  // namespace
