@@ -9,30 +9,11 @@ ExerciseSetupTable& Table() {
   return table;
 }
 
-ExerciseDescriptionTable& Descriptions() {
-  static ExerciseDescriptionTable descriptions{};
-  return descriptions;
-}
-
 }  // namespace
 
 void InstallExerciseSetups(const ExerciseSetupTable& setups) { Table() = setups; }
 
-void ClearExerciseSetups() {
-  Table().fill(nullptr);
-  Descriptions().fill(nullptr);
-}
-
-void InstallExerciseDescriptions(const ExerciseDescriptionTable& descriptions) {
-  Descriptions() = descriptions;
-}
-
-TextTable ExerciseDescriptionFor(int16_t kind) {
-  static const char* const kNoLines[] = {nullptr};
-  if (kind < 0 || kind >= kExerciseKinds) return kNoLines;
-  const TextTable lines = Descriptions()[static_cast<size_t>(kind)];
-  return lines != nullptr ? lines : kNoLines;
-}
+void ClearExerciseSetups() { Table().fill(nullptr); }
 
 ExerciseSetupProc ExerciseSetupFor(int16_t kind) {
   if (kind < 0 || kind >= kExerciseKinds) return nullptr;

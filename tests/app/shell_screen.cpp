@@ -71,9 +71,6 @@ ShellScreen::ShellScreen(DisplayCase display, const std::string& script)
   setupCalls.fill(0);
   for (int& clicks : testItemClicks) clicks = 0;
   InstallExerciseSetups(TestSetUps(std::make_index_sequence<16>()));
-  ExerciseDescriptionTable descriptions{};
-  descriptions.fill(kTestDescription);
-  InstallExerciseDescriptions(descriptions);
   SetHandle("color map", Handle{ColorSchemeProc, screen_.scheme()});
   config_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, config_});
