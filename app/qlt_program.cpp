@@ -63,6 +63,8 @@ void CreateTopLevelObjects() {
   DrawTitleBar();
   if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
   CreateDescription();
+  // In this order, on either layout: the exercise panel ("progress") and the instrument, the
+  // option buttons, the volume panel ("static control"), the three note sequences.
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {
     CreateOptionsButton();
@@ -82,6 +84,7 @@ void CreateTopLevelObjects() {
          Send(BackgroundPanelProc, "CREATE", "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
+  // Then the "exercise button"; the first exercise is set up once every object exists.
   if (!twoColour) SetUpCurrentExercise();
 }
 
