@@ -133,6 +133,37 @@ TEST(MainScreen, TitleStripAndTheLinesBetweenTheStrips) {
   }
 }
 
+// The whole program on the sixteen-colour screen: the default exercise's description box and its
+// four option items, one pixel apart, at the places the layout gives.
+TEST(MainScreen, DefaultExerciseOnTheSixteenColourScreen) {
+  std::vector<uint8_t> pixels;
+  const auto result = RunQltScripted({"U"}, "wait 1\n", {}, [&](pc::Machine& machine) {
+    pixels = machine.screen().pixels();
+  });
+  ASSERT_EQ(result.status, 3);
+  auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * 640 + x)]; };
+  const int panelFace = 6, buttonFace = 3, black = 0;
+  // The description: 442 x 100 at (10, 51), a black frame around the panel face.
+  EXPECT_EQ(at(10, 51), black);
+  EXPECT_EQ(at(11, 52), panelFace);
+  EXPECT_EQ(at(451, 150), black);
+  EXPECT_NE(at(452, 100), black);  // the desk beside it (its dots)
+  // "opt inst": (458, 51), 171 x 22; the context options below it: (458, 76), 171 x 75.
+  EXPECT_EQ(at(458, 51), black);
+  EXPECT_EQ(at(459, 52), panelFace);
+  EXPECT_EQ(at(458, 76), black);
+  EXPECT_EQ(at(628, 150), black);
+  // Items of (75 - 2 - 3 - 4) / 4 = 16 pixels from (461, 79), 17 apart, 165 wide.
+  for (int i = 0; i < 4; ++i) {
+    const int y = 79 + 17 * i;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(at(461, y), black);
+    EXPECT_EQ(at(462, y + 1), buttonFace);
+    EXPECT_EQ(at(625, y + 15), black);
+    EXPECT_EQ(at(462, y + 16), panelFace);  // the pixel between two items
+  }
+}
+
 TEST(MainScreen, QuitEndsTheProgramAtOnce) {
   const auto result = RunQltScripted({"U"}, "click 580 34\nclick 55 34\nwait 1000\n");
   EXPECT_EQ(result.status, 0);
