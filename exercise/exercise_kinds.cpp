@@ -141,7 +141,7 @@ void SetUpExercise(ExerciseKind kind) {
   UpdateSequence("guesses", kind, *options);
 }
 
-ExerciseSetupProc ExerciseSetupFor(int16_t exerciseNumber) {
+ExerciseSetupProc ExerciseSetupOrMelody(int16_t exerciseNumber) {
   if (exerciseNumber < 0 || exerciseNumber >= kExerciseKindCount) {
     return ExerciseSetups[static_cast<size_t>(K::Melody)];
   }

@@ -147,11 +147,11 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
 
 TEST(ExerciseKindTest, SetUpProceduresAndExerciseNumbersNameEachOther) {
   for (int k = 0; k < kExerciseKindCount; ++k) {
-    EXPECT_EQ(ExerciseSetupFor(static_cast<int16_t>(k)), ExerciseSetups[k]);
+    EXPECT_EQ(ExerciseSetupOrMelody(static_cast<int16_t>(k)), ExerciseSetups[k]);
     EXPECT_EQ(ExerciseKindOf(ExerciseSetups[k]), static_cast<K>(k));
   }
   for (int16_t wild : {-1, 16, 32767}) {
-    EXPECT_EQ(ExerciseSetupFor(wild), ExerciseSetups[1]) << wild << ": the Melody exercise";
+    EXPECT_EQ(ExerciseSetupOrMelody(wild), ExerciseSetups[1]) << wild << ": the Melody exercise";
   }
   EXPECT_EQ(ExerciseKindOf(nullptr), std::nullopt);
   EXPECT_EQ(ExerciseKindOf(+[] {}), std::nullopt);

@@ -37,12 +37,15 @@ void SnapGallery(const pc::FrameBuffer& screen, const std::string& name) {
   const auto& kept = GalleryChecksums();
   const auto it = kept.find(name);
   if (it == kept.end()) {
+    // Also on standard error: a test may be capturing standard output while the picture is taken.
+    std::fprintf(stderr, "gallery: add {\"%s\", %s}\n", name.c_str(), now);
     ADD_FAILURE() << "gallery picture " << name << " has no kept checksum: look at " << path
                   << ", then add {\"" << name << "\", " << now
                   << "} to tests/support/gallery_checksums.cpp";
     return;
   }
   if (it->second != PictureChecksum(screen)) {
+    std::fprintf(stderr, "gallery: %s changed, checksum now %s\n", name.c_str(), now);
     ADD_FAILURE() << "gallery picture " << name << " changed (checksum now " << now
                   << "): look at " << path
                   << "; if the new look is right, update tests/support/gallery_checksums.cpp";
