@@ -12,6 +12,7 @@
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
+#include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
 #include "core/random.h"
 #include "app/sound_off.h"
@@ -72,6 +73,8 @@ void CreateTopLevelObjects() {
   } else {
     CreateInfoButton();
   }
+  CreateStaticControl();
+  CreateDrillSequences();
 
   const int maxX = gfx::GetMaxX();
   const int maxY = gfx::GetMaxY();
