@@ -40,13 +40,6 @@ namespace {
   throw pc::ProgramExit{1};
 }
 
-// The current exercise is set up with the options as they are (descriptions, option items,
-// drill procedures).
-void SetUpCurrentExercise() {
-  const OptionSet* options = CurrentOptions();
-  if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
-}
-
 Handle Create(const char* name, ClassProc proc, Answer created) {
   Handle handle{proc, created.instance()};
   SetHandle(name, handle);

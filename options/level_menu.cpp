@@ -39,7 +39,7 @@ int16_t ApplySkillLevel(int16_t n) {
   if (options == nullptr) return 0;
   options->skillLevel = n;
   ApplyLevelPresets(*options, n);
-  if (options->exerciseSetup != nullptr) options->exerciseSetup();
+  SetUpCurrentExercise();
   return 1;
 }
 
