@@ -17,10 +17,6 @@
 namespace qlt {
 namespace {
 
-const ColorScheme* Scheme() {
-  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
-}
-
 // Where an entry's list opens: the entry's x, right below the bar.
 struct Place {
   int16_t x = 0;
@@ -36,7 +32,7 @@ Place BelowEntry(MenuEntry entry) {
 void PullDownBelow(MenuEntry entry, const char* name, const char* const* labels,
                    const ActionProc* actions, PullDownKind kind) {
   const Place place = BelowEntry(entry);
-  PullDown(name, place.x, place.y, Scheme(), labels, actions, kind);
+  PullDown(name, place.x, place.y, ColorMap(), labels, actions, kind);
 }
 
 const char* const kChordSizeLabels[] = {" Triads ", " 7ths   ", " 9ths   ", " 11ths  ",
@@ -47,7 +43,7 @@ const char* const kChordSizeLabels[] = {" Triads ", " 7ths   ", " 9ths   ", " 11
 template <const ActionProc* Actions>
 int16_t ChordSizes() {
   const Object* input = GetHandle("action").instance;
-  PullDown("chord menu", input->x, input->y, Scheme(), kChordSizeLabels, Actions,
+  PullDown("chord menu", input->x, input->y, ColorMap(), kChordSizeLabels, Actions,
            PullDownKind::SingleShot);
   return 1;
 }
