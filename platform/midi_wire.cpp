@@ -20,6 +20,7 @@ void MidiInputHub::Deliver(const uint8_t* bytes, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     for (MidiInputJack* jack : jacks_) jack->MidiIn(bytes[i]);
   }
+  deliveries_.fetch_add(1, std::memory_order_release);
 }
 
 int MidiOutputJack::Listen(Listener listener) {
