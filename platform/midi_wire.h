@@ -26,7 +26,8 @@ class MidiInputHub {
   void Unplug(MidiInputJack* jack);
   // Thread-safe: a host MIDI callback delivers here.
   void Deliver(const uint8_t* bytes, size_t count);
-  // Thread-safe: how many deliveries there were; a change tells an idle poll that MIDI came.
+  // Thread-safe: how many deliveries with a byte below 0xF0 there were; a change tells an idle
+  // poll that MIDI came.
   uint64_t deliveries() const { return deliveries_.load(std::memory_order_acquire); }
 
  private:
