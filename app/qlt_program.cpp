@@ -19,6 +19,7 @@
 #include "app/sound_select.h"
 #include "app/title_bar.h"
 #include "exercise/exercise_kinds.h"
+#include "instruments/instrument_panel.h"
 #include "options/exercise_setups.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
@@ -59,6 +60,8 @@ void CreateTopLevelObjects() {
   CreateDescription();
   // In this order, on either layout: the exercise panel ("progress") and the instrument, the
   // option buttons, the volume panel ("static control"), the three note sequences.
+  Create("instrument", InstrumentPanelProc,
+         Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {
     CreateOptionsButton();
