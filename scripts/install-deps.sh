@@ -9,6 +9,8 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libadplug-dev libjack-jackd2-dev jackd2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  pulseaudio pulseaudio-utils
+  dpkg-dev file fakeroot desktop-file-utils appstream
 )
 
 missing=()
