@@ -4,7 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {

@@ -2,7 +2,7 @@
 // the instrument area below the exercise panel.
 #pragma once
 
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/global_settings.h"
-#include "sound/clock.h"
+#include "core/global_settings.h"
+#include "core/clock.h"
 
 namespace qlt {
 namespace {

@@ -2,7 +2,7 @@
 #include "app/critical_error.h"
 
 #include "platform/graphics.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/message_panels.h"
 
 namespace qlt {

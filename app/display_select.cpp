@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/graphics.h"
 
 namespace qlt {

@@ -3,12 +3,12 @@
 
 #include <span>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/machine.h"
-#include "sound/clock.h"
+#include "core/clock.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 
 namespace qlt {
 namespace {

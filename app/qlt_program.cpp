@@ -8,10 +8,10 @@
 #include "app/command_line.h"
 #include "app/critical_error.h"
 #include "app/display_select.h"
-#include "app/fatal.h"
-#include "app/global_settings.h"
+#include "core/fatal.h"
+#include "core/global_settings.h"
 #include "app/main_loop.h"
-#include "app/random.h"
+#include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
 #include "app/title_bar.h"
@@ -20,11 +20,10 @@
 #include "platform/dos.h"
 #include "platform/program_exit.h"
 #include "platform/window_title.h"
-#include "sound/clock.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
 #include "toolkit/color_scheme.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -102,6 +101,7 @@ int Run(const std::vector<std::string>& words) {
   MouseMoveTo(100, 100);
   MouseShow();
   InstallCriticalErrorHandler();
+  SetFatalSilenceAction(SoundOff);
 
   CreateTopLevelObjects();
   ShowTopLevelObjects();

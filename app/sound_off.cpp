@@ -1,7 +1,7 @@
 // SoundOff: the MPU-401 reset, or the FM kit's reset.
 #include "app/sound_off.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "sound/mpu_port.h"
 #include "sound/sound_devices.h"
 

@@ -1,9 +1,9 @@
 // SelectSoundHardware: the rules in their order; the first that applies decides.
 #include "app/sound_select.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "options/option_set.h"
-#include "sound/clock.h"
+#include "core/clock.h"
 #include "sound/mpu_port.h"
 #include "sound/sound_devices.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/font8x8.h"
 #include "platform/graphics.h"
 #include "toolkit/color_scheme.h"

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "toolkit/handles.h"
+#include "core/handles.h"
 
 namespace qlt {
 namespace {
@@ -107,11 +107,6 @@ Answer OptionSetProc(std::string_view message, Target target, const Args& args) 
     return 0;
   }
   return 0;
-}
-
-OptionSet* CurrentOptions() {
-  const Handle config = GetHandle("config");
-  return config ? static_cast<OptionSet*>(config.instance) : nullptr;
 }
 
 }  // namespace qlt

@@ -1,8 +1,8 @@
 // The channel preview: the option set's channel is borrowed for one note.
 #include "sound/channel_preview.h"
 
-#include "app/global_settings.h"
-#include "options/option_set.h"
+#include "core/global_settings.h"
+#include "core/option_set_record.h"
 #include "sound/notes.h"
 #include "sound/sound_devices.h"
 

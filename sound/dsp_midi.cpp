@@ -2,9 +2,9 @@
 // sends the polled-read command only when the DSP was last told something else.
 #include "sound/dsp_midi.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/io_bus.h"
-#include "sound/clock.h"
+#include "core/clock.h"
 #include "sound/midi_input.h"
 #include "sound/mpu_port.h"
 

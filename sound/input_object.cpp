@@ -2,7 +2,7 @@
 // waits repeat passes until an event is held.
 #include "sound/input_object.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/dos.h"
 #include "sound/midi_input.h"
 #include "sound/speaker.h"

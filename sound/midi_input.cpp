@@ -2,7 +2,7 @@
 // put back to be completed later, MIDI Thru echo as bytes are taken in.
 #include "sound/midi_input.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "sound/dsp_midi.h"
 #include "sound/mpu_port.h"
 

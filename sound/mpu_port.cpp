@@ -2,9 +2,9 @@
 // retries, and the pacing loop after every access.
 #include "sound/mpu_port.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/io_bus.h"
-#include "sound/clock.h"
+#include "core/clock.h"
 
 namespace qlt {
 namespace {

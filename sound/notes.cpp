@@ -1,10 +1,10 @@
 // Note routing: the first device flag that is set decides where a note starts and stops.
 #include "sound/notes.h"
 
-#include "app/global_settings.h"
-#include "options/option_set.h"
+#include "core/global_settings.h"
+#include "core/option_set_record.h"
 #include "platform/fm_kit.h"
-#include "sound/clock.h"
+#include "core/clock.h"
 #include "sound/dsp_midi.h"
 #include "sound/mpu_port.h"
 #include "sound/sound_devices.h"
@@ -27,8 +27,10 @@ Device Route() {
 const OptionSet& Options() {
   if (const OptionSet* options = CurrentOptions()) return *options;
   static const OptionSet defaults = [] {
-    OptionSet options;
-    ApplyDefaultOptions(options);
+    OptionSet options;  // the playing values "config" is created with
+    options.volume = 50;
+    options.duration = 50;
+    options.midiChannel = 1;
     return options;
   }();
   return defaults;

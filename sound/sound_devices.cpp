@@ -1,7 +1,7 @@
 // The FM probes and calls, the instrument bank and the speaker's frequency table.
 #include "sound/sound_devices.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/adlib_driver.h"
 #include "platform/fm_kit.h"
 #include "platform/machine.h"

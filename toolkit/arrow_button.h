@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

@@ -1,9 +1,9 @@
 // Shared sizing and drawing pieces of the button and field classes.
 #include "toolkit/button_look.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/graphics.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 
 namespace qlt {
 

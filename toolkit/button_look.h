@@ -9,7 +9,7 @@
 
 #include "toolkit/color_scheme.h"
 #include "toolkit/mouse.h"
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

@@ -2,7 +2,7 @@
 // in black and white.
 #include "toolkit/color_scheme.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 
 namespace qlt {
 

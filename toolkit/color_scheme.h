@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

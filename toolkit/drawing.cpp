@@ -1,7 +1,7 @@
 // Shared drawing routines.
 #include "toolkit/drawing.h"
 
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

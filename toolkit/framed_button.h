@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 #include "toolkit/push_button.h"
 
 namespace qlt {

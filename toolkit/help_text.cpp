@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/fatal.h"
+#include "core/fatal.h"
 #include "platform/dos.h"
 
 namespace qlt {

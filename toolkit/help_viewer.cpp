@@ -6,7 +6,7 @@
 #include "platform/graphics.h"
 #include "toolkit/arrow_button.h"
 #include "toolkit/drawing.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/help_text.h"
 #include "toolkit/mouse.h"
 #include "toolkit/pop_up.h"

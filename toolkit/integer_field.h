@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 #include "toolkit/text_field.h"
 
 namespace qlt {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/graphics.h"
-#include "sound/input_object.h"
-#include "toolkit/handles.h"
+#include "core/input_state.h"
+#include "core/handles.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "toolkit/color_scheme.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/ok_panel.h"
 #include "toolkit/pop_up.h"
 #include "toolkit/yes_no_panel.h"

@@ -1,7 +1,7 @@
 // The mouse layer: each operation is one call of the driver's interrupt.
 #include "toolkit/mouse.h"
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/memory.h"

@@ -2,7 +2,7 @@
 #include "toolkit/ok_panel.h"
 
 #include "toolkit/drawing.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"

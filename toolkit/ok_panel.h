@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "toolkit/color_scheme.h"
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

@@ -7,7 +7,7 @@
 
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

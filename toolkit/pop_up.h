@@ -4,7 +4,7 @@
 #pragma once
 
 #include "toolkit/drawing.h"
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

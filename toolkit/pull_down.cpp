@@ -1,7 +1,7 @@
 // The pull-down protocol.
 #include "toolkit/pull_down.h"
 
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/list_menu.h"
 #include "toolkit/pop_up.h"
 

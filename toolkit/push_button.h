@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

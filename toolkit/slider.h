@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 #include "toolkit/slider_track.h"
 
 namespace qlt {

@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "toolkit/drawing.h"
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

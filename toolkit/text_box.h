@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 #include "toolkit/text_table.h"
 
 namespace qlt {

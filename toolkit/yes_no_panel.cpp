@@ -2,7 +2,7 @@
 #include "toolkit/yes_no_panel.h"
 
 #include "toolkit/drawing.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/panel_layout.h"

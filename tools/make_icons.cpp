@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "app/title_bar.h"
 #include "platform/framebuffer.h"
 #include "toolkit/color_scheme.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/machine.h"
 
 namespace qlt {

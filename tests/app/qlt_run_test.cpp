@@ -2,7 +2,7 @@
 // and the end of an input script.
 #include <gtest/gtest.h>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/graphics.h"
 #include "platform/memory.h"
 #include "tests/support/qlt_run.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "options/option_set.h"
 #include "platform/machine.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/mouse.h"
 
 namespace qlt::testing {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "sound/dsp_midi.h"
 #include "sound/midi_input.h"
 #include "tests/sound/port_recorder.h"

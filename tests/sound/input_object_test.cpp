@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/keyboard.h"
 #include "sound/input_object.h"
 #include "tests/sound/sound_fixture.h"

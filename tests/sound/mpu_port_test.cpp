@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/mpu401.h"
 #include "sound/midi_input.h"
 #include "sound/mpu_port.h"

@@ -15,7 +15,7 @@
 #include "toolkit/check_box.h"
 #include "toolkit/choice_button.h"
 #include "toolkit/framed_button.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/hot_area.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/push_button.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/program_exit.h"
-#include "sound/clock.h"
+#include "core/clock.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/message_panels.h"
 #include "toolkit/mouse.h"

@@ -1,10 +1,10 @@
 // The object protocol's argument packs, the hit test, and the colour scheme's three columns.
 #include <gtest/gtest.h>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 namespace {

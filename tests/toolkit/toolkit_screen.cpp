@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "tests/support/qlt_run.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 #include "toolkit/mouse.h"
 
 namespace qlt::testing {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "toolkit/object.h"
+#include "core/object.h"
 
 namespace qlt {
 

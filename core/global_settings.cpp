@@ -1,5 +1,5 @@
 // The global settings record.
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 
 namespace qlt {
 

@@ -1,5 +1,5 @@
 // The table of top-level handles, in the order they were set.
-#include "toolkit/handles.h"
+#include "core/handles.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 // A linear congruential generator with 15-bit results, the classic C library's.
-#include "app/random.h"
+#include "core/random.h"
 
 namespace qlt {
 namespace {

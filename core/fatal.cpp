@@ -1,18 +1,23 @@
 // Fatal ends.
-#include "app/fatal.h"
+#include "core/fatal.h"
 
 #include <cstdio>
 #include <new>
 
-#include "app/sound_off.h"
 #include "platform/graphics.h"
 #include "platform/program_exit.h"
 
 namespace qlt {
+namespace {
+FatalSilenceProc silenceAction = nullptr;
+}  // namespace
+
+void SetFatalSilenceAction(FatalSilenceProc action) { silenceAction = action; }
+
 
 void OutOfMemory() {
   gfx::CloseGraph();
-  SoundOff();
+  if (silenceAction) silenceAction();
   std::fputs("\nERROR:  OUT OF MEMORY\n", stdout);
   std::fflush(stdout);
   throw pc::ProgramExit{1};

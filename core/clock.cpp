@@ -1,12 +1,12 @@
 // The clock, the waits and the pacing loops. Every wait is a polling loop on the time of day;
 // the platform's time reads yield the host core, so the loops need no sleeps of their own.
-#include "sound/clock.h"
+#include "core/clock.h"
 
 #include <algorithm>
 
-#include "app/global_settings.h"
+#include "core/global_settings.h"
 #include "platform/dos.h"
-#include "toolkit/handles.h"
+#include "core/handles.h"
 
 namespace qlt {
 namespace {

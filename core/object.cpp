@@ -1,5 +1,5 @@
 // Typed access to message arguments; a wrong kind is a caller error reported at once.
-#include "toolkit/object.h"
+#include "core/object.h"
 
 #include <string>
 

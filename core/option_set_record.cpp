@@ -1,0 +1,13 @@
+// Reaching the option set of the top-level "config" object.
+#include "core/option_set_record.h"
+
+#include "core/handles.h"
+
+namespace qlt {
+
+OptionSet* CurrentOptions() {
+  const Handle config = GetHandle("config");
+  return config ? static_cast<OptionSet*>(config.instance) : nullptr;
+}
+
+}  // namespace qlt
