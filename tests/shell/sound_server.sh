@@ -26,6 +26,11 @@ if ! pulse_start "$work"; then
   exit 77
 fi
 
+# SDL loads libpulse for its driver and unloads it when audio closes; LeakSanitizer then cannot
+# see what libpulse still held (a sanitizer build reports it as a leak). It is not ours to free.
+printf 'leak:libpulse.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+
 QLT_TEST_PULSE=1 SDL_AUDIODRIVER=pulseaudio "$tests_bin" --gtest_filter='SoundServerTest.*' \
   >"$work/gtest.log" 2>&1
 status=$?
