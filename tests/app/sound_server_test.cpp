@@ -170,6 +170,19 @@ std::vector<float> Left(const std::vector<int16_t>& stereo, int64_t from, int64_
   return out;
 }
 
+// The pitch of a note held for half a second from its onset: the median over five windows of
+// 85 ms, so one click of a loaded machine's audio does not decide it.
+double HeldPitch(const std::vector<int16_t>& stereo, int64_t onset) {
+  constexpr int kWindow = 4096;
+  std::vector<double> pitches;
+  for (int i = 0; i < 5; ++i) {
+    pitches.push_back(
+        pc::soundtest::Fundamental(Left(stereo, onset + kRate_hz / 25 + i * kWindow, kWindow)));
+  }
+  std::nth_element(pitches.begin(), pitches.begin() + 2, pitches.end());
+  return pitches[2];
+}
+
 TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
   if (std::getenv("QLT_TEST_PULSE") == nullptr) {
     GTEST_SKIP() << "needs a PulseAudio server: run by tests/shell/sound_server.sh";
@@ -233,8 +246,7 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
     const double latency_ms = (onset - on_frame) * 1000.0 / kRate_hz;
     EXPECT_GT(latency_ms, -2.0) << "heard before it was played: the timing is wrong";
     EXPECT_LT(latency_ms, 400.0);
-    const double pitch_hz =
-        pc::soundtest::Fundamental(Left(recording, onset + kRate_hz / 20, 16384));
+    const double pitch_hz = HeldPitch(recording, onset);
     EXPECT_NEAR(pitch_hz, kNoteHz, kNoteHz * 0.015) << "not the note played";
     total_ms += latency_ms;
     char text[32];
