@@ -201,6 +201,11 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
   config.script_path = testing::WriteTempFile("input.script", script);
 
   std::vector<double> note_on_s;
+  struct Rendered {
+    std::mutex mutex;
+    bool armed = false;
+    std::vector<double> first_sound_s;
+  } rendered;
   std::string driver;
   int status = -1;
   {
@@ -211,12 +216,28 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
       if (watcher.Feed(byte) != kNote) return;
       note_on_s.push_back(Seconds(Clock::now()));
       if (const char* name = SDL_GetCurrentAudioDriver()) driver = name;
+      std::lock_guard lock(rendered.mutex);
+      rendered.armed = true;
+    });
+    // When the audio callback computed each note's first sound: it cannot be played earlier.
+    scope.machine().sound().SetMonitor([&rendered](const int16_t* samples, int frames) {
+      const double now_s = Seconds(Clock::now());
+      std::lock_guard lock(rendered.mutex);
+      if (!rendered.armed) return;
+      for (int i = 0; i < frames; ++i) {
+        if (std::abs(samples[2 * i]) > kSoundThreshold * 32768) {
+          rendered.first_sound_s.push_back(now_s + double(i) / kRate_hz);
+          rendered.armed = false;
+          return;
+        }
+      }
     });
     try {
       status = RunQlt({"T", "U"});
     } catch (const pc::ProgramExit& exit) {
       status = exit.status;
     }
+    scope.machine().sound().SetMonitor({});
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const std::string messages = recorder.Stop();
@@ -230,7 +251,8 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
   const double start_s = RecordingStart(reports);
   const int64_t frames = int64_t(recording.size() / 2);
 
-  double total_ms = 0, worst_ms = 0;
+  ASSERT_EQ(rendered.first_sound_s.size(), size_t(kNotes)) << "the audio callback missed a note";
+  double total_ms = 0, worst_ms = 0, rendered_total_ms = 0;
   std::string each;
   for (int i = 0; i < kNotes; ++i) {
     SCOPED_TRACE("note " + std::to_string(i + 1));
@@ -244,8 +266,13 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
         pc::soundtest::FirstSound(recording, on_frame - kRate_hz / 500, kSoundThreshold);
     ASSERT_GE(onset, 0) << "the note is not in the recording";
     const double latency_ms = (onset - on_frame) * 1000.0 / kRate_hz;
-    EXPECT_GT(latency_ms, -2.0) << "heard before it was played: the timing is wrong";
     EXPECT_LT(latency_ms, 400.0);
+    // The server cannot play a sound before the audio callback computed it (2 ms allow for the
+    // server's reports, given to the millisecond, and for our threads' wake-ups).
+    const double rendered_ms = (rendered.first_sound_s[size_t(i)] - note_on_s[size_t(i)]) * 1000;
+    EXPECT_GT(latency_ms, rendered_ms - 2.0)
+        << "played before it was computed (" << rendered_ms << " ms): the timing is wrong";
+    rendered_total_ms += rendered_ms;
     const double pitch_hz = HeldPitch(recording, onset);
     EXPECT_NEAR(pitch_hz, kNoteHz, kNoteHz * 0.015) << "not the note played";
     total_ms += latency_ms;
@@ -255,8 +282,10 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
     worst_ms = std::max(worst_ms, latency_ms);
   }
   std::printf("sound server: note-on at the MPU-401 to the note in the sink's recording: "
-              "mean %.1f ms, worst %.1f ms (%d notes: %s; %zu server timing reports)\n",
-              total_ms / kNotes, worst_ms, kNotes, each.c_str(), reports.size());
+              "mean %.1f ms, worst %.1f ms (%d notes: %s; %zu server timing reports); "
+              "of which the audio callback's %.1f ms\n",
+              total_ms / kNotes, worst_ms, kNotes, each.c_str(), reports.size(),
+              rendered_total_ms / kNotes);
 }
 
 }  // namespace
