@@ -87,6 +87,13 @@ grep -q "input script ended" "$work/err" || fail "QLT did not run to the script'
 [ -s "$work/home/.local/share/quaverlinthorp/shot.png" ] ||
   fail "QLT did not run in ~/.local/share/quaverlinthorp"
 [ -s "$work/home/.local/share/quaverlinthorp/qlt1.hlp" ] || fail "the help pages were not copied"
+# midimon from the PATH too: a key ends it with status 0.
+printf 'wait 10\nkey x\n' >"$work/midimon.script"
+(cd "$work/elsewhere" && QLT_DISPLAY=headless QLT_CLOCK=virtual QLT_AUDIO=none \
+  QLT_MIDI_SYSTEM=none QLT_SCRIPT="$work/midimon.script" midimon >"$work/out" 2>"$work/err" </dev/null)
+status=$?
+[ "$status" = 0 ] || fail "midimon ended with $status"
+grep -q "Accepting input" "$work/out" || fail "midimon did not reach its monitor loop"
 if command -v man >/dev/null; then
   for page in QLT midimon qlt; do
     man -w "$page" >/dev/null 2>&1 || fail "man finds no page for $page"
