@@ -12,6 +12,7 @@
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
+#include "app/menu_slots.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
@@ -21,6 +22,9 @@
 #include "platform/graphics.h"
 #include "platform/dos.h"
 #include "platform/program_exit.h"
+#include "records/progress_chart.h"
+#include "records/reports.h"
+#include "records/user_session.h"
 #include "core/clock.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
@@ -52,6 +56,13 @@ void SetUpCurrentExercise() {
   if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
 }
 
+// The users' files, charts and reports behind the main screen's menus and buttons and the quit.
+void InstallRecordsActions() {
+  SetSettingsSaveAction(SaveChangedSettings);
+  InstallProgressChartAction(ShowChart);
+  InstallCurrentOptionsAction(ListCurrentOptions);
+}
+
 Handle Create(const char* name, ClassProc proc, Answer created) {
   Handle handle{proc, created.instance()};
   SetHandle(name, handle);
@@ -66,7 +77,10 @@ void CreateTopLevelObjects() {
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
   CreateMenuBar();
   DrawTitleBar();
-  if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
+  if (!ChooseUserAndLoadSettings()) {
+    gfx::CloseGraph();
+    Fail("QUAVERLINTHORP cancelled...\n");
+  }
   CreateDescription();
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {

@@ -74,7 +74,7 @@ bool Writes(std::string_view mode) { return mode.find_first_of("wa+") != std::st
 // critical-error handler.
 bool PlainFailure(int error) {
   switch (error) {
-    case ENOENT: case ENOTDIR: case EISDIR: case EACCES: case EPERM: case EROFS: case ENOSPC:
+    case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EROFS: case ENOSPC:
     case EDQUOT: case ENAMETOOLONG: case EEXIST:
       return true;
     default:
@@ -100,13 +100,13 @@ DiskState DiskState::For(pc::DiskMode mode) {
 
 std::FILE* OpenFile(const char* name, const char* mode) {
   if (name == nullptr || mode == nullptr || !IsPlainName(name)) return nullptr;
-  pc::Machine& machine = pc::Machine::Current();
-  if (machine.disk.not_ready_pending) {
-    machine.disk.not_ready_pending = false;  // the user readies the drive while asked
-    if (!AskRetry(machine, kDriveNotReady)) return nullptr;
+  pc::Machine* machine = pc::Machine::HasCurrent() ? &pc::Machine::Current() : nullptr;
+  if (machine != nullptr && machine->disk.not_ready_pending) {
+    machine->disk.not_ready_pending = false;  // the user readies the drive while asked
+    if (!AskRetry(*machine, kDriveNotReady)) return nullptr;
   }
   const bool writes = Writes(mode);
-  if (writes && machine.disk.mode == pc::DiskMode::ReadOnly) {
+  if (writes && machine != nullptr && machine->disk.mode == pc::DiskMode::ReadOnly) {
     errno = EROFS;
     return nullptr;
   }
@@ -117,8 +117,8 @@ std::FILE* OpenFile(const char* name, const char* mode) {
       return file;
     }
     const int error = errno;
-    if (PlainFailure(error)) return nullptr;
-    if (!AskRetry(machine, error)) return nullptr;
+    if (PlainFailure(error) || machine == nullptr) return nullptr;
+    if (!AskRetry(*machine, error)) return nullptr;
   }
 }
 

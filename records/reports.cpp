@@ -47,7 +47,7 @@ void ReportFaults(int16_t status) {
 
 }  // namespace
 
-int16_t ShowCurrentOptions() {
+int16_t ListCurrentOptions() {
   const OptionSet* options = CurrentOptions();
   if (options == nullptr) return 1;
   const std::vector<std::string> lines =

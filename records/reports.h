@@ -8,7 +8,7 @@
 namespace qlt {
 
 // The listing in the text colours at the pointer; answers 1.
-int16_t ShowCurrentOptions();
+int16_t ListCurrentOptions();
 
 // Asks, checks the printer and prints the report (or says what is wrong); answers 1.
 int16_t PrintActivityReport();

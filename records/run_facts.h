@@ -1,5 +1,5 @@
-// What the records read from the exercise run above them: the exercise panel's counters, the
-// current exercise and the notes of its drill. The program installs the sources at start.
+// What the records read from the exercise run above them: the exercise panel's counters and the
+// notes of the drill; and the current exercise. The program installs the sources at start.
 #pragma once
 
 #include <cstdint>
@@ -16,24 +16,18 @@ struct RunCounters {
 };
 
 struct RunFacts {
-  RunCounters (*counters)() = nullptr;       // the panel's counters of the run
-  int16_t (*currentExercise)() = nullptr;    // the current exercise, 0-15
-  int16_t (*drillNotes)() = nullptr;         // notes of the drill in "main sequence"
-  int16_t (*setUpExercise)(int16_t) = nullptr;  // sets up an exercise kind: 1 when it ran
+  RunCounters (*counters)() = nullptr;  // the panel's counters of the run
+  int16_t (*drillNotes)() = nullptr;    // notes of the drill in "main sequence"
 };
 
 void InstallRunFacts(const RunFacts& facts);
 const RunFacts& InstalledRunFacts();
 
-// The installed sources, or what a program without an exercise run shows: zero counters, the
-// Melody exercise (the default current exercise), one note.
+// The installed sources, or what a program without an exercise run shows: zero counters, one
+// note.
 RunCounters CurrentRunCounters();
-int16_t CurrentExerciseNumber();
 int16_t CurrentDrillNotes();
-// Sets up the exercise of that number; any number outside 0-15 sets up exercise 1 (Melody).
-void SetUpExerciseNumber(int16_t number);
-
-inline constexpr int16_t kExerciseCount = 16;
-inline constexpr int16_t kDefaultExercise = 1;  // Melody
+// The kind of the set-up procedure the option set "config" holds; Melody when it holds none.
+int16_t CurrentExerciseNumber();
 
 }  // namespace qlt

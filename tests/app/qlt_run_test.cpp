@@ -135,8 +135,8 @@ TEST(QltRun, MidiThruEchoesTheKeyboardToTheInterface) {
     }
     return bytes;
   };
-  EXPECT_EQ(echoed(RunQltScripted({"T"}, script).trace), "90 3c 40 80 3c 00 ");
-  EXPECT_EQ(echoed(RunQltScripted({}, script).trace), "");
+  EXPECT_EQ(echoed(RunQltScripted({"T", "U"}, script).trace), "90 3c 40 80 3c 00 ");
+  EXPECT_EQ(echoed(RunQltScripted({"U"}, script).trace), "");
 }
 
 TEST(QltRun, SameScriptGivesTheSameScreen) {
