@@ -124,7 +124,8 @@ std::FILE* OpenFile(const char* name, const char* mode) {
 
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count) {
   if (file == nullptr || size == 0 || count == 0) return 0;
-  DiskState& disk = pc::Machine::Current().disk;
+  DiskState unlimited;
+  DiskState& disk = pc::Machine::HasCurrent() ? pc::Machine::Current().disk : unlimited;
   size_t bytes = size * count;
   bool short_of_room = false;
   if (disk.free_bytes >= 0 && static_cast<int64_t>(bytes) > disk.free_bytes) {
@@ -139,13 +140,17 @@ size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count) {
 
 bool RenameFile(const char* from, const char* to) {
   if (from == nullptr || to == nullptr || !IsPlainName(from) || !IsPlainName(to)) return false;
-  if (pc::Machine::Current().disk.mode == pc::DiskMode::ReadOnly) return false;
+  if (pc::Machine::HasCurrent() && pc::Machine::Current().disk.mode == pc::DiskMode::ReadOnly) {
+    return false;
+  }
   return std::rename(from, to) == 0;
 }
 
 bool RemoveFile(const char* name) {
   if (name == nullptr || !IsPlainName(name)) return false;
-  if (pc::Machine::Current().disk.mode == pc::DiskMode::ReadOnly) return false;
+  if (pc::Machine::HasCurrent() && pc::Machine::Current().disk.mode == pc::DiskMode::ReadOnly) {
+    return false;
+  }
   return std::remove(name) == 0;
 }
 
@@ -154,7 +159,8 @@ bool SetFileSize(std::FILE* file, long size) {
   struct stat before {};
   if (::fstat(::fileno(file), &before) != 0) return false;
   if (::ftruncate(::fileno(file), size) != 0) return false;
-  DiskState& disk = pc::Machine::Current().disk;
+  DiskState unlimited;
+  DiskState& disk = pc::Machine::HasCurrent() ? pc::Machine::Current().disk : unlimited;
   if (disk.free_bytes >= 0 && before.st_size > size) disk.free_bytes += before.st_size - size;
   return std::fseek(file, 0, SEEK_END) == 0;
 }
