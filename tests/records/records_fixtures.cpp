@@ -40,8 +40,8 @@ Bytes ProgressBytes(const std::vector<std::pair<int16_t, int16_t>>& records, con
 std::filesystem::path FreshFolder(const std::string& tag) {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qlt-tests" /
-                                    (std::string(info->test_suite_name()) + "." + info->name() +
-                                     (tag.empty() ? "" : "." + tag));
+                                    (std::string(info->test_suite_name()) + "." + info->name()) /
+                                    ("work" + tag);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
