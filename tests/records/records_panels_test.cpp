@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 
 #include "core/global_settings.h"
+#include "app/program_state.h"
 #include "core/handles.h"
+#include "platform/graphics.h"
+#include "sound/input_object.h"
+#include "toolkit/mouse.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
 #include "platform/printer.h"
@@ -19,6 +25,7 @@
 #include "records/user_session.h"
 #include "sound/mpu_port.h"
 #include "tests/records/records_fixtures.h"
+#include "tests/support/qlt_run.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/ok_panel.h"
@@ -299,6 +306,48 @@ TEST(EndOfRun, TheLastDrillStoresTheRecordAndNextOrMiddleCEndThePanel) {
     EXPECT_EQ(stored.back().exercise, 1);
     EXPECT_EQ(stored.back().score, ComputeProgressScore());
   }
+}
+
+// Printing through the desktop's print system: tests/shell/cups_report.sh starts a private
+// cupsd with a PDF printer and runs this with QLT_TEST_CUPS_EXPECT naming the file the lines
+// the PDF must show go to; it then looks for them in the PDF's text.
+TEST(PrintReport, ThroughLpToAPdfPrinter) {
+  const char* expect = std::getenv("QLT_TEST_CUPS_EXPECT");
+  if (expect == nullptr) GTEST_SKIP() << "run by tests/shell/cups_report.sh with a cupsd";
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Printed Person"}));
+  const auto [yes, no] = YesNoButtons(kPrintLines, 200, 100);
+  const Point check = OkButton(kCheckLines, 640 / 2 - 100, 350 / 2 - 20);
+  pc::MachineConfig config = pc::MachineConfig::TestMachine();
+  config.printer = *pc::ParsePrinterSetting("command:lp -d PDF");
+  config.script_path = testing::WriteTempFile(
+      "cups.script", Click(yes.x, yes.y) + Click(check.x, check.y) + "wait 100\n");
+  // The test screen's set-up, on a machine whose printer is the print command.
+  pc::MachineScope scope(config);
+  ResetProgramState();
+  globalSettings.displayKind = 2;
+  gfx::InitGraph(gfx::kEga, gfx::kEgaHi);
+  MouseInit();
+  auto* scheme = Send(ColorSchemeProc, "CREATE", "color map").As<ColorScheme>();
+  SetHandle("color map", Handle{ColorSchemeProc, scheme});
+  auto* input = Send(InputObjectProc, "CREATE", "action").As<InputState>();
+  SetHandle("action", Handle{InputObjectProc, input});
+  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  SetHandle("config", Handle{OptionSetProc, options});
+  input->x = 200;
+  input->y = 100;
+  InstallRunFacts({SomeRun, nullptr});
+  PrintActivityReport();
+  scope.machine().printer().FinishJob();  // lp has the job now
+  std::ofstream lines(expect);
+  lines << "Quaverlinthorp EXERCISE REPORT\nUser: Printed Person\nExercise: MELODY\n"
+           "Drills presented: 10\nMistakes: 2\nReplays: 3\nDrills per exercise: 10\n";
+  ClearHandles();
+  Send(OptionSetProc, "DESTROY", options);
+  Send(InputObjectProc, "DESTROY", input);
+  Send(ColorSchemeProc, "DESTROY", scheme);
+  gfx::CloseGraph();
 }
 
 }  // namespace
