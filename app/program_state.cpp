@@ -4,6 +4,7 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "exercise/drill_state.h"
 #include "options/settings_snapshot.h"
 #include "platform/fm_kit.h"
 #include "records/records_state.h"
@@ -18,6 +19,7 @@ void ResetProgramState() {
   ClearHandles();
   mousePresent = 0;
   ResetSoundState();
+  ResetDrillState();
   ClearSettingsSnapshot();
   ResetRecordsState();
 }

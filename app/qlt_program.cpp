@@ -13,11 +13,14 @@
 #include "app/main_loop.h"
 #include "app/main_screen.h"
 #include "app/menu_slots.h"
+#include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
 #include "app/title_bar.h"
+#include "exercise/exercise_kinds.h"
+#include "options/exercise_setups.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
 #include "platform/graphics.h"
@@ -65,6 +68,7 @@ void CreateTopLevelObjects() {
   const Handle colours = Create("color map", ColorSchemeProc,
                                 Send(ColorSchemeProc, "CREATE", "color map"));
   const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
+  InstallExerciseSetups(ExerciseSetups);
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
   CreateMenuBar();
@@ -74,6 +78,8 @@ void CreateTopLevelObjects() {
     Fail("QUAVERLINTHORP cancelled...\n");
   }
   CreateDescription();
+  // In this order, on either layout: the exercise panel ("progress") and the instrument, the
+  // option buttons, the volume panel ("static control"), the three note sequences.
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {
     CreateOptionsButton();
@@ -81,6 +87,8 @@ void CreateTopLevelObjects() {
   } else {
     CreateInfoButton();
   }
+  CreateStaticControl();
+  CreateDrillSequences();
 
   const int maxX = gfx::GetMaxX();
   const int maxY = gfx::GetMaxY();
@@ -93,6 +101,7 @@ void CreateTopLevelObjects() {
          Send(BackgroundPanelProc, "CREATE", "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
+  // Then the "exercise button"; the first exercise is set up once every object exists.
   if (!twoColour) SetUpCurrentExercise();
 }
 

@@ -1,5 +1,5 @@
-// What the records read from the exercise run above them: the exercise panel's counters and the
-// notes of the drill; and the current exercise. The program installs the sources at start.
+// What the records read from the exercise run: the exercise panel's counters (installed by the
+// program at start, the panel lying above), the notes of the drill and the current exercise.
 #pragma once
 
 #include <cstdint>
@@ -17,15 +17,14 @@ struct RunCounters {
 
 struct RunFacts {
   RunCounters (*counters)() = nullptr;  // the panel's counters of the run
-  int16_t (*drillNotes)() = nullptr;    // notes of the drill in "main sequence"
 };
 
 void InstallRunFacts(const RunFacts& facts);
 const RunFacts& InstalledRunFacts();
 
-// The installed sources, or what a program without an exercise run shows: zero counters, one
-// note.
+// The installed source, or what a program without an exercise run shows: zero counters.
 RunCounters CurrentRunCounters();
+// The notes of the drill in "main sequence" (1 when there is none).
 int16_t CurrentDrillNotes();
 // The kind of the set-up procedure the option set "config" holds; Melody when it holds none.
 int16_t CurrentExerciseNumber();

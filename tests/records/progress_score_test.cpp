@@ -5,6 +5,7 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "core/note_sequence.h"
 #include "options/exercise_setups.h"
 #include "options/option_set.h"
 #include "records/progress_score.h"
@@ -105,7 +106,9 @@ TEST(ResponseTime, TheDivisorCountsTheNotesOfTheDrillAndTheAnswer) {
   setups[2] = +[] {};
   setups[9] = Sequence;
   InstallExerciseSetups(setups);
-  InstallRunFacts({nullptr, [] { return int16_t(2); }});
+  NoteSequence drill;  // the drill in "main sequence": two notes
+  drill.count = 2;
+  SetHandle("main sequence", Handle{nullptr, &drill});
 
   options->exerciseSetup = setups[2];  // playback: drill notes + answer notes - 1
   globalSettings.drillNoteCount = 2;

@@ -228,7 +228,7 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
                        Click(noAgain.x, noAgain.y) + "wait 100\n");
   forced.screen.machine().printer().SetFaults(pc::kPrinterOutOfPaper);
   globalSettings.forcePrint = 1;
-  InstallRunFacts({SomeRun, nullptr});
+  InstallRunFacts({SomeRun});
   PrintActivityReport();
   std::string printed;
   for (const std::string& line : forced.screen.machine().trace().lines()) {
@@ -247,7 +247,7 @@ TEST(EndOfRun, BeforeTheLastDrillNothingIsShownOrStored) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
   RecordsScreen records("");
-  InstallRunFacts({[] { return RunCounters{9, 0, 9, 0}; }, nullptr});
+  InstallRunFacts({[] { return RunCounters{9, 0, 9, 0}; }});
   EXPECT_EQ(EndOfRunStep(), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
@@ -297,7 +297,7 @@ TEST(EndOfRun, TheLastDrillStoresTheRecordAndNextOrMiddleCEndThePanel) {
     RecordsScreen screen(c.script + "wait 200\n");
     globalSettings.mpuActive = 1;  // notes come from the MIDI interface, in UART mode
     MpuCommand(0x3F);
-    InstallRunFacts({SomeRun, nullptr});
+    InstallRunFacts({SomeRun});
     ResponseTimeAverage(kResetAverage);
     EXPECT_EQ(EndOfRunStep(), c.answer);
     ++records;
@@ -337,7 +337,7 @@ TEST(PrintReport, ThroughLpToAPdfPrinter) {
   SetHandle("config", Handle{OptionSetProc, options});
   input->x = 200;
   input->y = 100;
-  InstallRunFacts({SomeRun, nullptr});
+  InstallRunFacts({SomeRun});
   PrintActivityReport();
   scope.machine().printer().FinishJob();  // lp has the job now
   std::ofstream lines(expect);
