@@ -17,11 +17,11 @@
 
 namespace qlt {
 
-int16_t EndOfRunStep() {
+int16_t EndOfRun(const RunCounts& counters) {
   const OptionSet* options = CurrentOptions();
-  const RunCounters counters = CurrentRunCounters();
   if (options == nullptr || counters.presented < options->drillsPerExercise) return 0;
-  const int16_t score = ComputeProgressScore();
+  SetFinishedRun(counters);
+  const int16_t score = ComputeProgressScore(counters);
   const int16_t mean = ResponseTimeAverage(kQueryAverage);
   const std::vector<std::string> lines =
       SummaryLines(counters, mean, score, globalSettings.displayKind);

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "records/run_facts.h"
+
 namespace qlt {
 
 // 0 while the run goes on (nothing shown or stored); at its end the record is appended and the
 // post-exercise panel answers: 1 NEXT (a new run of the exercise), -1 EXIT.
-int16_t EndOfRunStep();
+int16_t EndOfRun(const RunCounts& counts);
 
 }  // namespace qlt

@@ -14,7 +14,7 @@ std::string Line(const char* format, auto value) {
 
 }  // namespace
 
-std::vector<std::string> SummaryLines(const RunCounters& counters, int16_t meanResponse,
+std::vector<std::string> SummaryLines(const RunCounts& counters, int16_t meanResponse,
                                       int16_t score, int16_t displayKind) {
   const std::string rule(38, displayKind == 2 ? static_cast<char>(205) : '-');
   return {"           EXERCISE SUMMARY           ",

@@ -12,7 +12,7 @@ namespace qlt {
 // Drills presented, mistakes, replays, the mean response time (hundredths, shown in seconds)
 // and the progress score (tenths, shown in percent); the rule lines are double lines on display
 // kind 2.
-std::vector<std::string> SummaryLines(const RunCounters& counters, int16_t meanResponse,
+std::vector<std::string> SummaryLines(const RunCounts& counters, int16_t meanResponse,
                                       int16_t score, int16_t displayKind);
 
 }  // namespace qlt

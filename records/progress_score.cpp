@@ -91,12 +91,12 @@ int16_t ProgressScore(const ScoreInputs& in, const OptionSet& options) {
   return static_cast<int16_t>(static_cast<int32_t>(std::trunc(std::clamp(score, -32768.0, 32767.0))));
 }
 
-int16_t ComputeProgressScore() {
+int16_t ComputeProgressScore(const RunCounts& counts) {
   const OptionSet* options = CurrentOptions();
   if (options == nullptr) return 0;
   ScoreInputs in;
   in.exercise = CurrentExerciseNumber();
-  in.counters = CurrentRunCounters();
+  in.counters = counts;
   in.meanResponse = ResponseTimeAverage(kQueryAverage);
   in.soundCard = globalSettings.mpuActive || globalSettings.fmCardActive || globalSettings.sbActive;
   return ProgressScore(in, *options);

@@ -13,16 +13,16 @@ namespace qlt {
 // Everything the score depends on.
 struct ScoreInputs {
   int16_t exercise = 0;
-  RunCounters counters;
+  RunCounts counters;
   int16_t meanResponse = 0;  // hundredths of a second per note
   bool soundCard = false;    // an MPU-401, an FM card or the Sound Blaster FM sounded the notes
 };
 
 int16_t ProgressScore(const ScoreInputs& inputs, const OptionSet& options);
 
-// The score of the run just finished: the current exercise, the panel's counters, the mean
-// response time, the option set "config" and the sound devices in use.
-int16_t ComputeProgressScore();
+// The score of a run just finished: its counters, the current exercise, the mean response time,
+// the option set "config" and the sound devices in use.
+int16_t ComputeProgressScore(const RunCounts& counts);
 
 // The response-time average: t = -1 resets it, t = -2 queries it, t >= 0 adds a response of t
 // hundredths of a second to the mean; answers the mean truncated to an integer.

@@ -10,7 +10,7 @@ namespace qlt {
 void ResetRecordsState() {
   userNameTable() = UserNameTable{};
   ResponseTimeAverage(kResetAverage);
-  InstallRunFacts(RunFacts{});
+  SetFinishedRun(RunCounts{});
 }
 
 }  // namespace qlt

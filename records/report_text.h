@@ -36,7 +36,7 @@ struct ReportFacts {
   std::string date;  // "Www Mmm dd hh:mm:ss yyyy"
   std::string userName;
   int16_t exercise = 0;
-  RunCounters counters;
+  RunCounts counters;
   int16_t meanResponse = 0;
   int16_t score = 0;
 };

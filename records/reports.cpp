@@ -93,9 +93,9 @@ int16_t PrintActivityReport() {
   facts.date = ReportDate();
   facts.userName = UserName(globalSettings.currentUser);
   facts.exercise = CurrentExerciseNumber();
-  facts.counters = CurrentRunCounters();
+  facts.counters = FinishedRun();
   facts.meanResponse = ResponseTimeAverage(kQueryAverage);
-  facts.score = ComputeProgressScore();
+  facts.score = ComputeProgressScore(facts.counters);
   for (const std::string& line : ActivityReportLines(facts, *options)) PrintLine(line);
   return 1;
 }

@@ -1,4 +1,4 @@
-// The installed sources of the run's counters and the current exercise.
+// The finished run, the drill's notes and the current exercise.
 #include "records/run_facts.h"
 
 #include "core/handles.h"
@@ -9,26 +9,24 @@
 namespace qlt {
 namespace {
 
-RunFacts g_facts;
+RunCounts g_finished;
 
 }  // namespace
 
-void InstallRunFacts(const RunFacts& facts) { g_facts = facts; }
+void SetFinishedRun(const RunCounts& counts) { g_finished = counts; }
 
-const RunFacts& InstalledRunFacts() { return g_facts; }
-
-RunCounters CurrentRunCounters() { return g_facts.counters ? g_facts.counters() : RunCounters{}; }
-
-int16_t CurrentExerciseNumber() {
-  const OptionSet* options = CurrentOptions();
-  const int16_t kind = options != nullptr ? ExerciseNumberOf(options->exerciseSetup) : -1;
-  return kind >= 0 ? kind : kMelodyExercise;
-}
+const RunCounts& FinishedRun() { return g_finished; }
 
 int16_t CurrentDrillNotes() {
   const Handle main = GetHandle("main sequence");
   if (!main) return 1;
   return static_cast<const NoteSequence*>(main.instance)->count;
+}
+
+int16_t CurrentExerciseNumber() {
+  const OptionSet* options = CurrentOptions();
+  const int16_t kind = options != nullptr ? ExerciseNumberOf(options->exerciseSetup) : -1;
+  return kind >= 0 ? kind : kMelodyExercise;
 }
 
 }  // namespace qlt

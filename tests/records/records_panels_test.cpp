@@ -187,7 +187,7 @@ const std::vector<const char*> kFaultLines = {" Sorry, there seems to be  ",
                                               " something wrong with your ",
                                               " printer. (TIME OUT)       ", " "};
 
-RunCounters SomeRun() { return {9, 2, 10, 3}; }
+RunCounts SomeRun() { return {9, 2, 10, 3}; }
 
 TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
   const auto folder = testing::FreshFolder("");
@@ -228,7 +228,7 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
                        Click(noAgain.x, noAgain.y) + "wait 100\n");
   forced.screen.machine().printer().SetFaults(pc::kPrinterOutOfPaper);
   globalSettings.forcePrint = 1;
-  InstallRunFacts({SomeRun});
+  SetFinishedRun(SomeRun());
   PrintActivityReport();
   std::string printed;
   for (const std::string& line : forced.screen.machine().trace().lines()) {
@@ -247,8 +247,7 @@ TEST(EndOfRun, BeforeTheLastDrillNothingIsShownOrStored) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
   RecordsScreen records("");
-  InstallRunFacts({[] { return RunCounters{9, 0, 9, 0}; }});
-  EXPECT_EQ(EndOfRunStep(), 0);
+  EXPECT_EQ(EndOfRun(RunCounts{9, 0, 9, 0}), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
@@ -297,14 +296,13 @@ TEST(EndOfRun, TheLastDrillStoresTheRecordAndNextOrMiddleCEndThePanel) {
     RecordsScreen screen(c.script + "wait 200\n");
     globalSettings.mpuActive = 1;  // notes come from the MIDI interface, in UART mode
     MpuCommand(0x3F);
-    InstallRunFacts({SomeRun});
     ResponseTimeAverage(kResetAverage);
-    EXPECT_EQ(EndOfRunStep(), c.answer);
+    EXPECT_EQ(EndOfRun(SomeRun()), c.answer);
     ++records;
     const auto stored = DecodeProgressRecords(testing::ReadBytes(folder / "USER1.PRG"));
     ASSERT_EQ(stored.size(), records);
     EXPECT_EQ(stored.back().exercise, 1);
-    EXPECT_EQ(stored.back().score, ComputeProgressScore());
+    EXPECT_EQ(stored.back().score, ComputeProgressScore(SomeRun()));
   }
 }
 
@@ -337,7 +335,7 @@ TEST(PrintReport, ThroughLpToAPdfPrinter) {
   SetHandle("config", Handle{OptionSetProc, options});
   input->x = 200;
   input->y = 100;
-  InstallRunFacts({SomeRun});
+  SetFinishedRun(SomeRun());
   PrintActivityReport();
   scope.machine().printer().FinishJob();  // lp has the job now
   std::ofstream lines(expect);

@@ -131,7 +131,7 @@ TEST(ReportText, TheDateIsTheFixedEnglishForm) {
 }
 
 TEST(Summary, LinesOnDisplayKindTwoAndTheOthers) {
-  const RunCounters counters{8, 3, 10, 4};
+  const RunCounts counters{8, 3, 10, 4};
   const Lines lines = SummaryLines(counters, 153, 875, 2);
   EXPECT_EQ(lines, (Lines{"           EXERCISE SUMMARY           ", std::string(38, '\xCD'),
                           " Drills Presented:                 10",
