@@ -135,6 +135,7 @@ int Run(const std::vector<std::string>& words) {
   MouseShow();
   InstallCriticalErrorHandler();
   SetFatalSilenceAction(SoundOff);
+  InstallRecordsActions();
 
   CreateTopLevelObjects();
   ShowTopLevelObjects();

@@ -13,12 +13,15 @@
 #include "tests/support/qlt_run.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/list_menu.h"
+#include "toolkit/ok_cancel_bar.h"
 #include "toolkit/push_button.h"
+#include "toolkit/yes_no_panel.h"
 
 namespace qlt {
 namespace {
 
 using testing::Bytes;
+namespace fs = std::filesystem;
 
 std::string Click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -145,6 +148,92 @@ TEST(Session, QuittingWithoutAChangeWritesNothing) {
   const auto skipped = testing::RunQltScripted({"U"}, Click(quit.x, quit.y) + "wait 100\n");
   EXPECT_EQ(skipped.status, 0);
   EXPECT_EQ(FilesIn(folder), 2u);
+}
+
+// Where the Level entry's list has " Skill Level 2 ", and where YES and NO of a question opened
+// at a point lie.
+Point LevelTwo() {
+  testing::ToolkitScreen probe;
+  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
+  const char* const labels[] = {" Skill Level 1 ", " Skill Level 2 ", " Skill Level 3 ",
+                                " Skill Level 4 ", " Skill Level 5 ", " Skill Level 6 ", nullptr};
+  const ActionProc actions[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  auto* list = Send(ListMenuProc, "CREATE", "level menu", level->x, bar->y + bar->h,
+                    probe.scheme(), labels, actions)
+                   .As<ListMenu>();
+  const Point point{list->items[1]->x + 8, list->items[1]->y + 3};
+  Send(ListMenuProc, "DESTROY", list);
+  Send(MenuBarProc, "DESTROY", bar);
+  return point;
+}
+
+Point LevelEntry() {
+  testing::ToolkitScreen probe;
+  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
+  const Point point{level->x + level->w / 2, level->y + level->h / 2};
+  Send(MenuBarProc, "DESTROY", bar);
+  return point;
+}
+
+std::pair<Point, Point> YesNo(std::vector<const char*> lines, Point at) {
+  lines.push_back(nullptr);
+  testing::ToolkitScreen probe;
+  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), 1,
+                     probe.scheme(), nullptr)
+                    .As<YesNoPanel>();
+  const auto* bar = static_cast<const OkCancelBar*>(panel->pair);
+  const std::pair<Point, Point> buttons{{bar->okButton->x + 5, bar->okButton->y + 3},
+                                        {bar->cancelButton->x + 5, bar->cancelButton->y + 3}};
+  Send(YesNoPanelProc, "DESTROY", panel);
+  return buttons;
+}
+
+TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann"}));
+  const Point ann = UserListEntries({"Ann"})[0];
+  const Point level = LevelEntry();
+  const Point two = LevelTwo();
+  const Point quit = QuitEntry();
+  const Point overwriteYes =
+      YesNo({" This action will overwrite all ", " all of your current options.   ",
+             " Would you like to proceed with ", " the changes?                   "},
+            two)
+          .first;
+  const auto [saveYes, saveNo] = YesNo({" Save your option changes ", " to disk? "}, quit);
+  const std::string change = Click(ann.x, ann.y) + "wait 300\n" + Click(level.x, level.y) +
+                             Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+                             "wait 100\n" + Click(quit.x, quit.y);
+
+  const auto no = testing::RunQltScripted({}, change + Click(saveNo.x, saveNo.y) + "wait 100\n");
+  EXPECT_EQ(no.status, 0);
+  EXPECT_FALSE(fs::exists(folder / "USER1.CFG"));
+
+  const auto yes = testing::RunQltScripted({}, change + Click(saveYes.x, saveYes.y) + "wait 100\n");
+  EXPECT_EQ(yes.status, 0);
+  const Bytes file = testing::ReadBytes(folder / "USER1.CFG");
+  ASSERT_EQ(file.size(), 262u);
+  EXPECT_EQ(testing::WordAt(file, 20), 2) << "skill level";
+  EXPECT_EQ(testing::WordAt(file, 4), 4) << "level 2's melody length";
+  EXPECT_EQ(testing::WordAt(file, 12), 72);
+  EXPECT_EQ(testing::WordAt(file, 18), 4);
+  EXPECT_EQ(testing::WordAt(file, 232), 1);
+  EXPECT_EQ(testing::WordAt(file, 234), 1) << "the Melody exercise";
+  for (size_t offset : {0u, 2u, 86u, 112u, 114u, 236u, 238u}) {
+    EXPECT_EQ(testing::WordAt(file, offset), 0) << offset;
+  }
+  for (size_t offset = 240; offset < 262; offset += 2) EXPECT_EQ(testing::WordAt(file, offset), 0);
+
+  // The next run loads it: quitting again without a change writes nothing.
+  const auto stamp = fs::last_write_time(folder / "USER1.CFG");
+  const auto again = testing::RunQltScripted({}, Click(ann.x, ann.y) + "wait 300\n" +
+                                                     Click(quit.x, quit.y) + "wait 100\n");
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), file);
+  EXPECT_EQ(fs::last_write_time(folder / "USER1.CFG"), stamp);
 }
 
 // The whole session: a new name, a run of 10 drills answered with `heard`, the summary, REPORT
