@@ -52,8 +52,9 @@ void SetUpCurrentExercise() {
 }
 
 // The users' files, charts and reports behind the main screen's menus and buttons and the quit.
+// A save action a test installed before the start is kept.
 void InstallRecordsActions() {
-  SetSettingsSaveAction(SaveChangedSettings);
+  if (InstalledSettingsSaveAction() == nullptr) SetSettingsSaveAction(SaveChangedSettings);
   InstallProgressChartAction(ShowChart);
   InstallCurrentOptionsAction(ListCurrentOptions);
 }

@@ -46,6 +46,8 @@ void ClearSettingsSnapshot() { Snapshot().reset(); }
 
 void SetSettingsSaveAction(SettingsSaveAction action) { SaveAction() = action; }
 
+SettingsSaveAction InstalledSettingsSaveAction() { return SaveAction(); }
+
 void RunSettingsChangeTest() {
   const bool changed = OptionsChangedSinceSnapshot();
   if (SaveAction() != nullptr) SaveAction()(changed);
