@@ -20,6 +20,7 @@
 #include "app/sound_select.h"
 #include "app/title_bar.h"
 #include "exercise/exercise_kinds.h"
+#include "instruments/instrument_panel.h"
 #include "options/exercise_setups.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
@@ -42,13 +43,6 @@ namespace {
 [[noreturn]] void Fail(const char* message) {
   std::fputs(message, stdout);
   throw pc::ProgramExit{1};
-}
-
-// The current exercise is set up with the options as they are (descriptions, option items,
-// drill procedures).
-void SetUpCurrentExercise() {
-  const OptionSet* options = CurrentOptions();
-  if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
 }
 
 // The users' files, charts and reports behind the main screen's menus and buttons and the quit.
@@ -81,6 +75,8 @@ void CreateTopLevelObjects() {
   CreateDescription();
   // In this order, on either layout: the exercise panel ("progress") and the instrument, the
   // option buttons, the volume panel ("static control"), the three note sequences.
+  Create("instrument", InstrumentPanelProc,
+         Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {
     CreateOptionsButton();
