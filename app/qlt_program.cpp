@@ -15,6 +15,7 @@
 #include "app/sound_off.h"
 #include "app/sound_select.h"
 #include "app/title_bar.h"
+#include "instruments/instrument_panel.h"
 #include "options/option_set.h"
 #include "platform/graphics.h"
 #include "platform/dos.h"
@@ -56,6 +57,8 @@ void CreateTopLevelObjects() {
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
   DrawTitleBar();
   if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
+  Create("instrument", InstrumentPanelProc,
+         Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
 
   const int maxX = gfx::GetMaxX();
   const int maxY = gfx::GetMaxY();
