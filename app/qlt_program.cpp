@@ -13,6 +13,7 @@
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
+#include "app/program_state.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
@@ -37,15 +38,6 @@ namespace {
 [[noreturn]] void Fail(const char* message) {
   std::fputs(message, stdout);
   throw pc::ProgramExit{1};
-}
-
-// Every process-wide value back to its load-time state: a run starts as a fresh process would.
-void ResetProgramState() {
-  ResetGlobalSettings();
-  ClearHandles();
-  ResetSoundState();
-  ClearSettingsSnapshot();
-  mousePresent = 0;
 }
 
 // The current exercise is set up with the options as they are (descriptions, option items,
