@@ -9,7 +9,13 @@
 #include "app/critical_error.h"
 #include "app/display_select.h"
 #include "core/fatal.h"
+#include "exercise/descriptions.h"
+#include "exercise/exercise_kinds.h"
 #include "exercise/exercise_panel.h"
+#include "exercise/note_sequence_proc.h"
+#include "exercise/run_exercise.h"
+#include "options/exercise_setups.h"
+#include "sound/static_control.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
@@ -53,6 +59,37 @@ Handle Create(const char* name, ClassProc proc, Answer created) {
   return handle;
 }
 
+// The volume and duration panel beside the exercise panel, or below the info button on the
+// two-colour layout.
+void CreateStaticControl(const ColorScheme* scheme) {
+  const Object* progress = GetHandle("progress").instance;
+  const Object* info = GetHandle("info button").instance;
+  int x = progress->x + progress->w + 6;
+  int y = progress->y;
+  int w = gfx::GetMaxX() - progress->x - progress->w - 16;
+  int h = progress->h;
+  if (globalSettings.displayKind == kTwoColour && info != nullptr) {
+    x = info->x;
+    y = info->y + info->h + 3;
+    w = info->w;
+    h = progress->h - info->h - 3;
+  }
+  Create("static control", StaticControlProc,
+         Send(StaticControlProc, "CREATE", "static control", x, y, w, h, scheme, nullptr));
+}
+
+// The exercise kinds' set-up procedures and descriptions, and the run's collectors and answer
+// menus, where the option set, the menus and the set-up find them.
+void InstallExerciseProcedures() {
+  InstallExerciseSetups(ExerciseSetups);
+  ExerciseDescriptionTable descriptions{};
+  for (int16_t kind = 0; kind < kExerciseKinds; ++kind) {
+    descriptions[static_cast<size_t>(kind)] = DescriptionLines(static_cast<ExerciseKind>(kind));
+  }
+  InstallExerciseDescriptions(descriptions);
+  InstallRunProcedures();
+}
+
 void CreateTopLevelObjects() {
   const Handle colours = Create("color map", ColorSchemeProc,
                                 Send(ColorSchemeProc, "CREATE", "color map"));
@@ -74,6 +111,8 @@ void CreateTopLevelObjects() {
   } else {
     CreateInfoButton();
   }
+  CreateStaticControl(scheme);
+  CreateDrillSequences();
 
   const int maxX = gfx::GetMaxX();
   const int maxY = gfx::GetMaxY();
@@ -122,6 +161,7 @@ int Run(const std::vector<std::string>& words) {
   InstallCriticalErrorHandler();
   SetFatalSilenceAction(SoundOff);
 
+  InstallExerciseProcedures();
   CreateTopLevelObjects();
   ShowTopLevelObjects();
   SelectSoundHardware();
