@@ -4,6 +4,7 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "exercise/drill_state.h"
 #include "options/settings_snapshot.h"
 #include "platform/fm_kit.h"
 #include "sound/midi_input.h"
@@ -18,6 +19,7 @@ void ResetProgramState() {
   mousePresent = 0;
   ResetSoundState();
   ClearSettingsSnapshot();
+  ResetDrillState();
 }
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include "core/input_state.h"
 #include "exercise/answer_menus.h"
 #include "exercise/note_sequence_proc.h"
+#include "exercise/played_answer.h"
 #include "exercise/response_stopwatch.h"
 #include "exercise/run_press.h"
 #include "sound/midi_input.h"
@@ -25,6 +26,7 @@ int16_t CollectMenuAnswer(NoteSequence& drill, NoteSequence& answer) {
   int16_t result = 1;
   bool answered = false;
   if (globalSettings.mpuActive) MidiInputFlush();
+  DropHeldNote(input);
   while (result != -1 && !answered) {
     input.Send("ACT MIDI");
     if (state->kind == kMousePress) {

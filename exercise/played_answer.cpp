@@ -26,6 +26,11 @@ int16_t TakeNote(NoteSequence& drill, NoteSequence& answer, int i, int16_t note)
 
 }  // namespace
 
+void DropHeldNote(const Handle& input) {
+  const auto* state = static_cast<const InputState*>(input.instance);
+  if (state->pending != -1 && state->kind == kMidiNote) input.Send("RESET");
+}
+
 int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
   const Handle input = GetHandle("action");
   const Handle instrument = GetHandle("instrument");
@@ -35,6 +40,7 @@ int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
   int16_t result = 1;
   int i = 0;
   if (globalSettings.mpuActive) MidiInputFlush();
+  DropHeldNote(input);
   while (result == 1 && i < count) {
     input.Send("ACT MIDI");
     if (state->kind == kMousePress) {
@@ -79,6 +85,9 @@ int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
       result = -1;
     }
   }
+  // The rest of a wrong answer would cut the replay of the drill short.
+  if (result == 0 && globalSettings.mpuActive) MidiInputFlush();
+  if (result == 0) DropHeldNote(input);
   return result;
 }
 

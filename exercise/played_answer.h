@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/handles.h"
 #include "core/note_sequence.h"
 
 namespace qlt {
@@ -17,5 +18,10 @@ inline constexpr int16_t kEchoAnswer_units = 200;
 // answered so far; a right-button click on the instrument sounds a note without judging it once
 // the drill was answered wrongly.
 int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer);
+
+// A MIDI note the input object still holds when an answer begins arrived before it (it cut the
+// drill's playback short, or followed a wrong note): it is dropped with the flushed input, so
+// no note is judged against a drill it was not played for.
+void DropHeldNote(const Handle& input);
 
 }  // namespace qlt

@@ -12,6 +12,7 @@ ResponseTimeProc responseTime = nullptr;
 
 void SetEndOfRunAction(EndOfRunProc action) { endOfRun = action; }
 void SetResponseTimeAction(ResponseTimeProc action) { responseTime = action; }
+EndOfRunProc EndOfRunAction() { return endOfRun; }
 
 int16_t EndOfRunStep() {
   const Handle progress = GetHandle("progress");

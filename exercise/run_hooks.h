@@ -24,6 +24,9 @@ using ResponseTimeProc = void (*)(int16_t reading);
 
 void SetEndOfRunAction(EndOfRunProc action);
 void SetResponseTimeAction(ResponseTimeProc action);
+// The installed step, or nullptr. The program installs its own only where none is installed, so
+// a test that installs a step before the program starts sees every judged answer's counters.
+EndOfRunProc EndOfRunAction();
 
 // The installed step with the panel's counters; 0 without one or without a panel.
 int16_t EndOfRunStep();
