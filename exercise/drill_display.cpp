@@ -7,6 +7,7 @@
 #include "core/note_sequence.h"
 #include "exercise/score_pictures.h"
 #include "toolkit/button_look.h"
+#include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
 
@@ -37,7 +38,10 @@ Answer Create(const char* name, const Args& args) {
   display->bg = scheme.controlBg;
   display->bc = scheme.controlBc;
   display->pattern = scheme.controlPattern;
-  const bool colour = globalSettings.displayKind == kSixteenColour;
+  // The right and wrong colours of the black-and-white scheme are the face's own white, so
+  // that scheme draws them black like the monochrome displays.
+  const bool colour = globalSettings.displayKind == kSixteenColour &&
+                      CurrentSchemeColumn() == SchemeColumn::Colour;
   display->rightColour = colour ? scheme.correctColour : scheme.blackKeyColour;
   display->wrongColour = colour ? scheme.wrongColour : scheme.blackKeyColour;
   display->plainColour = scheme.cellColour;

@@ -27,6 +27,9 @@ ScoreIcon* Icon(const char* name, int x, int y, const ScorePicture& picture,
   auto* icon = Send(ScoreIconProc, "CREATE", name, x, y, picture.data(), kScorePictureW,
                     kScorePictureH, 0, 0, kScoreIconMaximum, &scheme, nullptr)
                    .As<ScoreIcon>();
+  // The black-and-white scheme gives the pictures the desk's own white: they are drawn in its
+  // text colour instead, so that they show.
+  if (fg == bg) fg = scheme.textFg;
   Send(ScoreIconProc, "upd icon colors", icon, fg, bg);
   return icon;
 }
