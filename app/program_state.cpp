@@ -18,8 +18,8 @@ void ResetProgramState() {
   ClearHandles();
   mousePresent = 0;
   ResetSoundState();
-  ClearSettingsSnapshot();
   ResetDrillState();
+  ClearSettingsSnapshot();
 }
 
 }  // namespace qlt

@@ -9,22 +9,20 @@
 #include "app/critical_error.h"
 #include "app/display_select.h"
 #include "core/fatal.h"
-#include "exercise/descriptions.h"
-#include "exercise/exercise_kinds.h"
 #include "exercise/exercise_panel.h"
-#include "exercise/note_sequence_proc.h"
 #include "exercise/run_exercise.h"
-#include "options/exercise_setups.h"
-#include "sound/static_control.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
+#include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
 #include "app/title_bar.h"
 #include "instruments/instrument_panel.h"
+#include "exercise/exercise_kinds.h"
+#include "options/exercise_setups.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
 #include "platform/graphics.h"
@@ -59,47 +57,20 @@ Handle Create(const char* name, ClassProc proc, Answer created) {
   return handle;
 }
 
-// The volume and duration panel beside the exercise panel, or below the info button on the
-// two-colour layout.
-void CreateStaticControl(const ColorScheme* scheme) {
-  const Object* progress = GetHandle("progress").instance;
-  const Object* info = GetHandle("info button").instance;
-  int x = progress->x + progress->w + 6;
-  int y = progress->y;
-  int w = gfx::GetMaxX() - progress->x - progress->w - 16;
-  int h = progress->h;
-  if (globalSettings.displayKind == kTwoColour && info != nullptr) {
-    x = info->x;
-    y = info->y + info->h + 3;
-    w = info->w;
-    h = progress->h - info->h - 3;
-  }
-  Create("static control", StaticControlProc,
-         Send(StaticControlProc, "CREATE", "static control", x, y, w, h, scheme, nullptr));
-}
-
-// The exercise kinds' set-up procedures and descriptions, and the run's collectors and answer
-// menus, where the option set, the menus and the set-up find them.
-void InstallExerciseProcedures() {
-  InstallExerciseSetups(ExerciseSetups);
-  ExerciseDescriptionTable descriptions{};
-  for (int16_t kind = 0; kind < kExerciseKinds; ++kind) {
-    descriptions[static_cast<size_t>(kind)] = DescriptionLines(static_cast<ExerciseKind>(kind));
-  }
-  InstallExerciseDescriptions(descriptions);
-  InstallRunProcedures();
-}
-
 void CreateTopLevelObjects() {
   const Handle colours = Create("color map", ColorSchemeProc,
                                 Send(ColorSchemeProc, "CREATE", "color map"));
   const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
+  InstallExerciseSetups(ExerciseSetups);
+  InstallRunProcedures();
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
   CreateMenuBar();
   DrawTitleBar();
   if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
   CreateDescription();
+  // In this order, on either layout: the exercise panel ("progress") and the instrument, the
+  // option buttons, the volume panel ("static control"), the three note sequences.
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   Create("progress", ExercisePanelProc,
          Send(ExercisePanelProc, "CREATE", "progress", 10, twoColour ? 52 : 155, scheme, nullptr));
@@ -111,7 +82,7 @@ void CreateTopLevelObjects() {
   } else {
     CreateInfoButton();
   }
-  CreateStaticControl(scheme);
+  CreateStaticControl();
   CreateDrillSequences();
 
   const int maxX = gfx::GetMaxX();
@@ -125,6 +96,7 @@ void CreateTopLevelObjects() {
          Send(BackgroundPanelProc, "CREATE", "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
+  // Then the "exercise button"; the first exercise is set up once every object exists.
   Create("exercise button", PushButtonProc,
          Send(PushButtonProc, "CREATE", "exercise button", 0, 0, 0, 0, " ", scheme, nullptr));
   if (!twoColour) SetUpCurrentExercise();
@@ -161,7 +133,6 @@ int Run(const std::vector<std::string>& words) {
   InstallCriticalErrorHandler();
   SetFatalSilenceAction(SoundOff);
 
-  InstallExerciseProcedures();
   CreateTopLevelObjects();
   ShowTopLevelObjects();
   SelectSoundHardware();

@@ -70,7 +70,7 @@ void UpdateContextOptions(ExerciseKind kind) {
   const size_t n = std::min<size_t>(items.size(), kMostOptionItems);
   for (size_t i = 0; i < n; ++i) {
     labels[i] = items[i].label;
-    actions[i] = ItemEditorAction(items[i].editor);
+    actions[i] = OptionEditorAction(items[i].editor);
   }
   const char* const* labelList = labels.data();
   const ActionProc* actionList = actions.data();
@@ -141,14 +141,14 @@ void SetUpExercise(ExerciseKind kind) {
   UpdateSequence("guesses", kind, *options);
 }
 
-ExerciseSetupProc KindSetupFor(int16_t exerciseNumber) {
+ExerciseSetupProc ExerciseSetupOrMelody(int16_t exerciseNumber) {
   if (exerciseNumber < 0 || exerciseNumber >= kExerciseKindCount) {
     return ExerciseSetups[static_cast<size_t>(K::Melody)];
   }
   return ExerciseSetups[static_cast<size_t>(exerciseNumber)];
 }
 
-std::optional<ExerciseKind> KindOfSetup(ExerciseSetupProc setup) {
+std::optional<ExerciseKind> ExerciseKindOf(ExerciseSetupProc setup) {
   for (size_t k = 0; k < ExerciseSetups.size(); ++k) {
     if (setup != nullptr && ExerciseSetups[k] == setup) return static_cast<ExerciseKind>(k);
   }
@@ -158,7 +158,7 @@ std::optional<ExerciseKind> KindOfSetup(ExerciseSetupProc setup) {
 ExerciseKind CurrentExerciseKind() {
   const OptionSet* options = CurrentOptions();
   const std::optional<ExerciseKind> kind =
-      options != nullptr ? KindOfSetup(options->exerciseSetup) : std::nullopt;
+      options != nullptr ? ExerciseKindOf(options->exerciseSetup) : std::nullopt;
   return kind.value_or(K::Melody);
 }
 

@@ -50,10 +50,10 @@ void SetUpExercise(ExerciseKind kind);
 
 // The set-up of exercise number n (a settings file's exerciseNumber); a number outside 0-15, which
 // only a damaged file holds, gives the default exercise's, Melody.
-ExerciseSetupProc KindSetupFor(int16_t exerciseNumber);
+ExerciseSetupProc ExerciseSetupOrMelody(int16_t exerciseNumber);
 
 // The kind whose set-up procedure this is; none for any other procedure.
-std::optional<ExerciseKind> KindOfSetup(ExerciseSetupProc setup);
+std::optional<ExerciseKind> ExerciseKindOf(ExerciseSetupProc setup);
 // The current kind by the option set's exerciseSetup; Melody, the default exercise, when it
 // names none.
 ExerciseKind CurrentExerciseKind();

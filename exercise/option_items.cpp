@@ -9,7 +9,7 @@
 namespace qlt {
 namespace {
 
-using E = ItemEditor;
+using E = OptionEditor;
 
 constexpr OptionItem kScale{" Scale             ", E::ScalePicker};
 constexpr OptionItem kRange{" Range             ", E::RangeEditor};
@@ -41,9 +41,9 @@ constexpr OptionItem kThirteenthItems[] = {kRootRange,
 constexpr OptionItem kScaleItems[] = {kRootRange, {" Included Scales   ", E::IncludedScales},
                                       {" Moving Root       ", E::ScaleRootQuestion}};
 
-std::array<ActionProc, kItemEditorCount>& Actions() {
-  static std::array<ActionProc, kItemEditorCount> actions = [] {
-    std::array<ActionProc, kItemEditorCount> all{};
+std::array<ActionProc, kOptionEditorCount>& Actions() {
+  static std::array<ActionProc, kOptionEditorCount> actions = [] {
+    std::array<ActionProc, kOptionEditorCount> all{};
     all[static_cast<size_t>(E::ArpeggiationQuestion)] = AskArpeggiation;
     all[static_cast<size_t>(E::ChordRootQuestion)] = AskChordMovingRoot;
     all[static_cast<size_t>(E::ScaleRootQuestion)] = AskScaleMovingRoot;
@@ -78,11 +78,11 @@ std::span<const OptionItem> OptionItemsOf(ExerciseKind kind) {
   return {};
 }
 
-void InstallItemEditor(ItemEditor editor, ActionProc action) {
+void InstallOptionEditor(OptionEditor editor, ActionProc action) {
   Actions()[static_cast<size_t>(editor)] = action;
 }
 
-ActionProc ItemEditorAction(ItemEditor editor) {
+ActionProc OptionEditorAction(OptionEditor editor) {
   return Actions()[static_cast<size_t>(editor)];
 }
 

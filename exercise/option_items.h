@@ -12,7 +12,7 @@
 
 namespace qlt {
 
-enum class ItemEditor : int16_t {
+enum class OptionEditor : int16_t {
   ScalePicker,          // the scale dialog
   RangeEditor,          // " Range " and " Range (for root) "
   MelodyLength,         // the melody length field, 2 to 16
@@ -29,14 +29,14 @@ enum class ItemEditor : int16_t {
   ScaleRootQuestion,     // the scales' moving-root flag
   MelodyRootQuestion,    // the melodies' moving-root flag
 };
-inline constexpr int kItemEditorCount = 15;
+inline constexpr int kOptionEditorCount = 15;
 
 inline constexpr int kMostOptionItems = 5;
 inline constexpr int16_t kOptionItemLabelWidth = 19;
 
 struct OptionItem {
   const char* label = nullptr;
-  ItemEditor editor = ItemEditor::RangeEditor;
+  OptionEditor editor = OptionEditor::RangeEditor;
 };
 
 // The kind's items in panel order.
@@ -44,7 +44,7 @@ std::span<const OptionItem> OptionItemsOf(ExerciseKind kind);
 
 // The action behind an editor: the questions' from the start, the others' once installed (null
 // until then).
-void InstallItemEditor(ItemEditor editor, ActionProc action);
-ActionProc ItemEditorAction(ItemEditor editor);
+void InstallOptionEditor(OptionEditor editor, ActionProc action);
+ActionProc OptionEditorAction(OptionEditor editor);
 
 }  // namespace qlt

@@ -94,7 +94,7 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
   SetupScreen s;
   OptionSet& o = s.rig().options();
   for (int f = 0; f < kFamilyCount; ++f) InstallAnswerMenu(static_cast<Family>(f), MenuForTest);
-  InstallItemEditor(ItemEditor::RangeEditor, RangeEditorForTest);
+  InstallOptionEditor(OptionEditor::RangeEditor, RangeEditorForTest);
   for (int k = 0; k < kExerciseKindCount; ++k) {
     const K kind = static_cast<K>(k);
     const ExerciseKindInfo& info = KindInfoOf(kind);
@@ -132,8 +132,8 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
       ASSERT_EQ(recorded.labels.size(), items.size());
       for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(recorded.labels[i], items[i].label);
-        EXPECT_EQ(recorded.actions[i], ItemEditorAction(items[i].editor));
-        if (items[i].editor == ItemEditor::RangeEditor) {
+        EXPECT_EQ(recorded.actions[i], OptionEditorAction(items[i].editor));
+        if (items[i].editor == OptionEditor::RangeEditor) {
           EXPECT_EQ(recorded.actions[i], RangeEditorForTest);
         }
       }
@@ -142,19 +142,19 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
   EXPECT_EQ(NotesPerDrill(K::Melody, o), o.melodyLength);
   EXPECT_EQ(NotesPerDrill(K::Thirteenth, o), 7);
   for (int f = 0; f < kFamilyCount; ++f) InstallAnswerMenu(static_cast<Family>(f), nullptr);
-  InstallItemEditor(ItemEditor::RangeEditor, nullptr);
+  InstallOptionEditor(OptionEditor::RangeEditor, nullptr);
 }
 
 TEST(ExerciseKindTest, SetUpProceduresAndExerciseNumbersNameEachOther) {
   for (int k = 0; k < kExerciseKindCount; ++k) {
-    EXPECT_EQ(KindSetupFor(static_cast<int16_t>(k)), ExerciseSetups[k]);
-    EXPECT_EQ(KindOfSetup(ExerciseSetups[k]), static_cast<K>(k));
+    EXPECT_EQ(ExerciseSetupOrMelody(static_cast<int16_t>(k)), ExerciseSetups[k]);
+    EXPECT_EQ(ExerciseKindOf(ExerciseSetups[k]), static_cast<K>(k));
   }
   for (int16_t wild : {-1, 16, 32767}) {
-    EXPECT_EQ(KindSetupFor(wild), ExerciseSetups[1]) << wild << ": the Melody exercise";
+    EXPECT_EQ(ExerciseSetupOrMelody(wild), ExerciseSetups[1]) << wild << ": the Melody exercise";
   }
-  EXPECT_EQ(KindOfSetup(nullptr), std::nullopt);
-  EXPECT_EQ(KindOfSetup(+[] {}), std::nullopt);
+  EXPECT_EQ(ExerciseKindOf(nullptr), std::nullopt);
+  EXPECT_EQ(ExerciseKindOf(+[] {}), std::nullopt);
   const char* const titles[] = {"SINGLE NOTE EXERCISE", "TRIAD EXERCISE",
                                 "THIRTEENTH CHORD IDENTITY EXERCISE"};
   EXPECT_STREQ(KindInfoOf(K::SingleNote).title, titles[0]);

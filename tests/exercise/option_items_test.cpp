@@ -64,14 +64,14 @@ TEST(OptionItemsTest, EachKindListsItsItemsAndSharesThemWithItsIdentityKind) {
     }
   }
   EXPECT_STREQ(OptionItemsOf(K::Interval)[0].label, " Included Intervals");
-  EXPECT_EQ(OptionItemsOf(K::Melody)[3].editor, ItemEditor::MelodyRootQuestion);
-  EXPECT_EQ(OptionItemsOf(K::Scale)[2].editor, ItemEditor::ScaleRootQuestion);
-  EXPECT_EQ(OptionItemsOf(K::Triad)[0].editor, ItemEditor::Inversions);
-  EXPECT_EQ(OptionItemsOf(K::Ninth)[3].editor, ItemEditor::ChordRootQuestion);
+  EXPECT_EQ(OptionItemsOf(K::Melody)[3].editor, OptionEditor::MelodyRootQuestion);
+  EXPECT_EQ(OptionItemsOf(K::Scale)[2].editor, OptionEditor::ScaleRootQuestion);
+  EXPECT_EQ(OptionItemsOf(K::Triad)[0].editor, OptionEditor::Inversions);
+  EXPECT_EQ(OptionItemsOf(K::Ninth)[3].editor, OptionEditor::ChordRootQuestion);
   // The questions are here from the start; the other editors come with the option menus.
-  EXPECT_NE(ItemEditorAction(ItemEditor::ArpeggiationQuestion), nullptr);
-  EXPECT_NE(ItemEditorAction(ItemEditor::MelodyRootQuestion), nullptr);
-  EXPECT_EQ(ItemEditorAction(ItemEditor::IncludedScales), nullptr);
+  EXPECT_NE(OptionEditorAction(OptionEditor::ArpeggiationQuestion), nullptr);
+  EXPECT_NE(OptionEditorAction(OptionEditor::MelodyRootQuestion), nullptr);
+  EXPECT_EQ(OptionEditorAction(OptionEditor::IncludedScales), nullptr);
 }
 
 // A screen with the drill state; a press on YES or NO of a question is queued before it opens.
@@ -105,25 +105,25 @@ TEST(OptionQuestionsTest, EachQuestionSetsItsFlagAtOnce) {
   struct Case {
     const char* what;
     K kind;
-    ItemEditor editor;
+    OptionEditor editor;
     const char* const* lines;
     bool yes;
     int16_t* (*flag)(OptionSet&);
   };
   const Case cases[] = {
-      {"NO to arpeggiation of sevenths", K::Seventh, ItemEditor::ArpeggiationQuestion,
+      {"NO to arpeggiation of sevenths", K::Seventh, OptionEditor::ArpeggiationQuestion,
        kArpeggiationQuestion, false, [](OptionSet& o) { return &o.arpeggiate[2]; }},
       {"YES to arpeggiation of interval identity", K::IntervalIdentity,
-       ItemEditor::ArpeggiationQuestion, kArpeggiationQuestion, true,
+       OptionEditor::ArpeggiationQuestion, kArpeggiationQuestion, true,
        [](OptionSet& o) { return &o.arpeggiate[0]; }},
       {"YES to a moving root of triad identity", K::TriadIdentity,
-       ItemEditor::ChordRootQuestion, kChordRootQuestion, true,
+       OptionEditor::ChordRootQuestion, kChordRootQuestion, true,
        [](OptionSet& o) { return &o.movingRoot[1]; }},
-      {"NO to a moving root of 13ths", K::Thirteenth, ItemEditor::ChordRootQuestion,
+      {"NO to a moving root of 13ths", K::Thirteenth, OptionEditor::ChordRootQuestion,
        kChordRootQuestion, false, [](OptionSet& o) { return &o.movingRoot[5]; }},
-      {"YES to a moving scale root", K::ScaleIdentity, ItemEditor::ScaleRootQuestion,
+      {"YES to a moving scale root", K::ScaleIdentity, OptionEditor::ScaleRootQuestion,
        kScaleRootQuestion, true, [](OptionSet& o) { return &o.movingRoot[6]; }},
-      {"YES to a moving first melody note", K::Melody, ItemEditor::MelodyRootQuestion,
+      {"YES to a moving first melody note", K::Melody, OptionEditor::MelodyRootQuestion,
        kMelodyRootQuestion, true, [](OptionSet& o) { return &o.movingRoot[7]; }},
   };
   for (const Case& c : cases) {
@@ -134,7 +134,7 @@ TEST(OptionQuestionsTest, EachQuestionSetsItsFlagAtOnce) {
     *c.flag(s.options()) = c.yes ? 0 : 1;  // the other way round
     *c.flag(before) = c.yes ? 1 : 0;
     s.PressAnswer(c.lines, c.yes);
-    EXPECT_EQ(ItemEditorAction(c.editor)(), 1);
+    EXPECT_EQ(OptionEditorAction(c.editor)(), 1);
     EXPECT_EQ(*c.flag(s.options()), c.yes ? 1 : 0);
     // Nothing else changed.
     before.name = s.options().name;

@@ -3,7 +3,6 @@
 // selectors, written to the build folder's gallery/ for people to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/global_settings.h"
@@ -16,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "tests/exercise/run_script.h"
+#include "tests/support/gallery.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "theory/formula_tables.h"
 
@@ -36,12 +36,6 @@ const Screen kScreens[] = {{"H", "kind0", "click 36 181\n"},
                            {"E", "kind2", "click 36 181\n"},
                            {"EM", "kind3", "click 36 181\n"},
                            {"B", "kind2_bw", "click 36 181\n"}};
-
-std::string GalleryPath(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(QLT_BINARY_DIR) / "gallery";
-  std::filesystem::create_directories(dir);
-  return (dir / (name + ".png")).string();
-}
 
 bool guitar = false;
 int16_t SwitchAtFirstAnswer(const RunCounters& counters) {
@@ -75,7 +69,7 @@ TEST(RunGallery, AMelodyInProgressOnEveryDisplayAndInstrument) {
                                screen.tag;
       RunQltScripted({"U", screen.word}, start + MidiNote(melody[0]) + "wait 300\n", {},
                      [&](pc::Machine& machine) {
-                       EXPECT_TRUE(pc::WritePng(machine.screen(), GalleryPath(name)));
+                       testing::SnapGallery(machine.screen(), name);
                      });
       SetEndOfRunAction(nullptr);
       guitar = false;
@@ -90,8 +84,8 @@ TEST(RunGallery, AnIdentityRunShowsItsAnswerMenuOverTheInstrument) {
     RunQltScripted({"U", screen.word},
                    testing::ChooseKind(11) + screen.start + testing::kCountdownAndDrill, {},
                    [&](pc::Machine& machine) {
-                     EXPECT_TRUE(pc::WritePng(machine.screen(),
-                                              GalleryPath(std::string("run_identity_") + screen.tag)));
+                     testing::SnapGallery(machine.screen(),
+                                          std::string("run_identity_") + screen.tag);
                    });
   }
 }
