@@ -11,9 +11,11 @@
 #include "core/fatal.h"
 #include "exercise/exercise_panel.h"
 #include "exercise/run_exercise.h"
+#include "exercise/run_hooks.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
+#include "app/menu_slots.h"
 #include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
 #include "core/random.h"
@@ -28,6 +30,11 @@
 #include "platform/graphics.h"
 #include "platform/dos.h"
 #include "platform/program_exit.h"
+#include "records/end_of_run.h"
+#include "records/progress_chart.h"
+#include "records/progress_score.h"
+#include "records/reports.h"
+#include "records/user_session.h"
 #include "core/clock.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
@@ -51,6 +58,16 @@ void SetUpCurrentExercise() {
   if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
 }
 
+// The users' files, charts and reports behind the main screen's menus and buttons and the quit.
+void InstallRecordsActions() {
+  SetSettingsSaveAction(SaveChangedSettings);
+  InstallProgressChartAction(ShowChart);
+  InstallCurrentOptionsAction(ListCurrentOptions);
+  // A test may have installed its own end-of-run step to watch the run's counters.
+  if (EndOfRunAction() == nullptr) SetEndOfRunAction(EndOfRun);
+  SetResponseTimeAction(ResponseTimeAverage);
+}
+
 Handle Create(const char* name, ClassProc proc, Answer created) {
   Handle handle{proc, created.instance()};
   SetHandle(name, handle);
@@ -67,7 +84,10 @@ void CreateTopLevelObjects() {
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
   CreateMenuBar();
   DrawTitleBar();
-  if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
+  if (!ChooseUserAndLoadSettings()) {
+    gfx::CloseGraph();
+    Fail("QUAVERLINTHORP cancelled...\n");
+  }
   CreateDescription();
   // In this order, on either layout: the exercise panel ("progress") and the instrument, the
   // option buttons, the volume panel ("static control"), the three note sequences.

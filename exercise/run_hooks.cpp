@@ -18,7 +18,12 @@ int16_t EndOfRunStep() {
   const Handle progress = GetHandle("progress");
   if (endOfRun == nullptr || !progress) return 0;
   const auto* panel = static_cast<const ExercisePanel*>(progress.instance);
-  return endOfRun(RunCounters{panel->correct, panel->mistakes, panel->presented, panel->replays});
+  RunCounts counts;
+  counts.correct = panel->correct;
+  counts.mistakes = panel->mistakes;
+  counts.presented = panel->presented;
+  counts.replays = panel->replays;
+  return endOfRun(counts);
 }
 
 void RecordResponseTime(int16_t reading) {

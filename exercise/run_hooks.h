@@ -1,26 +1,20 @@
 // Where an exercise run meets the records of users and progress: the end-of-run step (summary,
-// progress record, post-exercise panel) and the response-time average. The program installs
-// them at start; while none is installed the step answers 0 (the run goes on until STOP, Esc or
-// a menu) and readings go nowhere.
+// progress record, post-exercise panel) with the panel's counters, and the response-time
+// average. The program installs them at start; while none is installed the step answers 0 (the
+// run goes on until STOP, Esc or a menu) and readings go nowhere.
 #pragma once
 
 #include <cstdint>
 
-namespace qlt {
+#include "records/run_facts.h"
 
-// The run's counters as the exercise panel holds them.
-struct RunCounters {
-  int16_t correct = 0;
-  int16_t mistakes = 0;
-  int16_t presented = 0;
-  int16_t replays = 0;
-};
+namespace qlt {
 
 // Asked after every judged answer: 0 the run is not complete, 1 NEXT (a fresh run of the same
 // exercise), -1 EXIT (the run ends).
-using EndOfRunProc = int16_t (*)(const RunCounters& counters);
+using EndOfRunProc = int16_t (*)(const RunCounts& counters);
 // A reading of the response stopwatch in time units, or -1: start a new average.
-using ResponseTimeProc = void (*)(int16_t reading);
+using ResponseTimeProc = int16_t (*)(int16_t reading);
 
 void SetEndOfRunAction(EndOfRunProc action);
 void SetResponseTimeAction(ResponseTimeProc action);

@@ -38,7 +38,7 @@ const Screen kScreens[] = {{"H", "kind0", "click 36 181\n"},
                            {"B", "kind2_bw", "click 36 181\n"}};
 
 bool guitar = false;
-int16_t SwitchAtFirstAnswer(const RunCounters& counters) {
+int16_t SwitchAtFirstAnswer(const RunCounts& counters) {
   if (guitar && counters.mistakes == 1 && counters.correct == 0) SwitchInstrument(0);
   return 0;
 }

@@ -64,10 +64,10 @@ TEST(IdentityRun, EveryKindJudgesEachPickOnceUntilTheRightName) {
     // Every pick was judged, one counter up each time; the first drill was named within the
     // offered rows, and its name ended the mistakes on it.
     ASSERT_EQ(log.entries().size(), clicks.size());
-    RunCounters before;
+    RunCounts before;
     bool named = false;
     for (const testing::Judged& judged : log.entries()) {
-      const RunCounters& c = judged.counters;
+      const RunCounts& c = judged.counters;
       EXPECT_EQ((c.correct - before.correct) + (c.mistakes - before.mistakes), 1) << Describe(c);
       EXPECT_EQ(c.presented, c.correct) << Describe(c);
       if (c.correct > 0) named = true;

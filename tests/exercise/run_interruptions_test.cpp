@@ -28,7 +28,7 @@ using testing::kStart;
 
 const std::string kSingleNotes = ChooseKind(0) + kStart;
 
-void ExpectCounters(const RunCounters& c, int correct, int mistakes, int presented,
+void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented,
                     int replays = 0) {
   EXPECT_EQ(c.correct, correct) << Describe(c);
   EXPECT_EQ(c.mistakes, mistakes) << Describe(c);

@@ -19,7 +19,7 @@ using testing::kCountdownAndDrill;
 using testing::kNextDrill;
 using testing::kStart;
 
-void ExpectCounters(const RunCounters& c, int correct, int mistakes, int presented,
+void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented,
                     int replays = 0) {
   EXPECT_EQ(c.correct, correct) << Describe(c);
   EXPECT_EQ(c.mistakes, mistakes) << Describe(c);

@@ -6,7 +6,7 @@
 namespace qlt::testing {
 namespace {
 
-int16_t LogJudged(const RunCounters& counters) {
+int16_t LogJudged(const RunCounts& counters) {
   JudgedLog* log = JudgedLog::current;
   if (log == nullptr) return 0;
   Judged judged;
@@ -50,7 +50,7 @@ std::string ChooseKind(int kind) {
   return menu + entry(7);
 }
 
-std::string Describe(const RunCounters& c) {
+std::string Describe(const RunCounts& c) {
   return "correct " + std::to_string(c.correct) + ", mistakes " + std::to_string(c.mistakes) +
          ", presented " + std::to_string(c.presented) + ", replays " + std::to_string(c.replays);
 }

@@ -15,7 +15,7 @@ namespace qlt::testing {
 
 // After a judged answer: the counters, and the drill the run goes on with.
 struct Judged {
-  RunCounters counters;
+  RunCounts counters;
   std::array<int16_t, kMaxSequenceNotes> drill{};
   int16_t drillCount = 0;
 };
@@ -47,6 +47,6 @@ inline constexpr const char* kNextDrill = "wait 6000\n";
 std::string ChooseKind(int kind);
 
 // "c1 c2 c3 = a b c": the counters of a judged answer, for failure messages.
-std::string Describe(const RunCounters& c);
+std::string Describe(const RunCounts& c);
 
 }  // namespace qlt::testing
