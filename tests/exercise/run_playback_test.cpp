@@ -145,5 +145,43 @@ TEST(PlaybackRun, EscAndStopEndTheRunAndStartBeginsAFreshOne) {
   }
 }
 
+TEST(PlaybackRun, NextAfterTheEndOfARunStartsAFreshOneAndExitEndsIt) {
+  {
+    SCOPED_TRACE("NEXT");
+    JudgedLog log(0, {1});
+    // NEXT: counters from 0, a new drill after a new countdown.
+    RunQltScripted({"U"}, Start(0) + "heard\n" + kCountdownAndDrill + "heard\n" + kNextDrill);
+    ASSERT_EQ(log.entries().size(), 2u);
+    ExpectCounters(log.entries()[0].counters, 1, 0, 1);
+    ExpectCounters(log.entries()[1].counters, 1, 0, 1);
+  }
+  {
+    SCOPED_TRACE("EXIT");
+    JudgedLog log(0, {-1});
+    RunQltScripted({"U"}, Start(0) + "heard\n" + kNextDrill + "heard\n" + kNextDrill);
+    EXPECT_EQ(log.entries().size(), 1u);
+  }
+}
+
+// The white key of a note of C major on the sixteen-colour piano, below the black keys.
+std::string ClickKey(int note) {
+  static const int kWhiteOf[12] = {0, -1, 1, -1, 2, 3, -1, 4, -1, 5, -1, 6};
+  const int white = 7 * ((note - 36) / 12) + kWhiteOf[(note - 36) % 12];
+  return "click " + std::to_string(14 + 2 + white * 21 + 9) + " 320\n";
+}
+
+TEST(PlaybackRun, SingleNotesAnsweredOnThePiano) {
+  const testing::Judged first = FirstDrill(0);
+  const int note = first.drill[0];
+  const int pc = (note - 36) % 12;
+  ASSERT_TRUE(pc != 1 && pc != 3 && pc != 6 && pc != 8 && pc != 10) << "C major: " << note;
+  const int other = note == 60 ? 62 : 60;
+  JudgedLog log;
+  RunQltScripted({"U"}, Start(0) + ClickKey(other) + kNextDrill + ClickKey(note) + kNextDrill);
+  ASSERT_EQ(log.entries().size(), 2u);
+  ExpectCounters(log.entries()[0].counters, 0, 1, 0);
+  ExpectCounters(log.entries()[1].counters, 1, 1, 1);
+}
+
 }  // namespace
 }  // namespace qlt

@@ -3,6 +3,8 @@
 
 #include "core/handles.h"
 
+#include <utility>
+
 namespace qlt::testing {
 namespace {
 
@@ -16,15 +18,17 @@ int16_t LogJudged(const RunCounts& counters) {
     for (size_t i = 0; i < judged.drill.size(); ++i) judged.drill[i] = drill->entries[i].note;
   }
   log->entries_.push_back(judged);
-  const bool end = log->endAfter_ > 0 && static_cast<int>(log->entries_.size()) >= log->endAfter_;
-  return end ? -1 : 0;
+  const size_t n = log->entries_.size();
+  if (log->endAfter_ > 0 && static_cast<int>(n) >= log->endAfter_) return -1;
+  return n <= log->answers_.size() ? log->answers_[n - 1] : 0;
 }
 
 }  // namespace
 
 JudgedLog* JudgedLog::current = nullptr;
 
-JudgedLog::JudgedLog(int endAfter) : endAfter_(endAfter) {
+JudgedLog::JudgedLog(int endAfter, std::vector<int16_t> answers)
+    : endAfter_(endAfter), answers_(std::move(answers)) {
   current = this;
   SetEndOfRunAction(LogJudged);
 }

@@ -21,10 +21,11 @@ struct Judged {
 };
 
 // Installs a step that logs every judged answer and ends the run after `endAfter` of them
-// (0: never); removed again at the end of the scope.
+// (0: never); removed again at the end of the scope. `answers` are the step's answers to the
+// judged answers in turn (1 NEXT, -1 EXIT), 0 after them.
 class JudgedLog {
  public:
-  explicit JudgedLog(int endAfter = 0);
+  explicit JudgedLog(int endAfter = 0, std::vector<int16_t> answers = {});
   ~JudgedLog();
   JudgedLog(const JudgedLog&) = delete;
   JudgedLog& operator=(const JudgedLog&) = delete;
@@ -32,6 +33,7 @@ class JudgedLog {
   static JudgedLog* current;
   std::vector<Judged> entries_;
   int endAfter_ = 0;
+  std::vector<int16_t> answers_;
 };
 
 // Places on the default screen (sixteen colours, piano).
