@@ -123,6 +123,8 @@ class Machine {
   int64_t last_tick_cs_ = -1;
   int64_t last_clock_read_us_ = -1000000;
   int idle_streak_ = 0;
+  uint64_t idle_seen_deliveries_ = 0;  // MIDI deliveries the last idle poll knew of
+  int64_t midi_came_us_ = -1000000;    // when an idle poll last saw new MIDI
   bool closed_ = false;
   bool snapshot_written_ = false;
   std::unique_ptr<SoundSystem> sound_;  // listens to the MIDI jacks above; after them
