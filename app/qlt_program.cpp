@@ -51,13 +51,6 @@ namespace {
   throw pc::ProgramExit{1};
 }
 
-// The current exercise is set up with the options as they are (descriptions, option items,
-// drill procedures).
-void SetUpCurrentExercise() {
-  const OptionSet* options = CurrentOptions();
-  if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
-}
-
 // The users' files, charts and reports behind the main screen's menus and buttons and the quit.
 void InstallRecordsActions() {
   SetSettingsSaveAction(SaveChangedSettings);

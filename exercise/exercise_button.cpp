@@ -12,8 +12,7 @@
 namespace qlt {
 
 void RecreateExerciseButton(const char* title) {
-  const Handle colours = GetHandle("color map");
-  auto* scheme = colours ? static_cast<ColorScheme*>(colours.instance) : nullptr;
+  const ColorScheme* scheme = ColorMap();
   if (scheme == nullptr) return;
   if (const Handle old = GetHandle("exercise button")) old.Send("DESTROY");
 
