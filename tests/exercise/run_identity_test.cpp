@@ -121,6 +121,32 @@ TEST(IdentityRun, APickShowsTheRightOrWrongMarkWhileTheButtonIsHeld) {
   EXPECT_EQ(onWrong[correctColour], 0);
 }
 
+// The instrument's part of the screen at the end of the script.
+std::vector<uint8_t> InstrumentArea(const std::string& script) {
+  std::vector<uint8_t> area;
+  RunQltScripted({"U"}, script, {}, [&](pc::Machine& machine) {
+    const auto& screen = machine.screen();
+    for (int y = kInstrumentY; y < kInstrumentY + kInstrumentH; ++y) {
+      for (int x = kInstrumentX; x < kInstrumentX + kInstrumentW; ++x) {
+        area.push_back(screen.pixels()[static_cast<size_t>(y * screen.width() + x)]);
+      }
+    }
+  });
+  return area;
+}
+
+TEST(IdentityRun, TheAnswerMenuLeavesTheInstrumentAsItWasWhenTheRunEnds) {
+  const std::string chosen = ChooseKind(12) + "wait 200\n";
+  const std::vector<uint8_t> before = InstrumentArea(chosen);
+  const std::string started = chosen + testing::kStart + testing::kCountdownAndDrill;
+  EXPECT_NE(InstrumentArea(started + "wait 200\n"), before) << "the menu is over the instrument";
+  // STOP; and a menu confirmed (YES), then left by a click beside it.
+  EXPECT_EQ(InstrumentArea(started + testing::kStart + "wait 200\n"), before);
+  EXPECT_EQ(InstrumentArea(started + "click 50 34\nwait 200\nclick 232 90\nwait 200\n" +
+                           "click 600 200\nwait 200\n"),
+            before);
+}
+
 TEST(IdentityRun, FeedbackIsAllowedOnlyForPlaybackKindsWithoutOptionX) {
   testing::ToolkitScreen screen;
   auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
