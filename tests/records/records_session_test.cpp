@@ -16,6 +16,12 @@
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/push_button.h"
 #include "toolkit/yes_no_panel.h"
+#include "toolkit/ok_panel.h"
+#include "records/exercise_summary.h"
+#include "records/post_exercise_panel.h"
+#include "records/progress_chart.h"
+#include "records/progress_file.h"
+#include "tests/exercise/run_script.h"
 
 namespace qlt {
 namespace {
@@ -236,13 +242,119 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
   EXPECT_EQ(fs::last_write_time(folder / "USER1.CFG"), stamp);
 }
 
-// The whole session: a new name, a run of 10 drills answered with `heard`, the summary, REPORT
-// to a file, PROGRESS, EXIT, QUIT with the save question, and a second run that lists the user
-// and charts one bar. It needs the exercise run and its drills in the program.
+// Where OK of a message opened at a point lies.
+Point OkOf(std::vector<const char*> lines, Point at) {
+  lines.push_back(nullptr);
+  testing::ToolkitScreen probe;
+  auto* panel = Send(OkPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), probe.scheme(),
+                     nullptr)
+                    .As<OkPanel>();
+  const Point ok{panel->okButton->x + 5, panel->okButton->y + 3};
+  Send(OkPanelProc, "DESTROY", panel);
+  return ok;
+}
+
+// The summary panel's buttons (the panel's place follows from its text's size alone).
+struct SummaryButtons {
+  Point report, progress, exit, next;
+};
+
+SummaryButtons SummaryPanelButtons() {
+  testing::ToolkitScreen probe;
+  const std::vector<std::string> lines = SummaryLines({10, 0, 10, 0}, 0, 0, 2);
+  std::vector<const char*> table;
+  for (const std::string& line : lines) table.push_back(line.c_str());
+  table.push_back(nullptr);
+  auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150, probe.maxY() / 2 - 25,
+                     table.data(), probe.scheme(), nullptr)
+                    .As<PostExercisePanel>();
+  auto at = [](const Object* b) { return Point{b->x + 5, b->y + 3}; };
+  const SummaryButtons buttons{at(panel->report), at(panel->progress), at(panel->exit),
+                               at(panel->next)};
+  Send(PostExercisePanelProc, "DESTROY", panel);
+  return buttons;
+}
+
+// OK of the progress chart opened at a point (moved to stay on the screen).
+Point ChartOk(Point at) {
+  testing::ToolkitScreen probe;
+  auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", at.x, at.y, probe.scheme(),
+                     nullptr)
+                    .As<ProgressChart>();
+  const Point ok{chart->okButton->x + 5, chart->okButton->y + 3};
+  Send(ProgressChartProc, "DESTROY", chart);
+  return ok;
+}
+
+// The whole session: a new name, a change of level, a run of 10 single-note drills answered with
+// `heard`, the summary, REPORT to the printer file, PROGRESS, EXIT, QUIT with the save question;
+// then a second run that lists the user and opens the chart of the exercise with its one bar.
 TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
-  GTEST_SKIP() << "needs the exercise run (exercise panel, controller and its end-of-run "
-                  "slot: branch run) and the drill generators and players (branch theory) in "
-                  "the program; enabled when they are merged";
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const Point level = LevelEntry();
+  const Point two = LevelTwo();
+  const Point quit = QuitEntry();
+  const Point overwriteYes =
+      YesNo({" This action will overwrite all ", " all of your current options.   ",
+             " Would you like to proceed with ", " the changes?                   "},
+            two)
+          .first;
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
+                                " this last exercise? "},
+                               summary.report)
+                             .first;
+  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
+                                 " properly configured. ", " "},
+                                {640 / 2 - 100, 350 / 2 - 20});
+  const Point chartOk = ChartOk(summary.progress);
+  const Point saveYes = YesNo({" Save your option changes ", " to disk? "}, quit).first;
+
+  std::string first = "wait 300\ntype Alice\nwait 50\nkey Enter\nwait 300\n";
+  first += Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+           "wait 100\n";
+  first += testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) first += std::string("heard\n") + testing::kNextDrill;
+  first += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
+           Click(printCheck.x, printCheck.y) + "wait 200\n";
+  first += Click(summary.progress.x, summary.progress.y) + "snap " +
+           (folder.parent_path() / "first_chart.png").string() + "\n" +
+           Click(chartOk.x, chartOk.y) + Click(summary.exit.x, summary.exit.y) + "wait 300\n";
+  first += Click(quit.x, quit.y) + Click(saveYes.x, saveYes.y) + "wait 100\n";
+  const auto run1 = testing::RunQltScripted({}, first);
+  EXPECT_EQ(run1.status, 0) << "the session ends with QUIT";
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Alice"}));
+
+  // One record of exercise 0; its score is the summary's and the report's.
+  const auto records = DecodeProgressRecords(testing::ReadBytes(folder / "USER1.PRG"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].exercise, 0);
+  EXPECT_GT(records[0].score, 0);
+  const Bytes printed = testing::ReadBytes(folder / "QLT.PRN");
+  const std::string report(printed.begin(), printed.end());
+  EXPECT_NE(report.find("Quaverlinthorp EXERCISE REPORT"), std::string::npos);
+  EXPECT_NE(report.find("                    User: Alice               \r\n"), std::string::npos);
+  EXPECT_NE(report.find("                    Exercise: SINGLE NOTE\r\n"), std::string::npos);
+  EXPECT_NE(report.find("  Drills presented:   10\r\n  Mistakes:    0\r\n"), std::string::npos);
+  char score[48];
+  std::snprintf(score, sizeof score, "  Progress Score: %6.1f\r\n", records[0].score / 10.0);
+  EXPECT_NE(report.find(score), std::string::npos) << report;
+  // The level change was saved.
+  const Bytes settings = testing::ReadBytes(folder / "USER1.CFG");
+  ASSERT_EQ(settings.size(), 262u);
+  EXPECT_EQ(testing::WordAt(settings, 20), 2);
+  EXPECT_EQ(testing::WordAt(settings, 234), 0) << "the single-note exercise";
+
+  // The second run: the list, Alice, the Progress pull-down's Single Note chart.
+  const Point alice = UserListEntries({"Alice"})[0];
+  const std::string second = Click(alice.x, alice.y) + "wait 300\nclick 370 34\nwait 50\n" +
+                             "click 380 57\nwait 100\nsnap " +
+                             (folder.parent_path() / "second_chart.png").string() + "\n";
+  const auto run2 = testing::RunQltScripted({}, second);
+  EXPECT_EQ(run2.status, 3);
+  EXPECT_EQ(globalSettings.currentUser, 1);
+  EXPECT_TRUE(fs::exists(folder.parent_path() / "second_chart.png"));
 }
 
 }  // namespace
