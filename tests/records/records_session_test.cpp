@@ -357,5 +357,35 @@ TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
   EXPECT_TRUE(fs::exists(folder.parent_path() / "second_chart.png"));
 }
 
+TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point quit = QuitEntry();
+  // Melody, the default exercise, answered by ear: the run sets only run-time words.
+  std::string script = std::string(testing::kStart) + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
+  script += Click(summary.exit.x, summary.exit.y) + "wait 300\n" + Click(quit.x, quit.y) +
+            "wait 100\n";
+  const auto run = testing::RunQltScripted({"U"}, script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_FALSE(fs::exists(folder / "USER1.CFG")) << "nothing changed, nothing written";
+  const auto records = DecodeProgressRecords(testing::ReadBytes(folder / "USER1.PRG"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].exercise, 1);
+
+  // A drive not ready at the first file access (the name file): the disk question in the middle
+  // of the screen; YES tries again and the program goes on to the name entry.
+  const Point retry = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
+                             "                         "},
+                            {640 / 2 - 100, 350 / 2 - 50})
+                          .first;
+  const auto notReady = testing::RunQltScripted(
+      {}, Click(retry.x, retry.y) + "wait 300\ntype Bo\nwait 50\nkey Enter\nwait 100\n",
+      [](pc::MachineConfig& config) { config.disk = pc::DiskMode::NotReady; });
+  EXPECT_EQ(notReady.status, 3);
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Bo"}));
+}
+
 }  // namespace
 }  // namespace qlt
