@@ -127,6 +127,7 @@ int16_t RunExercise() {
       panel.Send("update seq", d.main, d.main);
       Countdown();
       RecordResponseTime(-1);
+      globalSettings.retryPending = 0;
     }
   }
   DestroyAnswerMenu();
