@@ -126,6 +126,29 @@ TEST(RunInput, AMenuEndsTheRunOnlyWhenTheUserConfirms) {
   }
 }
 
+TEST(RunInput, TheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
+  const std::string scaleItem = "click 530 95\nwait 200\n";
+  const std::string no = "click 448 151\nwait 200\n";
+  const std::string yes = "click 596 151\nwait 200\n";
+  {
+    SCOPED_TRACE("NO");
+    JudgedLog log;
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + no + testing::kReplay +
+                              "heard\n" + kNextDrill);
+    ASSERT_EQ(log.entries().size(), 1u);
+    ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
+  }
+  {
+    SCOPED_TRACE("YES");
+    JudgedLog log;
+    // The run ends and the item's editor opens (the scale dialog); a click beside it closes it.
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + yes +
+                              "click 100 60\nwait 200\n" + testing::kReplay + "heard\n" +
+                              kNextDrill);
+    EXPECT_TRUE(log.entries().empty());
+  }
+}
+
 TEST(Countdown, LastsASecondPerCountAndAThirdOfOneForGo) {
   testing::ToolkitScreen screen;
   SetHandle("color map", Handle{ColorSchemeProc, screen.scheme()});
