@@ -190,6 +190,18 @@ TEST(PlaybackRun, SingleNotesAnsweredOnThePiano) {
   ExpectCounters(log.entries()[1].counters, 1, 1, 1);
 }
 
+TEST(PlaybackRun, AKeyReplaysTheMelodyAndKeepsTheNotesAnsweredSoFar) {
+  const testing::Judged first = FirstDrill(1);
+  JudgedLog log;
+  std::string tail;
+  for (int i = 1; i < first.drillCount; ++i) tail += MidiNote(first.drill[static_cast<size_t>(i)]);
+  // The first note, a key (the melody again), then the others: one right answer.
+  RunQltScripted({"U"}, Start(1) + "heard +1\n" + kNextDrill + MidiNote(first.drill[0]) +
+                            "key a\nwait 3000\n" + tail + kNextDrill);
+  ASSERT_EQ(log.entries().size(), 2u);
+  ExpectCounters(log.entries()[1].counters, 1, 1, 1, 1);
+}
+
 // After the first judged answer the run goes on with the guitar; each judged answer is counted.
 std::vector<RunCounts> guitarLog;
 int16_t OnTheGuitarAfterTheFirst(const RunCounts& counts) {
