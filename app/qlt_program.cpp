@@ -11,11 +11,13 @@
 #include "core/fatal.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
+#include "app/main_screen.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
 #include "app/title_bar.h"
 #include "options/option_set.h"
+#include "options/settings_snapshot.h"
 #include "platform/graphics.h"
 #include "platform/dos.h"
 #include "platform/program_exit.h"
@@ -39,7 +41,15 @@ void ResetProgramState() {
   ResetGlobalSettings();
   ClearHandles();
   ResetSoundState();
+  ClearSettingsSnapshot();
   mousePresent = 0;
+}
+
+// The current exercise is set up with the options as they are (descriptions, option items,
+// drill procedures).
+void SetUpCurrentExercise() {
+  const OptionSet* options = CurrentOptions();
+  if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
 }
 
 Handle Create(const char* name, ClassProc proc, Answer created) {
@@ -54,20 +64,30 @@ void CreateTopLevelObjects() {
   const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
+  CreateMenuBar();
   DrawTitleBar();
   if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
+  CreateDescription();
+  const bool twoColour = globalSettings.displayKind == kTwoColour;
+  if (!twoColour) {
+    CreateOptionsButton();
+    CreateContextOptions();
+  } else {
+    CreateInfoButton();
+  }
 
   const int maxX = gfx::GetMaxX();
   const int maxY = gfx::GetMaxY();
   // The instrument area lies below the exercise panel (x 10, y 155 or 52 on the two-colour
   // layout); the panel's height comes with the panel itself.
-  const int16_t progressY = globalSettings.displayKind == kTwoColour ? 52 : 155;
+  const int16_t progressY = twoColour ? 52 : 155;
   const Handle progress = GetHandle("progress");
   const int16_t progressH = progress ? progress.instance->h : 0;
   Create("background", BackgroundPanelProc,
          Send(BackgroundPanelProc, "CREATE", "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
+  if (!twoColour) SetUpCurrentExercise();
 }
 
 void ShowTopLevelObjects() {
@@ -104,9 +124,12 @@ int Run(const std::vector<std::string>& words) {
   CreateTopLevelObjects();
   ShowTopLevelObjects();
   SelectSoundHardware();
+  if (globalSettings.displayKind == kTwoColour) SetUpCurrentExercise();
+  TakeSettingsSnapshot();
 
   RunMainLoop();
 
+  RunSettingsChangeTest();
   SoundOff();
   gfx::CloseGraph();
   return 0;
