@@ -16,6 +16,7 @@
 #include "app/sound_off.h"
 #include "app/sound_select.h"
 #include "app/title_bar.h"
+#include "instruments/instrument_panel.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
 #include "platform/graphics.h"
@@ -69,6 +70,8 @@ void CreateTopLevelObjects() {
   if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
   CreateDescription();
   const bool twoColour = globalSettings.displayKind == kTwoColour;
+  Create("instrument", InstrumentPanelProc,
+         Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
   if (!twoColour) {
     CreateOptionsButton();
     CreateContextOptions();
