@@ -12,6 +12,7 @@
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
+#include "app/options_hookup.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
@@ -65,6 +66,7 @@ void CreateTopLevelObjects() {
   const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
+  InstallOptionsMenus();
   CreateMenuBar();
   DrawTitleBar();
   if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;

@@ -1,0 +1,27 @@
+// The options menus installed into the shell's slots.
+#include "app/options_hookup.h"
+
+#include "app/menu_slots.h"
+#include "app/sound_off.h"
+#include "app/sound_select.h"
+#include "options/editor_entries.h"
+#include "options/editor_hookup.h"
+#include "options/included_sets.h"
+#include "options/options_menus.h"
+#include "options/sound_hardware_actions.h"
+
+namespace qlt {
+
+void InstallOptionsMenus() {
+  InstallOptionsMenuAction(OptionsMenuItem::Interface, InterfaceMenu);
+  InstallOptionsMenuAction(OptionsMenuItem::Range, EditRange);
+  InstallOptionsMenuAction(OptionsMenuItem::Scale, EditScale);
+  InstallOptionsMenuAction(OptionsMenuItem::MelodyLength, EditMelodyLength);
+  InstallOptionsMenuAction(OptionsMenuItem::IncludedChords, IncludedChordsMenu);
+  InstallOptionsMenuAction(OptionsMenuItem::IncludedScales, EditIncludedScales);
+  InstallOptionsMenuAction(OptionsMenuItem::MidiChannel, EditMidiChannel);
+  InstallSoundHardwareActions(SoundOff, SelectSoundHardware);
+  InstallOptionMenuEditors();
+}
+
+}  // namespace qlt
