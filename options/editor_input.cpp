@@ -13,13 +13,15 @@ bool HeldLeftPress() {
   return state->kind == kMousePress && state->value == 0;
 }
 
-void NextLeftPress() {
+void NextLeftPress(bool handled) {
   const Handle input = GetHandle("action");
   if (!input) return;
-  do {
-    input.Send("RESET");
+  if (!handled) input.Send("RESET");
+  for (;;) {
     input.Send("ACT");
-  } while (!HeldLeftPress());
+    if (HeldLeftPress()) return;
+    input.Send("RESET");
+  }
 }
 
 }  // namespace qlt

@@ -4,8 +4,10 @@
 
 namespace qlt {
 
-// Consumes the held event, then waits through the input object until a left press is held.
-void NextLeftPress();
+// Waits through the input object until a left press is held. `handled`: a part acted on the
+// held event and consumed it, so an event still held came meanwhile (a click that cut a note
+// short) and is kept; otherwise the held event reached nothing and is dropped first.
+void NextLeftPress(bool handled);
 
 // True when the held event is a left press (the editors act on nothing else).
 bool HeldLeftPress();

@@ -108,7 +108,10 @@ int16_t Act(RangeEditor* e) {
   NoteRange n{e->low->note, e->root->note, e->high->note};
   const Handle volume = GetHandle("static control");
   for (;;) {
+    // Every branch that acts consumes the press; the bar's frame and the outside do not.
+    bool handled = true;
     if (!HeldLeftPress()) {
+      handled = false;
       // Only left presses reach the parts.
     } else if (Hit(NotePickerProc, e->low)) {
       n.low = Send(NotePickerProc, "ACT", e->low).word();
@@ -146,11 +149,14 @@ int16_t Act(RangeEditor* e) {
         }
       }
       if (r != 0) return r;
+      handled = false;
     } else if (volume && volume.Send("ACTIVE?").value() != 0 &&
                Send(RangeEditorProc, "ACTIVE?", e).value() == 0) {
       volume.Send("ACT");
+    } else {
+      handled = false;
     }
-    NextLeftPress();
+    NextLeftPress(handled);
   }
 }
 

@@ -119,18 +119,21 @@ void StepWhileHeld(ValueEditor* e, ArrowButton* arrow, int delta) {
 
 int16_t Act(ValueEditor* e) {
   for (;;) {
-    if (HeldLeftPress()) {
-      if (Send(ArrowButtonProc, "ACTIVE?", e->leftArrow).value() != 0) {
-        StepWhileHeld(e, e->leftArrow, -e->step);
-      } else if (Send(ArrowButtonProc, "ACTIVE?", e->rightArrow).value() != 0) {
-        StepWhileHeld(e, e->rightArrow, e->step);
-      } else {
-        const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
-        if (r == 1) return e->display->value;
-        if (r == -1) return e->savedValue;
-      }
+    bool handled = false;  // a part that acts consumes the press
+    if (!HeldLeftPress()) {
+      // Only left presses reach the parts.
+    } else if (Send(ArrowButtonProc, "ACTIVE?", e->leftArrow).value() != 0) {
+      StepWhileHeld(e, e->leftArrow, -e->step);
+      handled = true;
+    } else if (Send(ArrowButtonProc, "ACTIVE?", e->rightArrow).value() != 0) {
+      StepWhileHeld(e, e->rightArrow, e->step);
+      handled = true;
+    } else if (Send(OkCancelBarProc, "ACTIVE?", e->bar).value() != 0) {
+      const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
+      if (r == 1) return e->display->value;
+      if (r == -1) return e->savedValue;
     }
-    NextLeftPress();
+    NextLeftPress(handled);
   }
 }
 

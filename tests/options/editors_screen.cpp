@@ -14,6 +14,7 @@ namespace qlt::testing {
 
 EditorScreen::EditorScreen(DisplayCase display, const std::string& script)
     : screen_(display, script) {
+  SetHandle("color map", Handle{ColorSchemeProc, screen_.scheme()});
   options_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options_});
   // The interface in UART mode takes the notes as the sound selection would leave it.
@@ -21,8 +22,20 @@ EditorScreen::EditorScreen(DisplayCase display, const std::string& script)
   Forget();
 }
 
+std::string ClickAt(int x, int y) {
+  return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+std::string ClickOn(const Object* o) { return ClickAt(o->x + o->w / 2, o->y + o->h / 2); }
+
+std::string RightClickOn(const Object* o) {
+  return "rclick " + std::to_string(o->x + o->w / 2) + " " + std::to_string(o->y + o->h / 2) +
+         "\n";
+}
+
 EditorScreen::~EditorScreen() {
   SetHandle("config", Handle{});
+  SetHandle("color map", Handle{});
   Send(OptionSetProc, "DESTROY", options_);
 }
 

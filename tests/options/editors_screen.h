@@ -19,6 +19,12 @@ struct SoundedNote {
   int note = 0;
 };
 
+// Script lines: a left click in the middle of an object, or at a point.
+std::string ClickOn(const Object* o);
+std::string ClickAt(int x, int y);
+std::string RightClickOn(const Object* o);
+
+// The screen also registers its scheme as "color map", the scheme the menus and editors use.
 class EditorScreen {
  public:
   explicit EditorScreen(DisplayCase display = {}, const std::string& script = {});
