@@ -6,7 +6,7 @@
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "options/context_options_panel.h"
-#include "options/exercise_setups.h"
+#include "exercise/descriptions.h"
 #include "platform/graphics.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/framed_button.h"
@@ -49,7 +49,7 @@ void CreateMenuBar() {
 void CreateDescription() {
   Register("description", TextBoxProc,
            Send(TextBoxProc, "CREATE", "description", 10, 51, Scheme(),
-                ExerciseDescriptionFor(kMelodyExercise), nullptr));
+                DescriptionLines(ExerciseKind::Melody), nullptr));
 }
 
 void CreateOptionsButton() {

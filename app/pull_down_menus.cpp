@@ -55,7 +55,7 @@ const char* const kChordSizeLabels[] = {" Triads ", " 7ths   ", " 9ths   ", " 11
 // Exercises: set-up procedures of the kinds.
 template <int16_t Kind>
 int16_t SetUp() {
-  return SetUpExercise(Kind);
+  return RunExerciseSetup(Kind);
 }
 
 const ActionProc kChordCompositionSetups[] = {SetUp<3>, SetUp<4>, SetUp<5>, SetUp<6>, SetUp<7>,

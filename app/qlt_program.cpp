@@ -13,11 +13,14 @@
 #include "app/main_loop.h"
 #include "app/main_screen.h"
 #include "app/options_hookup.h"
+#include "app/program_state.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
 #include "app/title_bar.h"
+#include "exercise/exercise_kinds.h"
 #include "instruments/instrument_panel.h"
+#include "options/exercise_setups.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
 #include "platform/graphics.h"
@@ -38,15 +41,6 @@ namespace {
   throw pc::ProgramExit{1};
 }
 
-// Every process-wide value back to its load-time state: a run starts as a fresh process would.
-void ResetProgramState() {
-  ResetGlobalSettings();
-  ClearHandles();
-  ResetSoundState();
-  ClearSettingsSnapshot();
-  mousePresent = 0;
-}
-
 // The current exercise is set up with the options as they are (descriptions, option items,
 // drill procedures).
 void SetUpCurrentExercise() {
@@ -64,6 +58,7 @@ void CreateTopLevelObjects() {
   const Handle colours = Create("color map", ColorSchemeProc,
                                 Send(ColorSchemeProc, "CREATE", "color map"));
   const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
+  InstallExerciseSetups(ExerciseSetups);
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
   InstallOptionsMenus();
@@ -71,6 +66,8 @@ void CreateTopLevelObjects() {
   DrawTitleBar();
   if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
   CreateDescription();
+  // In this order, on either layout: the exercise panel ("progress") and the instrument, the
+  // option buttons, the volume panel ("static control"), the three note sequences.
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   Create("instrument", InstrumentPanelProc,
          Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
@@ -92,6 +89,7 @@ void CreateTopLevelObjects() {
          Send(BackgroundPanelProc, "CREATE", "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
+  // Then the "exercise button"; the first exercise is set up once every object exists.
   if (!twoColour) SetUpCurrentExercise();
 }
 

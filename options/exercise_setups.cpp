@@ -9,37 +9,18 @@ ExerciseSetupTable& Table() {
   return table;
 }
 
-ExerciseDescriptionTable& Descriptions() {
-  static ExerciseDescriptionTable descriptions{};
-  return descriptions;
-}
-
 }  // namespace
 
 void InstallExerciseSetups(const ExerciseSetupTable& setups) { Table() = setups; }
 
-void ClearExerciseSetups() {
-  Table().fill(nullptr);
-  Descriptions().fill(nullptr);
-}
-
-void InstallExerciseDescriptions(const ExerciseDescriptionTable& descriptions) {
-  Descriptions() = descriptions;
-}
-
-TextTable ExerciseDescriptionFor(int16_t kind) {
-  static const char* const kNoLines[] = {nullptr};
-  if (kind < 0 || kind >= kExerciseKinds) return kNoLines;
-  const TextTable lines = Descriptions()[static_cast<size_t>(kind)];
-  return lines != nullptr ? lines : kNoLines;
-}
+void ClearExerciseSetups() { Table().fill(nullptr); }
 
 ExerciseSetupProc ExerciseSetupFor(int16_t kind) {
   if (kind < 0 || kind >= kExerciseKinds) return nullptr;
   return Table()[static_cast<size_t>(kind)];
 }
 
-int16_t ExerciseKindOf(ExerciseSetupProc setup) {
+int16_t ExerciseNumberOf(ExerciseSetupProc setup) {
   if (setup == nullptr) return -1;
   for (int16_t kind = 0; kind < kExerciseKinds; ++kind) {
     if (Table()[static_cast<size_t>(kind)] == setup) return kind;
@@ -47,7 +28,7 @@ int16_t ExerciseKindOf(ExerciseSetupProc setup) {
   return -1;
 }
 
-int16_t SetUpExercise(int16_t kind) {
+int16_t RunExerciseSetup(int16_t kind) {
   const ExerciseSetupProc setup = ExerciseSetupFor(kind);
   if (setup == nullptr) return 0;
   setup();
