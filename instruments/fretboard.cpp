@@ -31,12 +31,14 @@ namespace {
 constexpr int kSingleDotCells[] = {2, 4, 8};
 constexpr int kDoubleDotCells[] = {6, 11};
 
+// The string line of cell (s, f) in a colour. The line keeps to the cell's own columns: the
+// last cell's next column is the neck's black border, which a lit string must not mark.
 void DrawPosition(const Fretboard* b, int s, int f, int colour) {
   HiddenMouse hidden;
   const int y = b->y + s * b->cellHeight + kStringRow;
   gfx::SetLineStyle(gfx::LineStyle::Solid);
   gfx::SetColor(colour);
-  gfx::Line(b->x + b->cellWidth * f, y, b->x + b->cellWidth * (f + 1), y);
+  gfx::Line(b->x + b->cellWidth * f, y, b->x + b->cellWidth * (f + 1) - 1, y);
 }
 
 void PositionUnderPointer(const Fretboard* b, int& s, int& f) {

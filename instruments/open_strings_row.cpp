@@ -22,7 +22,7 @@ void DrawString(const OpenStringsRow* r, int s, int colour) {
   const int y = r->y + s * r->cellHeight + kStringRow;
   gfx::SetLineStyle(gfx::LineStyle::Solid);
   gfx::SetColor(colour);
-  gfx::Line(r->x, y, r->x + r->cellWidth, y);
+  gfx::Line(r->x, y, r->x + r->cellWidth - 1, y);
 }
 
 int StringOfNote(int16_t note) {
