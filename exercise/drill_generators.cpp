@@ -71,6 +71,7 @@ int16_t FamilyRetryLimit(Family family, int16_t included) {
 
 void GenerateSingleNote(OptionSet& options, NoteSequence& drill, const NoteSequence& previous) {
   const NoteSequence heard = previous;
+  options.currentInversion = 0;
   for (int made = 1;; ++made) {
     ClearFrom(drill, 1);
     PickFirstNote(options, drill);
@@ -80,6 +81,7 @@ void GenerateSingleNote(OptionSet& options, NoteSequence& drill, const NoteSeque
 
 void GenerateMelody(OptionSet& options, NoteSequence& drill, const NoteSequence& previous) {
   const NoteSequence heard = previous;
+  options.currentInversion = 0;
   const int16_t length = MelodyLength(options);
   const bool movingRoot = options.movingRoot[kMelodyMovingRootFlag] != 0;
   for (int made = 1;; ++made) {

@@ -23,6 +23,7 @@ int16_t MelodyLength(const OptionSet& options);
 // else 1; the other families 25 with four or more, 1 with three, 0 with two or fewer.
 int16_t FamilyRetryLimit(Family family, int16_t included);
 
+// Single notes and melodies are never inverted: currentInversion becomes 0.
 void GenerateSingleNote(OptionSet& options, NoteSequence& drill, const NoteSequence& previous);
 void GenerateMelody(OptionSet& options, NoteSequence& drill, const NoteSequence& previous);
 // Sets drillAnswerIndex and the option set's currentInversion. An empty included list (only a

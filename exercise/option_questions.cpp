@@ -11,21 +11,22 @@
 #include "toolkit/message_panels.h"
 
 namespace qlt {
-namespace {
 
-const char* const kArpeggiationLines[] = {
+const char* const kArpeggiationQuestion[] = {
     " Would you like to have the chord   ", " played sequentially like a melody? ",
     " NOTE: This option has no effect if ", " you are using your computer's      ",
     " internal speaker.                  ", nullptr};
-const char* const kChordRootLines[] = {
+const char* const kChordRootQuestion[] = {
     " Would you like to have the root    ", " tone of the chord randomly change  ",
     " position for each drill?           ", nullptr};
-const char* const kScaleRootLines[] = {
+const char* const kScaleRootQuestion[] = {
     " Would you like to have the root    ", " tone of the scale randomly change  ",
     " position for each drill?           ", nullptr};
-const char* const kMelodyRootLines[] = {
+const char* const kMelodyRootQuestion[] = {
     " Would you like to have the first   ", " note of the melody randomly change ",
     " for each drill?                    ", nullptr};
+
+namespace {
 
 // Asks; yes is any answer but NO. A flag index outside the array (a kind without that flag)
 // asks nothing.
@@ -45,26 +46,26 @@ int16_t AskArpeggiation() {
   OptionSet* options = CurrentOptions();
   const std::optional<Family> family = CurrentFamily();
   if (options == nullptr || !family) return 1;
-  return AskAndSet(kArpeggiationLines, options->arpeggiate, InfoOf(*family).arpeggiateFlag);
+  return AskAndSet(kArpeggiationQuestion, options->arpeggiate, InfoOf(*family).arpeggiateFlag);
 }
 
 int16_t AskChordMovingRoot() {
   OptionSet* options = CurrentOptions();
   const std::optional<Family> family = CurrentFamily();
   if (options == nullptr || !family) return 1;
-  return AskAndSet(kChordRootLines, options->movingRoot, InfoOf(*family).movingRootFlag);
+  return AskAndSet(kChordRootQuestion, options->movingRoot, InfoOf(*family).movingRootFlag);
 }
 
 int16_t AskScaleMovingRoot() {
   OptionSet* options = CurrentOptions();
   if (options == nullptr) return 1;
-  return AskAndSet(kScaleRootLines, options->movingRoot, InfoOf(Family::Scales).movingRootFlag);
+  return AskAndSet(kScaleRootQuestion, options->movingRoot, InfoOf(Family::Scales).movingRootFlag);
 }
 
 int16_t AskMelodyMovingRoot() {
   OptionSet* options = CurrentOptions();
   if (options == nullptr) return 1;
-  return AskAndSet(kMelodyRootLines, options->movingRoot, kMelodyMovingRootFlag);
+  return AskAndSet(kMelodyRootQuestion, options->movingRoot, kMelodyMovingRootFlag);
 }
 
 }  // namespace qlt

@@ -6,6 +6,12 @@
 
 namespace qlt {
 
+// The questions' lines, each ended by a null entry.
+extern const char* const kArpeggiationQuestion[];
+extern const char* const kChordRootQuestion[];
+extern const char* const kScaleRootQuestion[];
+extern const char* const kMelodyRootQuestion[];
+
 // The arpeggiation flag of the current kind's family.
 int16_t AskArpeggiation();
 // The moving-root flag of the current kind's family (intervals and chords).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ class SetupScreen {
     SetHandle("description", Handle{TextBoxProc, description_});
     recorded = {};
     SetHandle("context options", Handle{ItemRecorderProc, NewInstance<Object>("context options")});
-    rig_.emplace();
+    rig_ = std::make_unique<DrillRig>();
   }
   ~SetupScreen() {
     const Handle items = GetHandle("context options");
@@ -86,7 +87,7 @@ class SetupScreen {
  private:
   ToolkitScreen screen_;
   TextBox* description_ = nullptr;
-  std::optional<DrillRig> rig_;
+  std::unique_ptr<DrillRig> rig_;
 };
 
 TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
