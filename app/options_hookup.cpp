@@ -4,8 +4,8 @@
 #include "app/menu_slots.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
+#include "exercise/option_items.h"
 #include "options/editor_entries.h"
-#include "options/editor_hookup.h"
 #include "options/included_sets.h"
 #include "options/options_menus.h"
 #include "options/sound_hardware_actions.h"
@@ -21,7 +21,17 @@ void InstallOptionsMenus() {
   InstallOptionsMenuAction(OptionsMenuItem::IncludedScales, EditIncludedScales);
   InstallOptionsMenuAction(OptionsMenuItem::MidiChannel, EditMidiChannel);
   InstallSoundHardwareActions(SoundOff, SelectSoundHardware);
-  InstallOptionMenuEditors();
+  // The context options panel's items open the same editors as the menus.
+  InstallOptionEditor(OptionEditor::RangeEditor, EditRange);
+  InstallOptionEditor(OptionEditor::MelodyLength, EditMelodyLength);
+  InstallOptionEditor(OptionEditor::IncludedIntervals, EditIncludedIntervals);
+  InstallOptionEditor(OptionEditor::Inversions, EditIncludedInversions);
+  InstallOptionEditor(OptionEditor::IncludedTriads, EditIncludedTriads);
+  InstallOptionEditor(OptionEditor::IncludedSevenths, EditIncludedSevenths);
+  InstallOptionEditor(OptionEditor::IncludedNinths, EditIncludedNinths);
+  InstallOptionEditor(OptionEditor::IncludedElevenths, EditIncludedElevenths);
+  InstallOptionEditor(OptionEditor::IncludedThirteenths, EditIncludedThirteenths);
+  InstallOptionEditor(OptionEditor::IncludedScales, EditIncludedScales);
 }
 
 }  // namespace qlt

@@ -1,5 +1,5 @@
 // Connects the options menus and editors to the program shell: the Options pull-down's items,
-// the sound hardware operations the options need, and the option items' editor slots.
+// the sound hardware operations the options need, and the editors behind the option items.
 #pragma once
 
 namespace qlt {

@@ -8,8 +8,8 @@
 #include "options/editor_pop_up.h"
 #include "options/included_sets.h"
 #include "options/instrument_choice.h"
-#include "options/option_editors.h"
 #include "options/option_questions.h"
+#include "options/selector_classes.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/pull_down.h"
 
@@ -91,7 +91,7 @@ int16_t InstrumentMenu() {
 }
 
 int16_t EditScale() {
-  OpenOptionEditor(OptionEditor::Scale);
+  OpenScaleEditor();
   return 1;
 }
 

@@ -19,7 +19,7 @@ int16_t InterfaceMenu();
 int16_t IncludedChordsMenu();
 // "opt inst" at the last click, closed after one event.
 int16_t InstrumentMenu();
-// The scale editor behind " Scale ": the one installed for the option items; answers 1.
+// The scale editor behind " Scale ": the scale dialog installed at start; answers 1.
 int16_t EditScale();
 
 // Labels and actions of each menu, in list order, ended by nullptr.

@@ -4,15 +4,26 @@
 namespace qlt {
 namespace {
 
-ClassProc& Checklist() {
-  static ClassProc checklist = nullptr;
-  return checklist;
+struct Installed {
+  ClassProc checklist = nullptr;
+  ActionProc editScale = nullptr;
+};
+
+Installed& Selectors() {
+  static Installed selectors;
+  return selectors;
 }
 
 }  // namespace
 
-void InstallChecklistClass(ClassProc checklist) { Checklist() = checklist; }
+void InstallChecklistClass(ClassProc checklist) { Selectors().checklist = checklist; }
 
-ClassProc ChecklistClass() { return Checklist(); }
+ClassProc ChecklistClass() { return Selectors().checklist; }
+
+void InstallScaleEditor(ActionProc editScale) { Selectors().editScale = editScale; }
+
+int16_t OpenScaleEditor() {
+  return Selectors().editScale != nullptr ? Selectors().editScale() : 0;
+}
 
 }  // namespace qlt
