@@ -104,59 +104,74 @@ void Show(const RangeEditor* e) {
 
 bool Hit(ClassProc proc, Object* part) { return Send(proc, "ACTIVE?", part).value() != 0; }
 
+// The play button plays the option set's notes: the working notes take their place meanwhile,
+// so they are heard without being stored.
+void SwapWithOptions(NoteRange& n) {
+  OptionSet* options = CurrentOptions();
+  if (options == nullptr) return;
+  std::swap(options->lowNote, n.low);
+  std::swap(options->rootNote, n.root);
+  std::swap(options->highNote, n.high);
+}
+
+// What a left press did: reached nothing (or the bar's frame), was consumed by a part, or
+// pressed OK or CANCEL.
+enum class Press { Missed, Handled, Ok, Cancel };
+
+Press ActOnPress(RangeEditor* e, NoteRange& n) {
+  if (Hit(NotePickerProc, e->low)) {
+    n.low = Send(NotePickerProc, "ACT", e->low).word();
+    n.root = Send(NotePickerProc, "UPDATE", e->root, n.low, kRaise).word();
+    n.high = Send(NotePickerProc, "UPDATE", e->high, n.root, kRaise).word();
+    return Press::Handled;
+  }
+  if (Hit(NotePickerProc, e->root)) {
+    n.root = Send(NotePickerProc, "ACT", e->root).word();
+    n.low = Send(NotePickerProc, "UPDATE", e->low, n.root, kLower).word();
+    n.high = Send(NotePickerProc, "UPDATE", e->high, n.root, kRaise).word();
+    return Press::Handled;
+  }
+  if (Hit(NotePickerProc, e->high)) {
+    n.high = Send(NotePickerProc, "ACT", e->high).word();
+    n.root = Send(NotePickerProc, "UPDATE", e->root, n.high, kLower).word();
+    n.low = Send(NotePickerProc, "UPDATE", e->low, n.root, kLower).word();
+    return Press::Handled;
+  }
+  if (Hit(PushButtonProc, e->play)) {
+    SwapWithOptions(n);
+    Send(PushButtonProc, "ACT", e->play);
+    SwapWithOptions(n);
+    return Press::Handled;
+  }
+  if (Hit(OkCancelBarProc, e->bar)) {
+    const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
+    return r == 1 ? Press::Ok : r == -1 ? Press::Cancel : Press::Missed;
+  }
+  // The volume and duration panel stays usable beside the editor.
+  const Handle volume = GetHandle("static control");
+  if (volume && volume.Send("ACTIVE?").value() != 0 &&
+      Send(RangeEditorProc, "ACTIVE?", e).value() == 0) {
+    volume.Send("ACT");
+    return Press::Handled;
+  }
+  return Press::Missed;
+}
+
 int16_t Act(RangeEditor* e) {
   NoteRange n{e->low->note, e->root->note, e->high->note};
-  const Handle volume = GetHandle("static control");
   for (;;) {
-    // Every branch that acts consumes the press; the bar's frame and the outside do not.
-    bool handled = true;
-    if (!HeldLeftPress()) {
-      handled = false;
-      // Only left presses reach the parts.
-    } else if (Hit(NotePickerProc, e->low)) {
-      n.low = Send(NotePickerProc, "ACT", e->low).word();
-      n.root = Send(NotePickerProc, "UPDATE", e->root, n.low, kRaise).word();
-      n.high = Send(NotePickerProc, "UPDATE", e->high, n.root, kRaise).word();
-    } else if (Hit(NotePickerProc, e->root)) {
-      n.root = Send(NotePickerProc, "ACT", e->root).word();
-      n.low = Send(NotePickerProc, "UPDATE", e->low, n.root, kLower).word();
-      n.high = Send(NotePickerProc, "UPDATE", e->high, n.root, kRaise).word();
-    } else if (Hit(NotePickerProc, e->high)) {
-      n.high = Send(NotePickerProc, "ACT", e->high).word();
-      n.root = Send(NotePickerProc, "UPDATE", e->root, n.high, kLower).word();
-      n.low = Send(NotePickerProc, "UPDATE", e->low, n.root, kLower).word();
-    } else if (Hit(PushButtonProc, e->play)) {
-      // The working notes are heard without being stored.
-      OptionSet* options = CurrentOptions();
-      if (options != nullptr) {
-        std::swap(options->lowNote, n.low);
-        std::swap(options->rootNote, n.root);
-        std::swap(options->highNote, n.high);
+    // Right presses, keys and MIDI notes reach no part.
+    const Press press = HeldLeftPress() ? ActOnPress(e, n) : Press::Missed;
+    if (press == Press::Cancel) return -1;
+    if (press == Press::Ok) {
+      if (OptionSet* options = CurrentOptions()) {
+        options->lowNote = n.low;
+        options->highNote = n.high;
+        options->rootNote = n.root;
       }
-      Send(PushButtonProc, "ACT", e->play);
-      if (options != nullptr) {
-        std::swap(options->lowNote, n.low);
-        std::swap(options->rootNote, n.root);
-        std::swap(options->highNote, n.high);
-      }
-    } else if (Hit(OkCancelBarProc, e->bar)) {
-      const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
-      if (r == 1) {
-        if (OptionSet* options = CurrentOptions()) {
-          options->lowNote = n.low;
-          options->highNote = n.high;
-          options->rootNote = n.root;
-        }
-      }
-      if (r != 0) return r;
-      handled = false;
-    } else if (volume && volume.Send("ACTIVE?").value() != 0 &&
-               Send(RangeEditorProc, "ACTIVE?", e).value() == 0) {
-      volume.Send("ACT");
-    } else {
-      handled = false;
+      return 1;
     }
-    NextLeftPress(handled);
+    NextLeftPress(press == Press::Handled);
   }
 }
 

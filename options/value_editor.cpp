@@ -117,21 +117,25 @@ void StepWhileHeld(ValueEditor* e, ArrowButton* arrow, int delta) {
   });
 }
 
+// Which part a left press landed on, if any: right presses, keys and MIDI notes reach none.
+ArrowButton* ArrowHit(const ValueEditor* e) {
+  if (Send(ArrowButtonProc, "ACTIVE?", e->leftArrow).value() != 0) return e->leftArrow;
+  if (Send(ArrowButtonProc, "ACTIVE?", e->rightArrow).value() != 0) return e->rightArrow;
+  return nullptr;
+}
+
 int16_t Act(ValueEditor* e) {
   for (;;) {
-    bool handled = false;  // a part that acts consumes the press
-    if (!HeldLeftPress()) {
-      // Only left presses reach the parts.
-    } else if (Send(ArrowButtonProc, "ACTIVE?", e->leftArrow).value() != 0) {
-      StepWhileHeld(e, e->leftArrow, -e->step);
-      handled = true;
-    } else if (Send(ArrowButtonProc, "ACTIVE?", e->rightArrow).value() != 0) {
-      StepWhileHeld(e, e->rightArrow, e->step);
-      handled = true;
-    } else if (Send(OkCancelBarProc, "ACTIVE?", e->bar).value() != 0) {
-      const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
-      if (r == 1) return e->display->value;
-      if (r == -1) return e->savedValue;
+    bool handled = false;  // an arrow consumed the press
+    if (HeldLeftPress()) {
+      if (ArrowButton* arrow = ArrowHit(e)) {
+        StepWhileHeld(e, arrow, arrow == e->leftArrow ? -e->step : e->step);
+        handled = true;
+      } else if (Send(OkCancelBarProc, "ACTIVE?", e->bar).value() != 0) {
+        const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
+        if (r == 1) return e->display->value;
+        if (r == -1) return e->savedValue;
+      }
     }
     NextLeftPress(handled);
   }
