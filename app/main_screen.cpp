@@ -8,6 +8,7 @@
 #include "options/context_options_panel.h"
 #include "exercise/descriptions.h"
 #include "platform/graphics.h"
+#include "sound/static_control.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/framed_button.h"
 #include "toolkit/push_button.h"
@@ -78,6 +79,22 @@ void CreateInfoButton() {
   Register("info button", PushButtonProc,
            Send(PushButtonProc, "CREATE", "info button", x, progress.y, w, 0, "CURRENT OPTIONS",
                 Scheme(), ShowCurrentOptions));
+}
+
+void CreateStaticControl() {
+  const Handle progress = GetHandle("progress");
+  if (!progress) return;
+  const Object& p = *progress.instance;
+  int x = p.x + p.w + 6, y = p.y, w = gfx::GetMaxX() - p.x - p.w - 16, h = p.h;
+  if (globalSettings.displayKind == kTwoColour) {
+    const Object& info = Named("info button");
+    x = info.x;
+    y = info.y + info.h + 3;
+    w = info.w;
+    h = p.h - info.h - 3;
+  }
+  Register("static control", StaticControlProc,
+           Send(StaticControlProc, "CREATE", "static control", x, y, w, h, Scheme(), nullptr));
 }
 
 }  // namespace qlt

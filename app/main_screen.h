@@ -16,5 +16,9 @@ void CreateOptionsButton();
 void CreateContextOptions();
 // "info button" (two-colour layout only): right of the exercise panel.
 void CreateInfoButton();
+// "static control", the volume and duration panel, placed from the exercise panel ("progress"):
+// right of it on the full layouts, below the "info button" on the two-colour one. It needs the
+// exercise panel's size, so it is made only once that panel exists.
+void CreateStaticControl();
 
 }  // namespace qlt

@@ -13,6 +13,7 @@
 #include "app/main_loop.h"
 #include "app/main_screen.h"
 #include "app/options_hookup.h"
+#include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
 #include "core/random.h"
 #include "app/sound_off.h"
@@ -77,6 +78,8 @@ void CreateTopLevelObjects() {
   } else {
     CreateInfoButton();
   }
+  CreateStaticControl();
+  CreateDrillSequences();
 
   const int maxX = gfx::GetMaxX();
   const int maxY = gfx::GetMaxY();

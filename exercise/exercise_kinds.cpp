@@ -141,6 +141,13 @@ void SetUpExercise(ExerciseKind kind) {
   UpdateSequence("guesses", kind, *options);
 }
 
+ExerciseSetupProc ExerciseSetupOrMelody(int16_t exerciseNumber) {
+  if (exerciseNumber < 0 || exerciseNumber >= kExerciseKindCount) {
+    return ExerciseSetups[static_cast<size_t>(K::Melody)];
+  }
+  return ExerciseSetups[static_cast<size_t>(exerciseNumber)];
+}
+
 std::optional<ExerciseKind> ExerciseKindOf(ExerciseSetupProc setup) {
   for (size_t k = 0; k < ExerciseSetups.size(); ++k) {
     if (setup != nullptr && ExerciseSetups[k] == setup) return static_cast<ExerciseKind>(k);

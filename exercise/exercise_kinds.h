@@ -48,6 +48,10 @@ extern const std::array<ExerciseSetupProc, kExerciseKindCount> ExerciseSetups;
 // Objects that do not exist yet are passed over.
 void SetUpExercise(ExerciseKind kind);
 
+// The set-up of exercise number n (a settings file's exerciseNumber); a number outside 0-15, which
+// only a damaged file holds, gives the default exercise's, Melody.
+ExerciseSetupProc ExerciseSetupOrMelody(int16_t exerciseNumber);
+
 // The kind whose set-up procedure this is; none for any other procedure.
 std::optional<ExerciseKind> ExerciseKindOf(ExerciseSetupProc setup);
 // The current kind by the option set's exerciseSetup; Melody, the default exercise, when it

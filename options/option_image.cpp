@@ -23,11 +23,19 @@ uintptr_t Address(P pointer) {
   return reinterpret_cast<uintptr_t>(pointer);
 }
 
+// Words 9 and 116 hold 4 and 1 in every file this program writes, whatever a loaded file had.
+int16_t FileConstant(size_t word, int16_t value) {
+  if (word == 9) return 4;
+  if (word == 116) return 1;
+  return value;
+}
+
 class Writer {
  public:
   Writer(OptionImage& image, ImageUse use) : image_(image), use_(use) {}
 
   void Word(size_t word, int16_t value) {
+    if (use_ == ImageUse::File) value = FileConstant(word, value);
     const auto bits = static_cast<uint16_t>(value);
     image_[word * 2] = static_cast<uint8_t>(bits & 0xFF);
     image_[word * 2 + 1] = static_cast<uint8_t>(bits >> 8);

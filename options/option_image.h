@@ -17,7 +17,7 @@ using OptionImage = std::array<uint8_t, kOptionImageBytes>;
 // The four reference fields (name, words 0-1; itemLabels, 56-57; exerciseSetup, 118-119;
 // identityAnswer, 128-129) never carry a memory address into an image:
 // - File: each is written as 0 (the settings file; loading ignores them and rebuilds the
-//   exercise from exerciseNumber).
+//   exercise from exerciseNumber). Words 9 and 116 are written as 4 and 1, their fixed values.
 // - Snapshot: each is written as a reference tag, a small number (1, 2, 3 ...) given to each
 //   distinct referent in the order this process first writes it, 0 for none. Two snapshots of
 //   one run compare equal exactly when they refer to the same things, so the change test at

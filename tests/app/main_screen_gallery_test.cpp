@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "tests/support/gallery.h"
 #include "tests/support/qlt_run.h"
 #include "tests/toolkit/toolkit_screen.h"
 
@@ -52,19 +53,17 @@ std::string ChooseScript(const Choice& c, int kind) {
 }
 
 TEST(Gallery, MainScreenWithEachExercise) {
-  const std::filesystem::path dir = std::filesystem::path(QLT_BINARY_DIR) / "gallery";
-  std::filesystem::create_directories(dir);
   for (const testing::DisplayCase& display : testing::AllDisplays()) {
     for (const Choice& c : kChoices) {
       SCOPED_TRACE(std::string(display.tag) + " " + c.tag);
       std::vector<std::string> words = {"U"};
       if (display.blackAndWhite) words.push_back("B");
-      const std::string name = std::string("main_") + display.tag + "_" + c.tag + ".png";
+      const std::string name = std::string("main_") + display.tag + "_" + c.tag;
       const auto result = testing::RunQltScripted(
           words, ChooseScript(c, display.kind),
           [&](pc::MachineConfig& config) { config.video = CardOf(display.kind); },
           [&](pc::Machine& machine) {
-            EXPECT_TRUE(pc::WritePng(machine.screen(), (dir / name).string()));
+            testing::SnapGallery(machine.screen(), name);
           });
       EXPECT_EQ(result.status, 3);
     }

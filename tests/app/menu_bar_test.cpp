@@ -166,12 +166,27 @@ TEST(PullDowns, KindsAndAfterClosingSteps) {
   }
 }
 
-TEST(PullDowns, TheChosenExerciseIsTheCurrentOne) {
+// Every kind is reached: eight items, the two chord items through the five chord sizes.
+TEST(PullDowns, EverySixteenKindsBecomesTheCurrentExercise) {
   const MenuEntry ex = MenuEntry::Exercises;
-  ShellScreen shell({}, ClickEntry(ex) + ClickItem(ex, 5));
-  shell.ShowAll();
-  EXPECT_EQ(shell.RunMainLoop(), 3);
-  EXPECT_EQ(shell.config()->exerciseSetup, ExerciseSetupFor(9));
+  struct Choice {
+    int item;
+    int size;  // -1: no chord sizes
+  };
+  const Choice choices[16] = {{0, -1}, {1, -1}, {2, -1}, {3, 0}, {3, 1}, {3, 2},
+                              {3, 3},  {3, 4},  {4, -1}, {5, -1}, {6, 0}, {6, 1},
+                              {6, 2},  {6, 3},  {6, 4},  {7, -1}};
+  for (int kind = 0; kind < 16; ++kind) {
+    SCOPED_TRACE(kind);
+    const Choice& c = choices[kind];
+    std::string script = ClickEntry(ex) + ClickItem(ex, c.item);
+    if (c.size >= 0) script += ClickChordSize(ex, c.item, c.size);
+    ShellScreen shell({}, script);
+    shell.ShowAll();
+    EXPECT_EQ(shell.RunMainLoop(), 3);
+    EXPECT_EQ(shell.config()->exerciseSetup, ExerciseSetupFor(static_cast<int16_t>(kind)));
+    EXPECT_EQ(setupCalls[kind], kind == 1 ? 2 : 1);
+  }
 }
 
 TEST(PullDowns, OptionsItemsWithNothingInstalledDoNothing) {

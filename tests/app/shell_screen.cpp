@@ -1,6 +1,8 @@
 // The shell's main screen fixture.
 #include "tests/app/shell_screen.h"
 
+#include <utility>
+
 #include "app/main_loop.h"
 #include "app/main_screen.h"
 #include "app/menu_bar.h"

@@ -244,6 +244,20 @@ TEST(DrillPlayersTest, OnFmEachChordNoteHasItsOwnVoice) {
   }
 }
 
+TEST(DrillPlayersTest, OnTheSoundBlasterMidiPortAChordIsOneChordToo) {
+  PlayerRig rig;
+  globalSettings.sbMidiMode = 1;
+  globalSettings.mpuActive = 1;  // no FM synthesiser found: the MIDI side stays on
+  rig.Exercise(ExerciseKind::Interval);
+  rig.machine().trace().Clear();
+  const int64_t start_ms = rig.NowMs();
+  PlayChordTogether(Drill({60, 67}));
+  EXPECT_EQ(rig.Traced("dsp"), (Events{"90", "43", "32", "90", "3c", "32", "90", "3c", "00",
+                                       "90", "43", "00"}));
+  EXPECT_NEAR(rig.NowMs() - start_ms, 505, 30) << "one duration, after the 5 ms gap";
+  EXPECT_TRUE(rig.messages().empty()) << "nothing on the MPU-401";
+}
+
 TEST(DrillPlayersTest, AnEmptySequenceSoundsNothing) {
   PlayerRig rig;
   rig.OnTheInterface();

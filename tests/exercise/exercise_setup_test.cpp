@@ -145,6 +145,23 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
   InstallOptionEditor(OptionEditor::RangeEditor, nullptr);
 }
 
+TEST(ExerciseKindTest, SetUpProceduresAndExerciseNumbersNameEachOther) {
+  for (int k = 0; k < kExerciseKindCount; ++k) {
+    EXPECT_EQ(ExerciseSetupOrMelody(static_cast<int16_t>(k)), ExerciseSetups[k]);
+    EXPECT_EQ(ExerciseKindOf(ExerciseSetups[k]), static_cast<K>(k));
+  }
+  for (int16_t wild : {-1, 16, 32767}) {
+    EXPECT_EQ(ExerciseSetupOrMelody(wild), ExerciseSetups[1]) << wild << ": the Melody exercise";
+  }
+  EXPECT_EQ(ExerciseKindOf(nullptr), std::nullopt);
+  EXPECT_EQ(ExerciseKindOf(+[] {}), std::nullopt);
+  const char* const titles[] = {"SINGLE NOTE EXERCISE", "TRIAD EXERCISE",
+                                "THIRTEENTH CHORD IDENTITY EXERCISE"};
+  EXPECT_STREQ(KindInfoOf(K::SingleNote).title, titles[0]);
+  EXPECT_STREQ(KindInfoOf(K::Triad).title, titles[1]);
+  EXPECT_STREQ(KindInfoOf(K::ThirteenthIdentity).title, titles[2]);
+}
+
 TEST(ExerciseSetupTest, TheTwoColourLayoutGetsATitledExerciseButtonInsteadOfItems) {
   // The button's action shows the description; a click far away closes the panel.
   SetupScreen s(1, "click 630 190\n");

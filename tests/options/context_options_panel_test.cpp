@@ -60,6 +60,9 @@ TEST(ContextOptionsPanel, ButtonsShareThePanelOnePixelApart) {
     EXPECT_EQ(panel->items[1]->h, (h - 2 - 1 - 4) / 2);
     Send(ContextOptionsPanelProc, "RESET", panel);
     EXPECT_EQ(panel->itemCount, 0);
+    const char* const none[] = {nullptr};
+    EXPECT_EQ(Send(ContextOptionsPanelProc, "UPDATE", panel, none, nullptr).value(), 0);
+    EXPECT_EQ(panel->itemCount, 0);
     Send(ContextOptionsPanelProc, "DESTROY", panel);
   }
 }

@@ -90,9 +90,12 @@ TEST(OptionImage, EveryWordFieldReadsBackFromItsOwnWord) {
   EXPECT_EQ(o->reserved130, 1130);
   const OptionImage back = WriteOptionImage(*o, ImageUse::File);
   for (size_t word = 0; word < kOptionWords; ++word) {
-    EXPECT_EQ(ImageWord(back, word), isReference(word) ? 0 : static_cast<int16_t>(1000 + word))
-        << "word " << word;
+    int16_t expected = isReference(word) ? 0 : static_cast<int16_t>(1000 + word);
+    if (word == 9) expected = 4;  // fixed in every file written
+    if (word == 116) expected = 1;
+    EXPECT_EQ(ImageWord(back, word), expected) << "word " << word;
   }
+  EXPECT_EQ(o->reserved9, 1009);  // the record holds what it read
   Send(OptionSetProc, "DESTROY", o);
 }
 
