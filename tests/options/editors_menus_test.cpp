@@ -13,6 +13,7 @@
 #include "instruments/instrument_panel.h"
 #include "options/instrument_choice.h"
 #include "options/option_questions.h"
+#include "options/range_editor.h"
 #include "options/options_menus.h"
 #include "options/sound_hardware_actions.h"
 #include "options/value_editor.h"
@@ -245,6 +246,48 @@ TEST(OptionsMenuTest, TheGuitarChosenInTheProgramReplacesThePianoAtOnce) {
   const std::vector<uint8_t> untouched = InstrumentAreaAfter(-1);
   EXPECT_EQ(InstrumentAreaAfter(1), untouched) << "the piano again: nothing changes";
   EXPECT_NE(InstrumentAreaAfter(0), untouched) << "the guitar";
+}
+
+}  // namespace
+}  // namespace qlt
+
+namespace qlt {
+namespace {
+
+// Use Internal Speaker answered YES in a program run: the sound hardware is chosen again, and
+// the range editor's next step sounds on the PC speaker instead of the MIDI interface.
+TEST(OptionsMenuTest, TheInternalSpeakerIsUsedAtOnceAfterYes) {
+  const Spot interface = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 0);
+  const Spot speaker =
+      ItemMiddle(kInterfaceMenuLabels, kInterfaceMenuActions, interface.x, interface.y, 6);
+  const Spot yes = Answer(kUseInternalSpeakerQuestion, speaker.x, speaker.y, true);
+  const Spot range = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 1);
+  Object lowUp, ok;
+  {
+    EditorScreen probe;
+    auto* e = Send(RangeEditorProc, "CREATE", "range", range.x, range.y, probe.scheme(), nullptr)
+                  .As<RangeEditor>();
+    lowUp = *e->low->upArrow;
+    ok = *e->bar->okButton;
+    Send(RangeEditorProc, "DESTROY", e);
+  }
+  // The range editor: one step of the low note (which drags the root along), then OK.
+  const std::string openRange =
+      ClickAt(160, 34) + ClickAt(range.x, range.y) + ClickOn(&lowUp) + ClickOn(&ok);
+  const std::string script = "wait 1\n" + openRange + ClickAt(630, 340) + ClickAt(630, 340) +
+                             ClickAt(160, 34) + ClickAt(interface.x, interface.y) +
+                             ClickAt(speaker.x, speaker.y) + ClickAt(yes.x, yes.y) +
+                             ClickAt(630, 340) + ClickAt(630, 340) + openRange;
+  const auto result = testing::RunQltScripted({"U"}, script);
+  EXPECT_EQ(result.status, 3);
+  // The step before the question sounds on the interface, the one after it on the speaker.
+  std::vector<std::string> devices;
+  for (const std::string& line : result.trace) {
+    if (line.find(" mpu 90") != std::string::npos) devices.push_back("mpu");
+    if (line.find(" speaker on") != std::string::npos) devices.push_back("speaker");
+  }
+  EXPECT_EQ(devices, (std::vector<std::string>{"mpu", "mpu", "mpu", "mpu", "speaker", "speaker"}))
+      << "two notes on and off on the interface, then two notes on the speaker";
 }
 
 }  // namespace
