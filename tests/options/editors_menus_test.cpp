@@ -292,3 +292,38 @@ TEST(OptionsMenuTest, TheInternalSpeakerIsUsedAtOnceAfterYes) {
 
 }  // namespace
 }  // namespace qlt
+
+namespace qlt {
+namespace {
+
+// The Melody exercise's " Range " item in the context options panel opens the range editor:
+// one step of the low note from C4 drags the root along (both sounded), and nothing else.
+TEST(OptionsMenuTest, TheContextOptionsRangeItemOpensTheRangeEditor) {
+  // The panel at (458, 76), 171 x 75, four items 16 high one pixel apart: " Range " is second.
+  const Spot item{458 + 85, 76 + 1 + 2 + 17 + 8};
+  Object lowUp, ok;
+  {
+    EditorScreen probe;
+    auto* e = Send(RangeEditorProc, "CREATE", "range", item.x, item.y, probe.scheme(), nullptr)
+                  .As<RangeEditor>();
+    lowUp = *e->low->upArrow;
+    ok = *e->bar->okButton;
+    Send(RangeEditorProc, "DESTROY", e);
+  }
+  const auto result = testing::RunQltScripted(
+      {"U"}, "wait 1\n" + ClickAt(item.x, item.y) + ClickOn(&lowUp) + ClickOn(&ok) + "wait 1\n");
+  EXPECT_EQ(result.status, 3);
+  std::vector<int> sounded;
+  for (size_t i = 0; i + 2 < result.trace.size(); ++i) {
+    const std::string& line = result.trace[i];
+    if (line.find(" mpu 90") == std::string::npos) continue;
+    const std::string& velocity = result.trace[i + 2];
+    if (velocity.substr(velocity.size() - 2) == "00") continue;
+    sounded.push_back(std::stoi(result.trace[i + 1].substr(result.trace[i + 1].size() - 2),
+                                nullptr, 16));
+  }
+  EXPECT_EQ(sounded, (std::vector<int>{61, 61}));
+}
+
+}  // namespace
+}  // namespace qlt
