@@ -4,10 +4,13 @@
 #include "app/menu_slots.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
+#include "exercise/checklist.h"
 #include "exercise/option_items.h"
+#include "exercise/scale_dialog.h"
 #include "options/editor_entries.h"
 #include "options/included_sets.h"
 #include "options/options_menus.h"
+#include "options/selector_classes.h"
 #include "options/sound_hardware_actions.h"
 
 namespace qlt {
@@ -21,7 +24,10 @@ void InstallOptionsMenus() {
   InstallOptionsMenuAction(OptionsMenuItem::IncludedScales, EditIncludedScales);
   InstallOptionsMenuAction(OptionsMenuItem::MidiChannel, EditMidiChannel);
   InstallSoundHardwareActions(SoundOff, SelectSoundHardware);
+  InstallChecklistClass(ChecklistProc);
+  InstallScaleEditor(PickScale);
   // The context options panel's items open the same editors as the menus.
+  InstallOptionEditor(OptionEditor::ScalePicker, PickScale);
   InstallOptionEditor(OptionEditor::RangeEditor, EditRange);
   InstallOptionEditor(OptionEditor::MelodyLength, EditMelodyLength);
   InstallOptionEditor(OptionEditor::IncludedIntervals, EditIncludedIntervals);

@@ -17,10 +17,6 @@
 namespace qlt {
 namespace {
 
-const ColorScheme* Scheme() {
-  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
-}
-
 // Where an entry's list opens: the entry's x, right below the bar.
 struct Place {
   int16_t x = 0;
@@ -36,21 +32,26 @@ Place BelowEntry(MenuEntry entry) {
 void PullDownBelow(MenuEntry entry, const char* name, const char* const* labels,
                    const ActionProc* actions, PullDownKind kind) {
   const Place place = BelowEntry(entry);
-  PullDown(name, place.x, place.y, Scheme(), labels, actions, kind);
+  PullDown(name, place.x, place.y, ColorMap(), labels, actions, kind);
 }
 
-// A second-level list opens at the last click.
-void PullDownAtPointer(const char* name, const char* const* labels, const ActionProc* actions) {
+const char* const kChordSizeLabels[] = {" Triads ", " 7ths   ", " 9ths   ", " 11ths  ",
+                                        " 13ths  ", nullptr};
+
+// The second-level list of chord sizes, single-shot at the last click; each size runs its
+// entry of the actions.
+template <const ActionProc* Actions>
+int16_t ChordSizes() {
   const Object* input = GetHandle("action").instance;
-  PullDown(name, input->x, input->y, Scheme(), labels, actions, PullDownKind::SingleShot);
+  PullDown("chord menu", input->x, input->y, ColorMap(), kChordSizeLabels, Actions,
+           PullDownKind::SingleShot);
+  return 1;
 }
 
 const char* const kExerciseLabels[] = {
     " Single Note       ", " Melody            ", " Interval          ", " Chord Composition ",
     " Scale Composition ", " Interval Identity ", " Chord Identity    ", " Scale Identity    ",
     nullptr};
-const char* const kChordSizeLabels[] = {" Triads ", " 7ths   ", " 9ths   ", " 11ths  ",
-                                        " 13ths  ", nullptr};
 
 // Exercises: set-up procedures of the kinds.
 template <int16_t Kind>
@@ -63,19 +64,9 @@ const ActionProc kChordCompositionSetups[] = {SetUp<3>, SetUp<4>, SetUp<5>, SetU
 const ActionProc kChordIdentitySetups[] = {SetUp<10>, SetUp<11>, SetUp<12>, SetUp<13>,
                                            SetUp<14>, nullptr};
 
-int16_t ChordCompositionSizes() {
-  PullDownAtPointer("chord menu", kChordSizeLabels, kChordCompositionSetups);
-  return 1;
-}
-int16_t ChordIdentitySizes() {
-  PullDownAtPointer("chord menu", kChordSizeLabels, kChordIdentitySetups);
-  return 1;
-}
-
-const ActionProc kExerciseActions[] = {SetUp<0>, SetUp<1>,  SetUp<2>,
-                                       ChordCompositionSizes, SetUp<8>,
-                                       SetUp<9>, ChordIdentitySizes, SetUp<15>,
-                                       nullptr};
+const ActionProc kExerciseActions[] = {
+    SetUp<0>, SetUp<1>, SetUp<2>, ChordSizes<kChordCompositionSetups>, SetUp<8>, SetUp<9>,
+    ChordSizes<kChordIdentitySetups>, SetUp<15>, nullptr};
 
 // Progress: the chart of each kind.
 template <int16_t Kind>
@@ -89,18 +80,9 @@ const ActionProc kChordCompositionCharts[] = {Chart<3>, Chart<4>, Chart<5>, Char
 const ActionProc kChordIdentityCharts[] = {Chart<10>, Chart<11>, Chart<12>, Chart<13>,
                                            Chart<14>, nullptr};
 
-int16_t ChordCompositionCharts() {
-  PullDownAtPointer("chord menu", kChordSizeLabels, kChordCompositionCharts);
-  return 1;
-}
-int16_t ChordIdentityCharts() {
-  PullDownAtPointer("chord menu", kChordSizeLabels, kChordIdentityCharts);
-  return 1;
-}
-
-const ActionProc kProgressActions[] = {Chart<0>, Chart<1>, Chart<2>, ChordCompositionCharts,
-                                       Chart<8>, Chart<9>, ChordIdentityCharts, Chart<15>,
-                                       nullptr};
+const ActionProc kProgressActions[] = {
+    Chart<0>, Chart<1>, Chart<2>, ChordSizes<kChordCompositionCharts>, Chart<8>, Chart<9>,
+    ChordSizes<kChordIdentityCharts>, Chart<15>, nullptr};
 
 // Options: the options menus' items.
 const char* const kOptionsLabels[] = {" Interface       ", " Range           ",
@@ -121,11 +103,6 @@ const ActionProc kOptionsActions[] = {OptionsItem<OptionsMenuItem::Interface>,
                                       OptionsItem<OptionsMenuItem::IncludedScales>,
                                       OptionsItem<OptionsMenuItem::MidiChannel>,
                                       nullptr};
-
-void SetUpCurrentExercise() {
-  const OptionSet* options = CurrentOptions();
-  if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
-}
 
 }  // namespace
 

@@ -9,9 +9,13 @@
 #include "app/critical_error.h"
 #include "app/display_select.h"
 #include "core/fatal.h"
+#include "exercise/exercise_panel.h"
+#include "exercise/run_exercise.h"
+#include "exercise/run_hooks.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
+#include "app/menu_slots.h"
 #include "app/options_hookup.h"
 #include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
@@ -27,12 +31,18 @@
 #include "platform/graphics.h"
 #include "platform/dos.h"
 #include "platform/program_exit.h"
+#include "records/end_of_run.h"
+#include "records/progress_chart.h"
+#include "records/progress_score.h"
+#include "records/reports.h"
+#include "records/user_session.h"
 #include "core/clock.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
 #include "toolkit/color_scheme.h"
 #include "core/handles.h"
 #include "toolkit/mouse.h"
+#include "toolkit/push_button.h"
 
 namespace qlt {
 namespace {
@@ -42,11 +52,14 @@ namespace {
   throw pc::ProgramExit{1};
 }
 
-// The current exercise is set up with the options as they are (descriptions, option items,
-// drill procedures).
-void SetUpCurrentExercise() {
-  const OptionSet* options = CurrentOptions();
-  if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
+// The users' files, charts and reports behind the main screen's menus and buttons and the quit.
+void InstallRecordsActions() {
+  SetSettingsSaveAction(SaveChangedSettings);
+  InstallProgressChartAction(ShowChart);
+  InstallCurrentOptionsAction(ListCurrentOptions);
+  // A test may have installed its own end-of-run step to watch the run's counters.
+  if (EndOfRunAction() == nullptr) SetEndOfRunAction(EndOfRun);
+  SetResponseTimeAction(ResponseTimeAverage);
 }
 
 Handle Create(const char* name, ClassProc proc, Answer created) {
@@ -60,16 +73,22 @@ void CreateTopLevelObjects() {
                                 Send(ColorSchemeProc, "CREATE", "color map"));
   const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
   InstallExerciseSetups(ExerciseSetups);
+  InstallRunProcedures();
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
   InstallOptionsMenus();
   CreateMenuBar();
   DrawTitleBar();
-  if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
+  if (!ChooseUserAndLoadSettings()) {
+    gfx::CloseGraph();
+    Fail("QUAVERLINTHORP cancelled...\n");
+  }
   CreateDescription();
   // In this order, on either layout: the exercise panel ("progress") and the instrument, the
   // option buttons, the volume panel ("static control"), the three note sequences.
   const bool twoColour = globalSettings.displayKind == kTwoColour;
+  Create("progress", ExercisePanelProc,
+         Send(ExercisePanelProc, "CREATE", "progress", 10, twoColour ? 52 : 155, scheme, nullptr));
   Create("instrument", InstrumentPanelProc,
          Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
   if (!twoColour) {
@@ -93,6 +112,8 @@ void CreateTopLevelObjects() {
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
   // Then the "exercise button"; the first exercise is set up once every object exists.
+  Create("exercise button", PushButtonProc,
+         Send(PushButtonProc, "CREATE", "exercise button", 0, 0, 0, 0, " ", scheme, nullptr));
   if (!twoColour) SetUpCurrentExercise();
 }
 

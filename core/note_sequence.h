@@ -23,22 +23,15 @@ using DrillEvalProc = int16_t (*)(const NoteSequence& drill, const NoteSequence&
 // The actions travel in messages and sit in the sequence as references to named records, so a
 // test or a trace can tell which is installed. A collector's procedure is a slot the exercise
 // run fills in; until it does, "collect" answers 0.
-struct DrillGenAction {
+template <class Proc>
+struct DrillAction {
   const char* name = nullptr;
-  DrillGenProc proc = nullptr;
+  Proc proc = nullptr;
 };
-struct DrillPlayAction {
-  const char* name = nullptr;
-  DrillPlayProc proc = nullptr;
-};
-struct DrillCollectAction {
-  const char* name = nullptr;
-  DrillCollectProc proc = nullptr;
-};
-struct DrillEvalAction {
-  const char* name = nullptr;
-  DrillEvalProc proc = nullptr;
-};
+using DrillGenAction = DrillAction<DrillGenProc>;
+using DrillPlayAction = DrillAction<DrillPlayProc>;
+using DrillCollectAction = DrillAction<DrillCollectProc>;
+using DrillEvalAction = DrillAction<DrillEvalProc>;
 
 inline constexpr int16_t kMaxSequenceNotes = 20;
 // The two attributes of an entry: 50 and 50 after "CREATE", 50 and 0 after "RESET".

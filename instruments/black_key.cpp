@@ -46,8 +46,9 @@ Answer Create(const char* name, const Args& args) {
 }
 
 Answer Clone(const BlackKey* source, const Args& args) {
-  auto* k = NewInstance<BlackKey>(source->name);
+  auto* k = NewInstance<BlackKey>("key");  // the lowest key alone has a name of its own
   *k = *source;
+  k->name = "key";
   k->x = args.Word(0);
   k->note = args.Word(1);
   return Answer(k);

@@ -43,8 +43,9 @@ Answer Create(const char* name, const Args& args) {
 }
 
 Answer Clone(const WhiteKey* source, const Args& args) {
-  auto* k = NewInstance<WhiteKey>(source->name);
+  auto* k = NewInstance<WhiteKey>("key");  // the lowest key alone has a name of its own
   *k = *source;
+  k->name = "key";
   k->x = static_cast<int16_t>(source->x + source->w + 2);
   k->shape = static_cast<KeyShape>(args.Word(0));
   k->note = args.Word(1);

@@ -81,8 +81,7 @@ int16_t Act(ContextOptionsPanel* panel) {
   const int16_t answer = panel->panelAction != nullptr ? panel->panelAction() : 0;
   // The options may have changed: the exercise is set up with them again (which also gives the
   // panel its items anew).
-  const OptionSet* options = CurrentOptions();
-  if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
+  SetUpCurrentExercise();
   return answer;
 }
 

@@ -24,8 +24,7 @@ const ActionProc kLevelActions[] = {ApplyLevel<1>, ApplyLevel<2>, ApplyLevel<3>,
 }  // namespace
 
 int16_t LevelMenu(int16_t x, int16_t y) {
-  const auto* scheme = static_cast<const ColorScheme*>(GetHandle("color map").instance);
-  PullDown("level menu", x, y, scheme, kLevelLabels, kLevelActions, PullDownKind::SingleShot);
+  PullDown("level menu", x, y, ColorMap(), kLevelLabels, kLevelActions, PullDownKind::SingleShot);
   return 1;
 }
 
@@ -39,7 +38,7 @@ int16_t ApplySkillLevel(int16_t n) {
   if (options == nullptr) return 0;
   options->skillLevel = n;
   ApplyLevelPresets(*options, n);
-  if (options->exerciseSetup != nullptr) options->exerciseSetup();
+  SetUpCurrentExercise();
   return 1;
 }
 

@@ -20,6 +20,16 @@ void ZeroWords(OptionImage& image, size_t first, size_t last) {
   for (size_t i = first * 2; i < (last + 1) * 2; ++i) image[i] = 0;
 }
 
+// The run-time words of the record itself, cleared before the test at quit: the file the save
+// then writes holds 0 in them.
+void ClearRunTimeWords(OptionSet& options) {
+  options.currentInversion = 0;
+  options.itemLabels = nullptr;
+  options.reserved120.fill(0);
+  options.identityAnswer = nullptr;
+  options.reserved130 = 0;
+}
+
 }  // namespace
 
 OptionImage ComparableImage(const OptionSet& options) {
@@ -47,6 +57,7 @@ void ClearSettingsSnapshot() { Snapshot().reset(); }
 void SetSettingsSaveAction(SettingsSaveAction action) { SaveAction() = action; }
 
 void RunSettingsChangeTest() {
+  if (OptionSet* options = CurrentOptions()) ClearRunTimeWords(*options);
   const bool changed = OptionsChangedSinceSnapshot();
   if (SaveAction() != nullptr) SaveAction()(changed);
 }

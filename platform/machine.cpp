@@ -7,6 +7,7 @@
 #include "platform/host_midi.h"
 #include "platform/mpu401.h"
 #include "platform/pic.h"
+#include "platform/printer.h"
 #include "platform/program_exit.h"
 #include "platform/sb_dsp.h"
 #include "platform/sound_system.h"
@@ -25,6 +26,7 @@ constexpr int64_t kPresentInterval_us = 16667;  // 60 frames a second at most
 constexpr int kTimedIdleWait_ms = 2;
 constexpr int kInputIdleWait_ms = 25;
 constexpr int64_t kTimingWindow_us = 100000;
+constexpr int64_t kMidiArrivalWindow_us = 2000;  // idle polls after new MIDI that do not wait
 
 }  // namespace
 
@@ -36,7 +38,9 @@ Machine::Machine(MachineConfig config)
       display_(MakeHeadlessDisplay()),
       mpu401_(std::make_unique<Mpu401>(trace_)),
       sb_dsp_(std::make_unique<SbDsp>(trace_)),
-      pic_(std::make_unique<Pic>()) {
+      pic_(std::make_unique<Pic>()),
+      printer_(std::make_unique<Printer>(config_.printer, trace_, clock_)) {
+  disk = dos::DiskState::For(config_.disk);
   if (!config_.script_path.empty()) {
     try {
       script_ = std::make_unique<Script>(Script::Load(config_.script_path));
@@ -93,6 +97,7 @@ void Machine::Housekeeping() {
   if (mouse_.TakeWarp()) display_->WarpPointer(mouse_.x(), mouse_.y());
   host_midi_->Poll(mpu401_->uart_mode());
   sound_->Housekeeping();
+  printer_->Tick();
   Present(false);
 }
 
@@ -128,8 +133,19 @@ void Machine::InputIdle() {
     // Without a script the input comes from the host: give it the core while waiting for it.
     if (!script_) display_->WaitForEvent(1);
   } else {
-    const bool timing = clock_.now_us() - last_clock_read_us_ < kTimingWindow_us;
-    display_->WaitForEvent(timing ? kTimedIdleWait_ms : kInputIdleWait_ms);
+    // Just after MIDI came, idle polls do not wait: a pass of the program's input loop looks at
+    // the keys and the mouse (each idles) before MIDI, and the wake the arrival sent ends only
+    // one wait. The window is short, so bytes the program leaves unread never keep it busy.
+    const int64_t now = clock_.now_us();
+    const uint64_t deliveries = midi_inputs_.deliveries();
+    if (deliveries != idle_seen_deliveries_) {
+      idle_seen_deliveries_ = deliveries;
+      midi_came_us_ = now;
+    }
+    const bool timing = now - last_clock_read_us_ < kTimingWindow_us;
+    if (now - midi_came_us_ >= kMidiArrivalWindow_us) {
+      display_->WaitForEvent(timing ? kTimedIdleWait_ms : kInputIdleWait_ms);
+    }
   }
   ServiceInterrupts();
 }

@@ -26,6 +26,7 @@ class HostMidi;
 class Script;
 class Mpu401;
 class Pic;
+class Printer;
 class SbDsp;
 class SoundSystem;
 
@@ -56,6 +57,7 @@ class Machine {
   SbDsp& sb_dsp() { return *sb_dsp_; }
   SoundSystem& sound() { return *sound_; }
   Pic& pic() { return *pic_; }
+  Printer& printer() { return *printer_; }
   HostMidi& host_midi() { return *host_midi_; }
   Display& display() { return *display_; }
   Script* script() { return script_.get(); }
@@ -87,6 +89,7 @@ class Machine {
   // critical-error hook.
   int pending_scan = -1;
   dos::CriticalErrorHook critical_error_hook;
+  dos::DiskState disk;
 
  private:
   void Housekeeping();
@@ -112,6 +115,7 @@ class Machine {
   std::unique_ptr<Mpu401> mpu401_;
   std::unique_ptr<SbDsp> sb_dsp_;
   std::unique_ptr<Pic> pic_;
+  std::unique_ptr<Printer> printer_;
   std::vector<int> started_notes_;
   uint64_t presented_generation_ = ~uint64_t(0);
   int64_t last_present_us_ = -1000000;
@@ -119,6 +123,8 @@ class Machine {
   int64_t last_tick_cs_ = -1;
   int64_t last_clock_read_us_ = -1000000;
   int idle_streak_ = 0;
+  uint64_t idle_seen_deliveries_ = 0;  // MIDI deliveries the last idle poll knew of
+  int64_t midi_came_us_ = -1000000;    // when an idle poll last saw new MIDI
   bool closed_ = false;
   bool snapshot_written_ = false;
   std::unique_ptr<SoundSystem> sound_;  // listens to the MIDI jacks above; after them

@@ -9,6 +9,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libadplug-dev libjack-jackd2-dev jackd2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

@@ -72,27 +72,31 @@ TEST(GuitarTest, ANoteLightsItsFirstPosition) {
       {69, 0, 4},   {40, 5, -1}, {41, 5, 0},  {59, 1, -1}, {60, 1, 0},
       {78, 0, 13},  {50, 3, -1}, {46, 4, 0},  {65, 0, 0},
   };
-  InstrumentScreen screen(DisplayCase{2});
-  GuitarNeck* n = MakeNeck(2);
-  Send(GuitarNeckProc, "SHOW", n);
-  const int lit = screen.Ink(screen.scheme()->instrumentMarkColour);
-  const int line = screen.Ink(screen.scheme()->instrumentFrameColour);
-  const std::vector<uint8_t> shown = screen.Pixels();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.note);
-    Send(GuitarNeckProc, "on action", n, c.note);
-    EXPECT_EQ(StringAt(screen, n, c.s, c.f), lit);
-    int count = 0;  // exactly one position is lit
-    for (int s = 0; s < kStringCount; ++s) {
-      for (int f = -1; f < kFretCellCount; ++f) count += StringAt(screen, n, s, f) == lit;
+  for (const DisplayCase& display : AllDisplays()) {
+    SCOPED_TRACE(display.tag);
+    InstrumentScreen screen(display);
+    GuitarNeck* n = MakeNeck(static_cast<int16_t>(display.kind));
+    Send(GuitarNeckProc, "SHOW", n);
+    // Off the sixteen-colour display a lit string is drawn in black: it vanishes.
+    const int lit = screen.Ink(screen.scheme()->instrumentMarkColour);
+    const int line = screen.Ink(screen.scheme()->instrumentFrameColour);
+    const std::vector<uint8_t> shown = screen.Pixels();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.note);
+      Send(GuitarNeckProc, "on action", n, c.note);
+      EXPECT_EQ(StringAt(screen, n, c.s, c.f), lit);
+      int count = 0;  // exactly one position is lit
+      for (int s = 0; s < kStringCount; ++s) {
+        for (int f = -1; f < kFretCellCount; ++f) count += StringAt(screen, n, s, f) == lit;
+      }
+      EXPECT_EQ(count, 1);
+      Send(GuitarNeckProc, "off action", n, c.note);
+      EXPECT_EQ(StringAt(screen, n, c.s, c.f), line);
     }
-    EXPECT_EQ(count, 1);
-    Send(GuitarNeckProc, "off action", n, c.note);
-    EXPECT_EQ(StringAt(screen, n, c.s, c.f), line);
+    EXPECT_EQ(screen.Pixels(), shown);
+    EXPECT_TRUE(screen.TakeNotes().empty()) << "showing a note is silent";
+    Send(GuitarNeckProc, "DESTROY", n);
   }
-  EXPECT_EQ(screen.Pixels(), shown);
-  EXPECT_TRUE(screen.TakeNotes().empty()) << "showing a note is silent";
-  Send(GuitarNeckProc, "DESTROY", n);
 }
 
 TEST(GuitarTest, TwoColourStringLinesLieTenPixelsApart) {
@@ -160,21 +164,29 @@ TEST(GuitarTest, AStringIsLitWhileTheButtonIsHeld) {
 
 TEST(GuitarTest, NotesOutOfRangeShowTheSorryPanelAndPlayNothing) {
   // Each panel waits for a click; the click outside it closes it.
-  InstrumentScreen screen(DisplayCase{2},
-                          "wait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 500\n");
+  for (const DisplayCase& display : AllDisplays()) {
+    SCOPED_TRACE(display.tag);
+    InstrumentScreen screen(display,
+                            "wait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 50\n");
+    GuitarNeck* n = MakeNeck(static_cast<int16_t>(display.kind));
+    Send(GuitarNeckProc, "SHOW", n);
+    screen.SetPointer(300, 100);
+    const std::vector<uint8_t> shown = screen.Pixels();
+    for (int note : {39, 79, 0}) {
+      SCOPED_TRACE(note);
+      EXPECT_EQ(Send(GuitarNeckProc, "play act", n, note, 50).value(), 0);
+      EXPECT_EQ(screen.input()->x, 5) << "the panel waited for the click";
+      EXPECT_EQ(screen.Pixels(), shown) << "and put the screen back";
+      Send(InputObjectProc, "RESET", screen.input());
+      screen.SetPointer(300, 100);
+    }
+    EXPECT_TRUE(screen.TakeNotes().empty());
+    Send(GuitarNeckProc, "DESTROY", n);
+  }
+  InstrumentScreen screen(DisplayCase{2});
   GuitarNeck* n = MakeNeck(2);
   Send(GuitarNeckProc, "SHOW", n);
-  screen.SetPointer(300, 150);
   const std::vector<uint8_t> shown = screen.Pixels();
-  for (int note : {39, 79, 0}) {
-    SCOPED_TRACE(note);
-    EXPECT_EQ(Send(GuitarNeckProc, "play act", n, note, 50).value(), 0);
-    EXPECT_EQ(screen.input()->x, 5) << "the panel waited for the click";
-    EXPECT_EQ(screen.Pixels(), shown) << "and put the screen back";
-    Send(InputObjectProc, "RESET", screen.input());
-    screen.SetPointer(300, 150);
-  }
-  EXPECT_TRUE(screen.TakeNotes().empty());
   // Shown notes out of range are ignored without a panel.
   for (int note : {39, 79, 0, -5}) {
     EXPECT_EQ(Send(FretboardProc, "on action", n->frets, note).value(), 0);

@@ -55,7 +55,9 @@ TEST(MainScreenInstrument, KeyboardNotesSoundForAThirdOfASecond) {
                                   "90 7f 00"};
   for (size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(sent[i].bytes, expected[i]) << i;
-    if (i % 2 == 1) EXPECT_EQ(sent[i].time_cs - sent[i - 1].time_cs, 30) << i;
+    if (i % 2 == 1) {
+      EXPECT_EQ(sent[i].time_cs - sent[i - 1].time_cs, 30) << i;
+    }
   }
 }
 

@@ -47,6 +47,10 @@ TEST(PianoKeyboardTest, KeysLieAtTheirPixelsOnEveryDisplay) {
     EXPECT_EQ(keys->blackKeys[0]->w, W - 4);
     EXPECT_EQ(keys->blackKeys[0]->h, 2 * H / 3);
     EXPECT_EQ(keys->blackKeys[19]->note, 82);
+    EXPECT_STREQ(keys->whiteKeys[0]->name, "key1");
+    EXPECT_STREQ(keys->blackKeys[0]->name, "key2");
+    EXPECT_STREQ(keys->whiteKeys[1]->name, "key");
+    EXPECT_STREQ(keys->blackKeys[19]->name, "key");
     Send(PianoKeyboardProc, "DESTROY", keys);
   }
 }

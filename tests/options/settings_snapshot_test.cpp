@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/handles.h"
+#include "options/option_image.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
 
@@ -76,6 +77,32 @@ TEST_F(SettingsSnapshotTest, TheSaveHearsChangedOrNot) {
   config_->exerciseSetup = SetUpA;  // and back
   RunSettingsChangeTest();
   EXPECT_EQ(heard, (std::vector<int>{0, 1, 0}));
+}
+
+// What the save at quit finds in "config": the image a settings file gets.
+OptionImage saved{};
+void RecordImage(bool) { saved = WriteOptionImage(*CurrentOptions(), ImageUse::File); }
+
+// The run-time words are cleared in "config" itself before the test, so the file the save
+// writes holds 0 there, whatever the last drill left.
+TEST_F(SettingsSnapshotTest, TheSaveFindsTheRunTimeWordsCleared) {
+  TakeSettingsSnapshot();
+  config_->currentInversion = 3;
+  config_->itemLabels = kLabels;
+  config_->identityAnswer = AnswerMenu;
+  config_->reserved120[2] = 7;
+  config_->reserved130 = 5;
+  config_->volume = 64;
+  saved.fill(0xEE);
+  SetSettingsSaveAction(RecordImage);
+  RunSettingsChangeTest();
+  EXPECT_EQ(ImageWord(saved, 43), 0);
+  EXPECT_EQ(ImageWord(saved, 122), 0);
+  EXPECT_EQ(ImageWord(saved, 130), 0);
+  EXPECT_EQ(ImageWord(saved, 3), 64);
+  EXPECT_EQ(config_->itemLabels, nullptr);
+  EXPECT_EQ(config_->identityAnswer, nullptr);
+  EXPECT_EQ(config_->exerciseSetup, SetUpA);  // compared, and kept
 }
 
 }  // namespace
