@@ -12,6 +12,7 @@
 #include "core/handles.h"
 #include "instruments/instrument_panel.h"
 #include "options/instrument_choice.h"
+#include "options/editor_entries.h"
 #include "options/option_questions.h"
 #include "options/range_editor.h"
 #include "options/options_menus.h"
@@ -323,6 +324,54 @@ TEST(OptionsMenuTest, TheContextOptionsRangeItemOpensTheRangeEditor) {
                                 nullptr, 16));
   }
   EXPECT_EQ(sounded, (std::vector<int>{61, 61}));
+}
+
+}  // namespace
+}  // namespace qlt
+
+namespace qlt {
+namespace {
+
+// The value editor of an Options menu entry opened by a click at `at`: two steps up (each
+// waiting out the channel preview's note), then OK, then a click away that closes the menu.
+std::string TwoUpAndOk(const Spot& at, int16_t value, const ValueLimits& limits) {
+  EditorScreen probe;
+  auto* e = Send(ValueEditorProc, "CREATE", "probe", at.x, at.y, value, limits.minimum,
+                 limits.maximum, probe.scheme(), nullptr)
+                .As<ValueEditor>();
+  const std::string clicks = ClickAt(160, 34) + ClickAt(at.x, at.y) + ClickOn(e->rightArrow) +
+                             "wait 400\n" + ClickOn(e->rightArrow) + "wait 400\n" +
+                             ClickOn(e->bar->okButton) + ClickAt(630, 340);
+  Send(ValueEditorProc, "DESTROY", e);
+  return clicks;
+}
+
+// A change takes effect at once: after the MIDI channel goes to 3 and the melody length to 5
+// through the menus, the first drill is five notes on channel 3.
+TEST(OptionsMenuTest, TheNextDrillUsesTheChangedOptions) {
+  const Spot channel = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 6);
+  const Spot length = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 3);
+  const std::string script = "wait 1\n" + TwoUpAndOk(channel, 1, kMidiChannelLimits) +
+                             TwoUpAndOk(length, 3, kMelodyLengthLimits) + "click 36 181\n" +
+                             "wait 9000\n";
+  const auto result = testing::RunQltScripted({"U"}, script);
+  EXPECT_EQ(result.status, 3);
+  // The note-ons (three bytes: status, note, velocity above 0) after START, by channel.
+  size_t start = 0;
+  for (size_t i = 0; i < result.trace.size(); ++i) {
+    if (result.trace[i].find(" input click 36 181") != std::string::npos) start = i;
+  }
+  ASSERT_GT(start, 0u);
+  std::vector<std::string> statuses;
+  for (size_t i = start; i + 2 < result.trace.size(); ++i) {
+    const std::string& line = result.trace[i];
+    const size_t at = line.find(" mpu 9");
+    if (at == std::string::npos) continue;
+    if (result.trace[i + 2].substr(result.trace[i + 2].size() - 2) == "00") continue;
+    statuses.push_back(line.substr(at + 5));
+    i += 2;
+  }
+  EXPECT_EQ(statuses, std::vector<std::string>(5, "92"));
 }
 
 }  // namespace
