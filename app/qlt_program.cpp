@@ -16,6 +16,7 @@
 #include "app/main_loop.h"
 #include "app/main_screen.h"
 #include "app/menu_slots.h"
+#include "app/options_hookup.h"
 #include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
 #include "core/random.h"
@@ -77,6 +78,7 @@ void CreateTopLevelObjects() {
   InstallRunProcedures();
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
+  InstallOptionsMenus();
   CreateMenuBar();
   DrawTitleBar();
   if (!ChooseUserAndLoadSettings()) {
