@@ -7,6 +7,7 @@
 #include "platform/host_midi.h"
 #include "platform/mpu401.h"
 #include "platform/pic.h"
+#include "platform/printer.h"
 #include "platform/program_exit.h"
 #include "platform/sb_dsp.h"
 #include "platform/sound_system.h"
@@ -37,7 +38,9 @@ Machine::Machine(MachineConfig config)
       display_(MakeHeadlessDisplay()),
       mpu401_(std::make_unique<Mpu401>(trace_)),
       sb_dsp_(std::make_unique<SbDsp>(trace_)),
-      pic_(std::make_unique<Pic>()) {
+      pic_(std::make_unique<Pic>()),
+      printer_(std::make_unique<Printer>(config_.printer, trace_, clock_)) {
+  disk = dos::DiskState::For(config_.disk);
   if (!config_.script_path.empty()) {
     try {
       script_ = std::make_unique<Script>(Script::Load(config_.script_path));
@@ -94,6 +97,7 @@ void Machine::Housekeeping() {
   if (mouse_.TakeWarp()) display_->WarpPointer(mouse_.x(), mouse_.y());
   host_midi_->Poll(mpu401_->uart_mode());
   sound_->Housekeeping();
+  printer_->Tick();
   Present(false);
 }
 

@@ -26,6 +26,7 @@ class HostMidi;
 class Script;
 class Mpu401;
 class Pic;
+class Printer;
 class SbDsp;
 class SoundSystem;
 
@@ -56,6 +57,7 @@ class Machine {
   SbDsp& sb_dsp() { return *sb_dsp_; }
   SoundSystem& sound() { return *sound_; }
   Pic& pic() { return *pic_; }
+  Printer& printer() { return *printer_; }
   HostMidi& host_midi() { return *host_midi_; }
   Display& display() { return *display_; }
   Script* script() { return script_.get(); }
@@ -89,6 +91,7 @@ class Machine {
   // critical-error hook.
   int pending_scan = -1;
   dos::CriticalErrorHook critical_error_hook;
+  dos::DiskState disk;
 
  private:
   void Housekeeping();
@@ -115,6 +118,7 @@ class Machine {
   std::unique_ptr<Mpu401> mpu401_;
   std::unique_ptr<SbDsp> sb_dsp_;
   std::unique_ptr<Pic> pic_;
+  std::unique_ptr<Printer> printer_;
   std::vector<int> started_notes_;
   uint64_t presented_generation_ = ~uint64_t(0);
   int64_t last_present_us_ = -1000000;
