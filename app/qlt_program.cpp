@@ -37,6 +37,7 @@
 #include "records/reports.h"
 #include "records/user_session.h"
 #include "core/clock.h"
+#include "platform/window_title.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
 #include "toolkit/color_scheme.h"
@@ -135,6 +136,8 @@ void ShowTopLevelObjects() {
 
 int Run(const std::vector<std::string>& words) {
   if (!GraphicsDetected()) throw pc::ProgramExit{1};
+  // The window opens with the first display mode; until a user is chosen it names the program.
+  pc::SetWindowTitle("Quaverlinthorp");
   const CommandLine line = ParseCommandLine(words);
   if (line.exit) throw pc::ProgramExit{line.exitStatus};
   if (!OpenDisplay(line.forced)) throw pc::ProgramExit{1};

@@ -200,7 +200,8 @@ std::vector<int> Machine::TakeStartedNotes() {
 
 void Machine::ModeOpened(int width, int height, bool monochrome) {
   if (config_.display == DisplayMode::Window && !window_opened_) {
-    std::unique_ptr<Display> window = MakeWindowDisplay("Quaverlinthorp");
+    std::unique_ptr<Display> window =
+        MakeWindowDisplay(window_title_.empty() ? config_.program_name : window_title_);
     host_midi_->SetWakeTarget(window.get());  // before the old display goes
     display_ = std::move(window);
     window_opened_ = true;
@@ -209,6 +210,11 @@ void Machine::ModeOpened(int width, int height, bool monochrome) {
   display_->ModeChanged(screen_);
   presented_generation_ = ~uint64_t(0);
   Present(true);
+}
+
+void Machine::SetWindowTitle(const std::string& title) {
+  window_title_ = title;
+  display_->SetTitle(title);
 }
 
 void Machine::WriteExitSnapshot() {

@@ -81,6 +81,8 @@ class Machine {
 
   // The mode that the graphics library opened.
   void ModeOpened(int width, int height, bool monochrome);
+  // The host window's title, now or when the window opens (the program's name until set).
+  void SetWindowTitle(const std::string& title);
 
   // Writes the snapshot (QLT_SNAP) if one was asked for; called once when the program ends.
   void WriteExitSnapshot();
@@ -108,6 +110,7 @@ class Machine {
   Keyboard scratch_keyboard_;
   std::unique_ptr<Display> display_;
   bool window_opened_ = false;
+  std::string window_title_;
   int presented_mouse_x_ = -1;
   int presented_mouse_y_ = -1;
   bool presented_cursor_ = false;

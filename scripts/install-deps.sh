@@ -8,8 +8,10 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libadplug-dev libjack-jackd2-dev jackd2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox x11-utils
   cups printer-driver-cups-pdf poppler-utils
+  pulseaudio pulseaudio-utils
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
