@@ -54,8 +54,9 @@ namespace {
 }
 
 // The users' files, charts and reports behind the main screen's menus and buttons and the quit.
+// A save action a test installed before the start is kept.
 void InstallRecordsActions() {
-  SetSettingsSaveAction(SaveChangedSettings);
+  if (InstalledSettingsSaveAction() == nullptr) SetSettingsSaveAction(SaveChangedSettings);
   InstallProgressChartAction(ShowChart);
   InstallCurrentOptionsAction(ListCurrentOptions);
   // A test may have installed its own end-of-run step to watch the run's counters.
@@ -150,6 +151,7 @@ int Run(const std::vector<std::string>& words) {
   MouseShow();
   InstallCriticalErrorHandler();
   SetFatalSilenceAction(SoundOff);
+  InstallRecordsActions();
 
   CreateTopLevelObjects();
   ShowTopLevelObjects();

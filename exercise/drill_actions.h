@@ -1,4 +1,5 @@
-// The actions of the exercise panel's replay, SKIP and ??? buttons during a run.
+// The actions of the exercise panel's replay, SKIP and ??? buttons during a run: the drill
+// sounded again, a new drill in its place, the answer shown.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 // the drill, the right one moves on); no OK message, the answer mark under the pointer instead.
 #include <gtest/gtest.h>
 
+#include <png.h>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "exercise/exercise_kinds.h"
 #include "exercise/run_exercise.h"
 #include "options/option_set.h"
+#include "platform/framebuffer.h"
 #include "tests/exercise/run_script.h"
 #include "tests/toolkit/toolkit_screen.h"
 
@@ -77,17 +80,30 @@ TEST(IdentityRun, EveryKindJudgesEachPickOnceUntilTheRightName) {
   }
 }
 
-// The colours under the answer mark's place while a pick is held at (x, y) and the script ends.
+// The colours under the answer mark's place while a pick is held at (x, y): the screen is
+// taken then ("snap"), and the button released.
 std::vector<int> MarkColours(const std::string& script, int x, int y) {
+  const std::string png = testing::WriteTempFile("held.png", "");
+  RunQltScripted({"U"}, script + "snap " + png + "\nrelease\nwait 100\n");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
   std::vector<int> colours(16, 0);
-  RunQltScripted({"U"}, script, {}, [&](pc::Machine& machine) {
-    const auto& screen = machine.screen();
-    for (int py = y - 10; py < y + 10; ++py) {
-      for (int px = x - 20; px < x + 10; ++px) {
-        ++colours[screen.pixels()[static_cast<size_t>(py * screen.width() + px)] & 15];
+  if (png_image_begin_read_from_file(&image, png.c_str()) == 0) {
+    ADD_FAILURE() << "no picture at " << png;
+    return colours;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
+  for (int py = y - 10; py < y + 10; ++py) {
+    for (int px = x - 20; px < x + 10; ++px) {
+      const uint8_t* p = &rgb[(static_cast<size_t>(py) * image.width + px) * 3];
+      const uint32_t value = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+      for (int c = 0; c < 16; ++c) {
+        if (pc::ColourToRgb(static_cast<uint8_t>(c), false) == value) ++colours[c];
       }
     }
-  });
+  }
   return colours;
 }
 
@@ -119,6 +135,32 @@ TEST(IdentityRun, APickShowsTheRightOrWrongMarkWhileTheButtonIsHeld) {
   const std::vector<int> onWrong = held(right == 0 ? 1 : 0);
   EXPECT_GT(onWrong[wrongColour], 20);
   EXPECT_EQ(onWrong[correctColour], 0);
+}
+
+// The instrument's part of the screen at the end of the script.
+std::vector<uint8_t> InstrumentArea(const std::string& script) {
+  std::vector<uint8_t> area;
+  RunQltScripted({"U"}, script, {}, [&](pc::Machine& machine) {
+    const auto& screen = machine.screen();
+    for (int y = kInstrumentY; y < kInstrumentY + kInstrumentH; ++y) {
+      for (int x = kInstrumentX; x < kInstrumentX + kInstrumentW; ++x) {
+        area.push_back(screen.pixels()[static_cast<size_t>(y * screen.width() + x)]);
+      }
+    }
+  });
+  return area;
+}
+
+TEST(IdentityRun, TheAnswerMenuLeavesTheInstrumentAsItWasWhenTheRunEnds) {
+  const std::string chosen = ChooseKind(12) + "wait 200\n";
+  const std::vector<uint8_t> before = InstrumentArea(chosen);
+  const std::string started = chosen + testing::kStart + testing::kCountdownAndDrill;
+  EXPECT_NE(InstrumentArea(started + "wait 200\n"), before) << "the menu is over the instrument";
+  // STOP; and a menu confirmed (YES), then left by a click beside it.
+  EXPECT_EQ(InstrumentArea(started + testing::kStart + "wait 200\n"), before);
+  EXPECT_EQ(InstrumentArea(started + "click 50 34\nwait 200\nclick 232 90\nwait 200\n" +
+                           "click 600 200\nwait 200\n"),
+            before);
 }
 
 TEST(IdentityRun, FeedbackIsAllowedOnlyForPlaybackKindsWithoutOptionX) {

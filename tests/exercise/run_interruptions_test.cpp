@@ -4,7 +4,11 @@
 // confirms), and the countdown's time on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/global_settings.h"
@@ -124,6 +128,62 @@ TEST(RunInput, AMenuEndsTheRunOnlyWhenTheUserConfirms) {
     ExpectCounters(log.entries()[0].counters, 1, 0, 1);
     EXPECT_EQ(log.entries()[0].drillCount, 3);
   }
+}
+
+TEST(RunInput, TheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
+  const std::string scaleItem = "click 530 95\nwait 200\n";
+  const std::string no = "click 448 151\nwait 200\n";
+  const std::string yes = "click 596 151\nwait 200\n";
+  {
+    SCOPED_TRACE("NO");
+    JudgedLog log;
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + no + testing::kReplay +
+                              "heard\n" + kNextDrill);
+    ASSERT_EQ(log.entries().size(), 1u);
+    ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
+  }
+  {
+    SCOPED_TRACE("YES");
+    JudgedLog log;
+    // The run ends and the item's editor opens (the scale dialog); a click beside it closes it.
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + yes +
+                              "click 100 60\nwait 200\n" + testing::kReplay + "heard\n" +
+                              kNextDrill);
+    EXPECT_TRUE(log.entries().empty());
+  }
+}
+
+// The longest time a note sounded on the MIDI interface, in hundredths.
+int LongestNote(const std::vector<std::string>& trace) {
+  std::vector<std::pair<int, int>> bytes;  // time, byte
+  for (const std::string& line : trace) {
+    const size_t at = line.find(" mpu ");
+    if (at == std::string::npos) continue;
+    bytes.emplace_back(std::stoi(line.substr(0, at)), std::stoi(line.substr(at + 5), nullptr, 16));
+  }
+  std::map<int, int> started;
+  int longest = 0;
+  for (size_t i = 0; i + 2 < bytes.size(); i += 3) {
+    const int note = bytes[i + 1].second;
+    if (bytes[i + 2].second != 0) {
+      started[note] = bytes[i].first;
+    } else if (started.count(note) != 0) {
+      longest = std::max(longest, bytes[i].first - started[note]);
+    }
+  }
+  return longest;
+}
+
+TEST(RunInput, WithOptionLEachAnsweredNoteSoundsForTwoSeconds) {
+  const std::string script = kSingleNotes + kCountdownAndDrill + "heard\n" + "wait 3000\n";
+  JudgedLog plainLog;
+  const int plain = LongestNote(RunQltScripted({"U"}, script).trace);
+  JudgedLog echoedLog;
+  const int echoed = LongestNote(RunQltScripted({"U", "L"}, script).trace);
+  EXPECT_LT(plain, 150);
+  EXPECT_GE(echoed, 199);
+  EXPECT_LE(echoed, 205);
+  EXPECT_EQ(echoedLog.entries().size(), 1u);
 }
 
 TEST(Countdown, LastsASecondPerCountAndAThirdOfOneForGo) {

@@ -6,7 +6,14 @@
 
 #include <string>
 
+#include "instruments/fretboard.h"
+#include "instruments/guitar_neck.h"
+#include "instruments/instrument_panel.h"
+#include "instruments/instrument_switch.h"
+#include "core/global_settings.h"
+#include "core/handles.h"
 #include "tests/exercise/run_script.h"
+#include "tests/toolkit/toolkit_screen.h"
 
 namespace qlt {
 namespace {
@@ -181,6 +188,51 @@ TEST(PlaybackRun, SingleNotesAnsweredOnThePiano) {
   ASSERT_EQ(log.entries().size(), 2u);
   ExpectCounters(log.entries()[0].counters, 0, 1, 0);
   ExpectCounters(log.entries()[1].counters, 1, 1, 1);
+}
+
+TEST(PlaybackRun, AKeyReplaysTheMelodyAndKeepsTheNotesAnsweredSoFar) {
+  const testing::Judged first = FirstDrill(1);
+  JudgedLog log;
+  std::string tail;
+  for (int i = 1; i < first.drillCount; ++i) tail += MidiNote(first.drill[static_cast<size_t>(i)]);
+  // The first note, a key (the melody again), then the others: one right answer.
+  RunQltScripted({"U"}, Start(1) + "heard +1\n" + kNextDrill + MidiNote(first.drill[0]) +
+                            "key a\nwait 3000\n" + tail + kNextDrill);
+  ASSERT_EQ(log.entries().size(), 2u);
+  ExpectCounters(log.entries()[1].counters, 1, 1, 1, 1);
+}
+
+// After the first judged answer the run goes on with the guitar; each judged answer is counted.
+std::vector<RunCounts> guitarLog;
+int16_t OnTheGuitarAfterTheFirst(const RunCounts& counts) {
+  if (guitarLog.empty()) SwitchInstrument(0);
+  guitarLog.push_back(counts);
+  return 0;
+}
+
+TEST(PlaybackRun, SingleNotesAnsweredOnTheGuitar) {
+  const testing::Judged first = FirstDrill(0);
+  // Where the fretboard plays the note on the sixteen-colour layout.
+  int x = 0, y = 0;
+  {
+    testing::ToolkitScreen screen;
+    auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", 0).As<InstrumentPanel>();
+    ASSERT_NE(panel->guitar, nullptr);
+    const auto* frets =
+        static_cast<const Fretboard*>(static_cast<GuitarNeck*>(panel->guitar)->frets);
+    int s = 0, f = 0;
+    ASSERT_TRUE(FretPositionOfNote(first.drill[0], s, f)) << first.drill[0];
+    x = frets->x + f * frets->cellWidth + frets->cellWidth / 2;
+    y = frets->y + s * frets->cellHeight + frets->cellHeight / 2;
+    Send(InstrumentPanelProc, "DESTROY", panel);
+  }
+  guitarLog.clear();
+  SetEndOfRunAction(OnTheGuitarAfterTheFirst);
+  RunQltScripted({"U"}, Start(0) + "heard +1\n" + kNextDrill + "click " + std::to_string(x) +
+                            " " + std::to_string(y) + "\n" + kNextDrill);
+  SetEndOfRunAction(nullptr);
+  ASSERT_EQ(guitarLog.size(), 2u);
+  ExpectCounters(guitarLog[1], 1, 1, 1);
 }
 
 }  // namespace

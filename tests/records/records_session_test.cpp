@@ -13,12 +13,21 @@
 #include "tests/support/qlt_run.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/list_menu.h"
+#include "toolkit/ok_cancel_bar.h"
 #include "toolkit/push_button.h"
+#include "toolkit/yes_no_panel.h"
+#include "toolkit/ok_panel.h"
+#include "records/exercise_summary.h"
+#include "records/post_exercise_panel.h"
+#include "records/progress_chart.h"
+#include "records/progress_file.h"
+#include "tests/exercise/run_script.h"
 
 namespace qlt {
 namespace {
 
 using testing::Bytes;
+namespace fs = std::filesystem;
 
 std::string Click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -147,13 +156,235 @@ TEST(Session, QuittingWithoutAChangeWritesNothing) {
   EXPECT_EQ(FilesIn(folder), 2u);
 }
 
-// The whole session: a new name, a run of 10 drills answered with `heard`, the summary, REPORT
-// to a file, PROGRESS, EXIT, QUIT with the save question, and a second run that lists the user
-// and charts one bar. It needs the exercise run and its drills in the program.
+// Where the Level entry's list has " Skill Level 2 ", and where YES and NO of a question opened
+// at a point lie.
+Point LevelTwo() {
+  testing::ToolkitScreen probe;
+  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
+  const char* const labels[] = {" Skill Level 1 ", " Skill Level 2 ", " Skill Level 3 ",
+                                " Skill Level 4 ", " Skill Level 5 ", " Skill Level 6 ", nullptr};
+  const ActionProc actions[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  auto* list = Send(ListMenuProc, "CREATE", "level menu", level->x, bar->y + bar->h,
+                    probe.scheme(), labels, actions)
+                   .As<ListMenu>();
+  const Point point{list->items[1]->x + 8, list->items[1]->y + 3};
+  Send(ListMenuProc, "DESTROY", list);
+  Send(MenuBarProc, "DESTROY", bar);
+  return point;
+}
+
+Point LevelEntry() {
+  testing::ToolkitScreen probe;
+  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
+  const Point point{level->x + level->w / 2, level->y + level->h / 2};
+  Send(MenuBarProc, "DESTROY", bar);
+  return point;
+}
+
+std::pair<Point, Point> YesNo(std::vector<const char*> lines, Point at) {
+  lines.push_back(nullptr);
+  testing::ToolkitScreen probe;
+  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), 1,
+                     probe.scheme(), nullptr)
+                    .As<YesNoPanel>();
+  const auto* bar = static_cast<const OkCancelBar*>(panel->pair);
+  const std::pair<Point, Point> buttons{{bar->okButton->x + 5, bar->okButton->y + 3},
+                                        {bar->cancelButton->x + 5, bar->cancelButton->y + 3}};
+  Send(YesNoPanelProc, "DESTROY", panel);
+  return buttons;
+}
+
+TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann"}));
+  const Point ann = UserListEntries({"Ann"})[0];
+  const Point level = LevelEntry();
+  const Point two = LevelTwo();
+  const Point quit = QuitEntry();
+  const Point overwriteYes =
+      YesNo({" This action will overwrite all ", " all of your current options.   ",
+             " Would you like to proceed with ", " the changes?                   "},
+            two)
+          .first;
+  const auto [saveYes, saveNo] = YesNo({" Save your option changes ", " to disk? "}, quit);
+  const std::string change = Click(ann.x, ann.y) + "wait 300\n" + Click(level.x, level.y) +
+                             Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+                             "wait 100\n" + Click(quit.x, quit.y);
+
+  const auto no = testing::RunQltScripted({}, change + Click(saveNo.x, saveNo.y) + "wait 100\n");
+  EXPECT_EQ(no.status, 0);
+  EXPECT_FALSE(fs::exists(folder / "USER1.CFG"));
+
+  const auto yes = testing::RunQltScripted({}, change + Click(saveYes.x, saveYes.y) + "wait 100\n");
+  EXPECT_EQ(yes.status, 0);
+  const Bytes file = testing::ReadBytes(folder / "USER1.CFG");
+  ASSERT_EQ(file.size(), 262u);
+  EXPECT_EQ(testing::WordAt(file, 20), 2) << "skill level";
+  EXPECT_EQ(testing::WordAt(file, 4), 4) << "level 2's melody length";
+  EXPECT_EQ(testing::WordAt(file, 12), 72);
+  EXPECT_EQ(testing::WordAt(file, 18), 4);
+  EXPECT_EQ(testing::WordAt(file, 232), 1);
+  EXPECT_EQ(testing::WordAt(file, 234), 1) << "the Melody exercise";
+  for (size_t offset : {0u, 2u, 86u, 112u, 114u, 236u, 238u}) {
+    EXPECT_EQ(testing::WordAt(file, offset), 0) << offset;
+  }
+  for (size_t offset = 240; offset < 262; offset += 2) EXPECT_EQ(testing::WordAt(file, offset), 0);
+
+  // The next run loads it: quitting again without a change writes nothing.
+  const auto stamp = fs::last_write_time(folder / "USER1.CFG");
+  const auto again = testing::RunQltScripted({}, Click(ann.x, ann.y) + "wait 300\n" +
+                                                     Click(quit.x, quit.y) + "wait 100\n");
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), file);
+  EXPECT_EQ(fs::last_write_time(folder / "USER1.CFG"), stamp);
+}
+
+// Where OK of a message opened at a point lies.
+Point OkOf(std::vector<const char*> lines, Point at) {
+  lines.push_back(nullptr);
+  testing::ToolkitScreen probe;
+  auto* panel = Send(OkPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), probe.scheme(),
+                     nullptr)
+                    .As<OkPanel>();
+  const Point ok{panel->okButton->x + 5, panel->okButton->y + 3};
+  Send(OkPanelProc, "DESTROY", panel);
+  return ok;
+}
+
+// The summary panel's buttons (the panel's place follows from its text's size alone).
+struct SummaryButtons {
+  Point report, progress, exit, next;
+};
+
+SummaryButtons SummaryPanelButtons() {
+  testing::ToolkitScreen probe;
+  const std::vector<std::string> lines = SummaryLines({10, 0, 10, 0}, 0, 0, 2);
+  std::vector<const char*> table;
+  for (const std::string& line : lines) table.push_back(line.c_str());
+  table.push_back(nullptr);
+  auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150, probe.maxY() / 2 - 25,
+                     table.data(), probe.scheme(), nullptr)
+                    .As<PostExercisePanel>();
+  auto at = [](const Object* b) { return Point{b->x + 5, b->y + 3}; };
+  const SummaryButtons buttons{at(panel->report), at(panel->progress), at(panel->exit),
+                               at(panel->next)};
+  Send(PostExercisePanelProc, "DESTROY", panel);
+  return buttons;
+}
+
+// OK of the progress chart opened at a point (moved to stay on the screen).
+Point ChartOk(Point at) {
+  testing::ToolkitScreen probe;
+  auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", at.x, at.y, probe.scheme(),
+                     nullptr)
+                    .As<ProgressChart>();
+  const Point ok{chart->okButton->x + 5, chart->okButton->y + 3};
+  Send(ProgressChartProc, "DESTROY", chart);
+  return ok;
+}
+
+// The whole session: a new name, a change of level, a run of 10 single-note drills answered with
+// `heard`, the summary, REPORT to the printer file, PROGRESS, EXIT, QUIT with the save question;
+// then a second run that lists the user and opens the chart of the exercise with its one bar.
 TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
-  GTEST_SKIP() << "needs the exercise run (exercise panel, controller and its end-of-run "
-                  "slot: branch run) and the drill generators and players (branch theory) in "
-                  "the program; enabled when they are merged";
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const Point level = LevelEntry();
+  const Point two = LevelTwo();
+  const Point quit = QuitEntry();
+  const Point overwriteYes =
+      YesNo({" This action will overwrite all ", " all of your current options.   ",
+             " Would you like to proceed with ", " the changes?                   "},
+            two)
+          .first;
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
+                                " this last exercise? "},
+                               summary.report)
+                             .first;
+  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
+                                 " properly configured. ", " "},
+                                {640 / 2 - 100, 350 / 2 - 20});
+  const Point chartOk = ChartOk(summary.progress);
+  const Point saveYes = YesNo({" Save your option changes ", " to disk? "}, quit).first;
+
+  std::string first = "wait 300\ntype Alice\nwait 50\nkey Enter\nwait 300\n";
+  first += Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+           "wait 100\n";
+  first += testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) first += std::string("heard\n") + testing::kNextDrill;
+  first += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
+           Click(printCheck.x, printCheck.y) + "wait 200\n";
+  first += Click(summary.progress.x, summary.progress.y) + "snap " +
+           (folder.parent_path() / "first_chart.png").string() + "\n" +
+           Click(chartOk.x, chartOk.y) + Click(summary.exit.x, summary.exit.y) + "wait 300\n";
+  first += Click(quit.x, quit.y) + Click(saveYes.x, saveYes.y) + "wait 100\n";
+  const auto run1 = testing::RunQltScripted({}, first);
+  EXPECT_EQ(run1.status, 0) << "the session ends with QUIT";
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Alice"}));
+
+  // One record of exercise 0; its score is the summary's and the report's.
+  const auto records = DecodeProgressRecords(testing::ReadBytes(folder / "USER1.PRG"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].exercise, 0);
+  EXPECT_GT(records[0].score, 0);
+  const Bytes printed = testing::ReadBytes(folder / "QLT.PRN");
+  const std::string report(printed.begin(), printed.end());
+  EXPECT_NE(report.find("Quaverlinthorp EXERCISE REPORT"), std::string::npos);
+  EXPECT_NE(report.find("                    User: Alice               \r\n"), std::string::npos);
+  EXPECT_NE(report.find("                    Exercise: SINGLE NOTE\r\n"), std::string::npos);
+  EXPECT_NE(report.find("  Drills presented:   10\r\n  Mistakes:    0\r\n"), std::string::npos);
+  char score[48];
+  std::snprintf(score, sizeof score, "  Progress Score: %6.1f\r\n", records[0].score / 10.0);
+  EXPECT_NE(report.find(score), std::string::npos) << report;
+  // The level change was saved.
+  const Bytes settings = testing::ReadBytes(folder / "USER1.CFG");
+  ASSERT_EQ(settings.size(), 262u);
+  EXPECT_EQ(testing::WordAt(settings, 20), 2);
+  EXPECT_EQ(testing::WordAt(settings, 234), 0) << "the single-note exercise";
+
+  // The second run: the list, Alice, the Progress pull-down's Single Note chart.
+  const Point alice = UserListEntries({"Alice"})[0];
+  const std::string second = Click(alice.x, alice.y) + "wait 300\nclick 370 34\nwait 50\n" +
+                             "click 380 57\nwait 100\nsnap " +
+                             (folder.parent_path() / "second_chart.png").string() + "\n";
+  const auto run2 = testing::RunQltScripted({}, second);
+  EXPECT_EQ(run2.status, 3);
+  EXPECT_EQ(globalSettings.currentUser, 1);
+  EXPECT_TRUE(fs::exists(folder.parent_path() / "second_chart.png"));
+}
+
+TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point quit = QuitEntry();
+  // Melody, the default exercise, answered by ear: the run sets only run-time words.
+  std::string script = std::string(testing::kStart) + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
+  script += Click(summary.exit.x, summary.exit.y) + "wait 300\n" + Click(quit.x, quit.y) +
+            "wait 100\n";
+  const auto run = testing::RunQltScripted({"U"}, script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_FALSE(fs::exists(folder / "USER1.CFG")) << "nothing changed, nothing written";
+  const auto records = DecodeProgressRecords(testing::ReadBytes(folder / "USER1.PRG"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].exercise, 1);
+
+  // A drive not ready at the first file access (the name file): the disk question in the middle
+  // of the screen; YES tries again and the program goes on to the name entry.
+  const Point retry = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
+                             "                         "},
+                            {640 / 2 - 100, 350 / 2 - 50})
+                          .first;
+  const auto notReady = testing::RunQltScripted(
+      {}, Click(retry.x, retry.y) + "wait 300\ntype Bo\nwait 50\nkey Enter\nwait 100\n",
+      [](pc::MachineConfig& config) { config.disk = pc::DiskMode::NotReady; });
+  EXPECT_EQ(notReady.status, 3);
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Bo"}));
 }
 
 }  // namespace
