@@ -12,12 +12,10 @@
 #include "exercise/exercise_kinds.h"
 #include "exercise/menu_answer.h"
 #include "exercise/note_sequence_proc.h"
-#include "exercise/option_items.h"
 #include "exercise/played_answer.h"
 #include "exercise/response_stopwatch.h"
 #include "exercise/run_hooks.h"
 #include "exercise/run_procedures.h"
-#include "exercise/scale_dialog.h"
 #include "platform/graphics.h"
 #include "toolkit/message_panels.h"
 
@@ -144,7 +142,6 @@ void InstallRunProcedures() {
   InstallAnswerMenu(Family::Elevenths, EleventhAnswerMenu);
   InstallAnswerMenu(Family::Thirteenths, ThirteenthAnswerMenu);
   InstallAnswerMenu(Family::Scales, ScaleAnswerMenu);
-  InstallOptionEditor(OptionEditor::ScalePicker, PickScale);
 }
 
 }  // namespace qlt

@@ -13,9 +13,8 @@ int16_t RunExercise();
 // 1 when the OK and OOPS messages are shown: not with option X, not in the identity exercises.
 int16_t FeedbackAllowed();
 
-// Installs the run's procedures where the drill set-up finds them: the two answer collectors,
-// the families' answer menus and the scale dialog behind the " Scale " option item. Called once
-// at start, before the first set-up.
+// Installs the run's procedures where the drill set-up finds them: the two answer collectors
+// and the families' answer menus. Called once at start, before the first set-up.
 void InstallRunProcedures();
 
 }  // namespace qlt
