@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(QLT_APP_ID org.quaverlinthorp.Quaverlinthorp)
 set(QLT_PACKAGING_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 
-install(TARGETS QLT midimon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS QLT midimon qltstats RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The command the desktop entry runs: QLT in the user's data folder.
 install(PROGRAMS ${QLT_PACKAGING_DIR}/qlt DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -14,7 +14,7 @@ install(FILES ${QLT_HELP_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quaverlinth
 
 # Man pages, compressed as Debian keeps them (-n: no time stamp, the same bytes every build).
 set(QLT_MAN_PAGES)
-foreach(page QLT.1 midimon.1 qlt.1)
+foreach(page QLT.1 midimon.1 qlt.1 qltstats.1)
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/packaging/man/${page}.gz)
   add_custom_command(
     OUTPUT ${compressed}

@@ -133,7 +133,7 @@ TEST(RecordsGallery, Panels) {
 
     Desk(screen);
     UserNameTable table;
-    for (const char* name : {"Ann", "Bob", "Cy"}) AddName(table, name);
+    for (const char* name : {"Ann", "Bob", "Cy", "Dee", "Ed"}) AddName(table, name);
     const std::vector<std::string> entries = BuildUserList(table);
     const auto entryTable = Table(entries);
     auto* select = Send(UserSelectPanelProc, "CREATE", "user name", 20, 5, welcome,
