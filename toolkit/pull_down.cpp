@@ -21,8 +21,10 @@ int16_t PullDown(const char* name, int x, int y, const ColorScheme* scheme,
     const int16_t hit = Send(ListMenuProc, "ACT", list).word();
     if (hit >= 0) chosen = hit;
     if (kind == PullDownKind::SingleShot) break;
-    // An event on the frame reached no item; it is dropped so the next one decides.
-    input.Send("RESET");
+    // An event on the frame reached no item; it is dropped so the next one decides. An item
+    // consumed its own event, so one held now came while its action ran (the click that closed
+    // a pop-up the action opened) and decides next, here or in the caller.
+    if (hit < 0) input.Send("RESET");
   }
   return chosen;
 }

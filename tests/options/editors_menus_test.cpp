@@ -190,6 +190,54 @@ TEST(OptionsMenuTest, AnEntryEditsItsFieldAndTheMenuStaysOpen) {
   EXPECT_EQ(setups, 1);
 }
 
+// The click that closes a sub-menu or an editor is not lost: the Options menu sees it next.
+// One click outside closes the whole cascade; a click on another Options entry beside the open
+// Interface menu runs that entry at once.
+TEST(OptionsMenuTest, TheClickThatClosesASubMenuReachesTheOptionsMenu) {
+  const Spot interface = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 0);
+  const Spot length = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 3);
+  // Left of the Interface menu, which opens at the click on its entry.
+  const Spot besideInterface{120, length.y};
+  ASSERT_LT(besideInterface.x, interface.x);
+  Object right, ok;
+  {
+    EditorScreen probe;
+    auto* e = Send(ValueEditorProc, "CREATE", "length", besideInterface.x, besideInterface.y, 3,
+                   2, 16, probe.scheme(), nullptr)
+                  .As<ValueEditor>();
+    right = *e->rightArrow;
+    ok = *e->bar->okButton;
+    Send(ValueEditorProc, "DESTROY", e);
+  }
+  struct Case {
+    const char* name;
+    std::string script;
+    int16_t length;
+  };
+  const Case cases[] = {
+      {"one click outside closes both menus",
+       ClickAt(interface.x, interface.y) + ClickAt(600, 300), 3},
+      {"a click on Melody Length beside the Interface menu opens its editor",
+       ClickAt(interface.x, interface.y) + ClickAt(besideInterface.x, besideInterface.y) +
+           ClickOn(&right) + ClickOn(&ok) + ClickAt(600, 300),
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorScreen s(DisplayCase{}, c.script);
+    s.options().melodyLength = 3;
+    s.options().exerciseSetup = CountSetup;
+    setups = 0;
+    const std::vector<uint8_t> before = s.screen().Pixels();
+    int16_t answer = 0;
+    EXPECT_NO_THROW(answer = OptionsMenu(109, 46)) << "still open when the script ran out";
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(s.options().melodyLength, c.length);
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(s.screen().Pixels(), before);
+  }
+}
+
 TEST(OptionsMenuTest, TheInterfaceMenuTopIsTheMenuBarsBottomOnTheTwoColourLayout) {
   for (const DisplayCase& display : {DisplayCase{1}, DisplayCase{2}}) {
     SCOPED_TRACE(display.kind);
