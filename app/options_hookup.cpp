@@ -16,13 +16,11 @@
 namespace qlt {
 
 void InstallOptionsMenus() {
-  InstallOptionsMenuAction(OptionsMenuItem::Interface, InterfaceMenu);
-  InstallOptionsMenuAction(OptionsMenuItem::Range, EditRange);
-  InstallOptionsMenuAction(OptionsMenuItem::Scale, EditScale);
-  InstallOptionsMenuAction(OptionsMenuItem::MelodyLength, EditMelodyLength);
-  InstallOptionsMenuAction(OptionsMenuItem::IncludedChords, IncludedChordsMenu);
-  InstallOptionsMenuAction(OptionsMenuItem::IncludedScales, EditIncludedScales);
-  InstallOptionsMenuAction(OptionsMenuItem::MidiChannel, EditMidiChannel);
+  // The pull-down's items are the Options menu's, in the same order.
+  static_assert(static_cast<int>(OptionsMenuItem::Count) == kOptionsMenuItemCount);
+  for (int item = 0; item < static_cast<int>(OptionsMenuItem::Count); ++item) {
+    InstallOptionsMenuAction(static_cast<OptionsMenuItem>(item), kOptionsMenuActions[item]);
+  }
   InstallSoundHardwareActions(SoundOff, SelectSoundHardware);
   InstallChecklistClass(ChecklistProc);
   InstallScaleEditor(PickScale);

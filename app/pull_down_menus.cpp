@@ -9,6 +9,7 @@
 #include "core/option_set_record.h"
 #include "options/exercise_setups.h"
 #include "options/level_menu.h"
+#include "options/options_menus.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/pull_down.h"
@@ -84,12 +85,7 @@ const ActionProc kProgressActions[] = {
     Chart<0>, Chart<1>, Chart<2>, ChordSizes<kChordCompositionCharts>, Chart<8>, Chart<9>,
     ChordSizes<kChordIdentityCharts>, Chart<15>, nullptr};
 
-// Options: the options menus' items.
-const char* const kOptionsLabels[] = {" Interface       ", " Range           ",
-                                      " Scale           ", " Melody Length   ",
-                                      " Included Chords ", " Included Scales ",
-                                      " MIDI Channel    ", nullptr};
-
+// Options: the Options menu's labels, each item running the action installed for it.
 template <OptionsMenuItem Item>
 int16_t OptionsItem() {
   return RunOptionsMenuAction(Item);
@@ -117,7 +113,7 @@ int16_t ExercisesPullDown() {
 }
 
 int16_t OptionsPullDown() {
-  PullDownBelow(MenuEntry::Options, "exercise menu", kOptionsLabels, kOptionsActions,
+  PullDownBelow(MenuEntry::Options, "exercise menu", kOptionsMenuLabels, kOptionsActions,
                 PullDownKind::Sticky);
   SetUpCurrentExercise();
   return 1;

@@ -15,13 +15,12 @@
 
 namespace qlt {
 
-const char* const kOptionsMenuLabels[] = {
+const char* const kOptionsMenuLabels[kOptionsMenuItemCount + 1] = {
     " Interface       ", " Range           ", " Scale           ", " Melody Length   ",
     " Included Chords ", " Included Scales ", " MIDI Channel    ", nullptr};
-const ActionProc kOptionsMenuActions[] = {InterfaceMenu,      EditRange,
-                                          EditScale,          EditMelodyLength,
-                                          IncludedChordsMenu, EditIncludedScales,
-                                          EditMidiChannel,    nullptr};
+const ActionProc kOptionsMenuActions[kOptionsMenuItemCount + 1] = {
+    InterfaceMenu,      EditRange,          EditScale,       EditMelodyLength,
+    IncludedChordsMenu, EditIncludedScales, EditMidiChannel, nullptr};
 
 const char* const kInterfaceMenuLabels[] = {
     " Instrument             ", " Exercise Length        ", " Pre-exercise Countdown ",

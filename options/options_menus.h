@@ -23,8 +23,9 @@ int16_t InstrumentMenu();
 int16_t EditScale();
 
 // Labels and actions of each menu, in list order, ended by nullptr.
-extern const char* const kOptionsMenuLabels[];
-extern const ActionProc kOptionsMenuActions[];
+inline constexpr int kOptionsMenuItemCount = 7;
+extern const char* const kOptionsMenuLabels[kOptionsMenuItemCount + 1];
+extern const ActionProc kOptionsMenuActions[kOptionsMenuItemCount + 1];
 extern const char* const kInterfaceMenuLabels[];
 extern const ActionProc kInterfaceMenuActions[];
 extern const char* const kIncludedChordsMenuLabels[];
