@@ -78,16 +78,7 @@ Answer Create(const char* name, const Args& args) {
   if (const OptionSet* options = CurrentOptions()) {
     notes = SaneRange(options->lowNote, options->rootNote, options->highNote);
   }
-  Build(e, scheme, notes);
-  while (!FitsOnScreen(e->x, e->y, e->w, e->h)) {
-    int16_t x = e->x;
-    int16_t y = e->y;
-    if (!RefitOnScreen(x, y, e->w, e->h)) break;  // at the origin and still too large
-    DestroyParts(e);
-    e->x = x;
-    e->y = y;
-    Build(e, scheme, notes);
-  }
+  BuildOnScreen(*e, [&] { Build(e, scheme, notes); }, [&] { DestroyParts(e); });
   return Answer(e);
 }
 

@@ -76,16 +76,7 @@ Answer Create(const char* name, const Args& args) {
   e->bw = 2;
   e->savedValue = value;
   e->value = std::clamp(value, e->minimum, e->maximum);
-  Build(e, scheme);
-  while (!FitsOnScreen(e->x, e->y, e->w, e->h)) {
-    int16_t x = e->x;
-    int16_t y = e->y;
-    if (!RefitOnScreen(x, y, e->w, e->h)) break;  // at the origin and still too large
-    DestroyParts(e);
-    e->x = x;
-    e->y = y;
-    Build(e, scheme);
-  }
+  BuildOnScreen(*e, [&] { Build(e, scheme); }, [&] { DestroyParts(e); });
   e->step = 1;
   return Answer(e);
 }

@@ -81,16 +81,7 @@ Answer Create(Target target, const Args& args) {
   viewer->pattern = scheme->listPattern;
   viewer->firstShown = 0;
   Update(viewer);
-  for (;;) {
-    BuildParts(viewer, scheme);
-    if (FitsOnScreen(viewer->x, viewer->y, viewer->w, viewer->h)) break;
-    int16_t x = viewer->x;
-    int16_t y = viewer->y;
-    if (!RefitOnScreen(x, y, viewer->w, viewer->h)) break;  // larger than the screen
-    DestroyParts(viewer);
-    viewer->x = x;
-    viewer->y = y;
-  }
+  BuildOnScreen(*viewer, [&] { BuildParts(viewer, scheme); }, [&] { DestroyParts(viewer); });
   return Answer(viewer);
 }
 

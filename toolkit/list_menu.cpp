@@ -67,16 +67,7 @@ Answer Create(Target target, const Args& args) {
     delete list;
     throw ProtocolError("a list menu needs at least one label");
   }
-  for (;;) {
-    BuildItems(list, scheme);
-    if (FitsOnScreen(list->x, list->y, list->w, list->h)) break;
-    int16_t x = list->x;
-    int16_t y = list->y;
-    if (!RefitOnScreen(x, y, list->w, list->h)) break;  // larger than the screen
-    DestroyItems(list);
-    list->x = x;
-    list->y = y;
-  }
+  BuildOnScreen(*list, [&] { BuildItems(list, scheme); }, [&] { DestroyItems(list); });
   return Answer(list);
 }
 
