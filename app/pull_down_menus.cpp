@@ -113,10 +113,8 @@ int16_t ExercisesPullDown() {
 }
 
 int16_t OptionsPullDown() {
-  PullDownBelow(MenuEntry::Options, "exercise menu", kOptionsMenuLabels, kOptionsActions,
-                PullDownKind::Sticky);
-  SetUpCurrentExercise();
-  return 1;
+  const Place place = BelowEntry(MenuEntry::Options);
+  return OptionsMenu(place.x, place.y, kOptionsActions);
 }
 
 int16_t LevelPullDown() {

@@ -20,7 +20,7 @@ void EditValue(const char* name, int16_t& field, const ValueLimits& limits,
                ChoiceActionProc change) {
   const Object* place = ClickPlace();
   auto* editor = Send(ValueEditorProc, "CREATE", name, place->x, place->y, field, limits.minimum,
-                      limits.maximum, MainScheme(), change)
+                      limits.maximum, ColorMap(), change)
                      .As<ValueEditor>();
   editor->step = limits.step;
   OpenEditor(ValueEditorProc, editor,
@@ -63,7 +63,7 @@ int16_t EditMidiChannel() {
 int16_t EditRange() {
   const Object* place = ClickPlace();
   auto* editor =
-      Send(RangeEditorProc, "CREATE", "range", place->x, place->y, MainScheme(), nullptr)
+      Send(RangeEditorProc, "CREATE", "range", place->x, place->y, ColorMap(), nullptr)
           .As<RangeEditor>();
   OpenEditor(RangeEditorProc, editor, [&] { Send(RangeEditorProc, "ACT", editor); });
   return 1;

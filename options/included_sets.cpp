@@ -88,7 +88,7 @@ int16_t EditIncludedSet(const char* name, const char* const* labels, int16_t* fl
   if (checklist == nullptr) return 1;
   const Object* place = ClickPlace();
   Object* list = Send(checklist, "CREATE", name, place->x, place->y, labels,
-                      static_cast<const int16_t*>(flags), MainScheme(), nullptr)
+                      static_cast<const int16_t*>(flags), ColorMap(), nullptr)
                      .instance();
   Send(checklist, "at least one", list, required);
   OpenEditor(checklist, list, [&] { Send(checklist, "ACT", list, flags); });

@@ -48,13 +48,13 @@ namespace {
 void AtClick(const char* name, const char* const* labels, const ActionProc* actions,
              PullDownKind kind) {
   const Object* place = ClickPlace();
-  PullDown(name, place->x, place->y, MainScheme(), labels, actions, kind);
+  PullDown(name, place->x, place->y, ColorMap(), labels, actions, kind);
 }
 
 }  // namespace
 
-int16_t OptionsMenu(int16_t x, int16_t y) {
-  PullDown("exercise menu", x, y, MainScheme(), kOptionsMenuLabels, kOptionsMenuActions,
+int16_t OptionsMenu(int16_t x, int16_t y, const ActionProc* actions) {
+  PullDown("exercise menu", x, y, ColorMap(), kOptionsMenuLabels, actions,
            PullDownKind::Sticky);
   const OptionSet* options = CurrentOptions();
   if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
@@ -69,7 +69,7 @@ int16_t InterfaceMenu() {
       y = static_cast<int16_t>(bar.instance->y + bar.instance->h);
     }
   }
-  PullDown("opt inst", place->x, y, MainScheme(), kInterfaceMenuLabels, kInterfaceMenuActions,
+  PullDown("opt inst", place->x, y, ColorMap(), kInterfaceMenuLabels, kInterfaceMenuActions,
            PullDownKind::Sticky);
   return 1;
 }

@@ -10,8 +10,9 @@
 namespace qlt {
 
 // The Options menu ("exercise menu") at (x, y), staying open while clicks land on it; then the
-// option set's exerciseSetup runs, if there is one. Answers 1.
-int16_t OptionsMenu(int16_t x, int16_t y);
+// option set's exerciseSetup runs, if there is one. Answers 1. `actions` are the entries'
+// actions in list order: the menus' own, or those the menu bar installed for its pull-down.
+int16_t OptionsMenu(int16_t x, int16_t y, const ActionProc* actions);
 // "opt inst" at the last click (on the two-colour layout its top is the menu bar's bottom),
 // staying open.
 int16_t InterfaceMenu();

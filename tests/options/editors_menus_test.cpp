@@ -160,7 +160,7 @@ TEST(OptionsMenuTest, ClosingTheMenuSetsTheExerciseUpAgainEvenWithoutAChange) {
   s.options().exerciseSetup = CountSetup;
   setups = 0;
   const std::vector<uint8_t> before = s.screen().Pixels();
-  EXPECT_EQ(OptionsMenu(109, 46), 1);
+  EXPECT_EQ(OptionsMenu(109, 46, kOptionsMenuActions), 1);
   EXPECT_EQ(setups, 1);
   EXPECT_EQ(s.screen().Pixels(), before) << "the screen under the menu is back";
 }
@@ -185,7 +185,7 @@ TEST(OptionsMenuTest, AnEntryEditsItsFieldAndTheMenuStaysOpen) {
   s.options().melodyLength = 3;
   s.options().exerciseSetup = CountSetup;
   setups = 0;
-  EXPECT_EQ(OptionsMenu(109, 46), 1);
+  EXPECT_EQ(OptionsMenu(109, 46, kOptionsMenuActions), 1);
   EXPECT_EQ(s.options().melodyLength, 5);
   EXPECT_EQ(setups, 1);
 }
@@ -230,7 +230,7 @@ TEST(OptionsMenuTest, TheClickThatClosesASubMenuReachesTheOptionsMenu) {
     setups = 0;
     const std::vector<uint8_t> before = s.screen().Pixels();
     int16_t answer = 0;
-    EXPECT_NO_THROW(answer = OptionsMenu(109, 46)) << "still open when the script ran out";
+    EXPECT_NO_THROW(answer = OptionsMenu(109, 46, kOptionsMenuActions)) << "still open when the script ran out";
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(s.options().melodyLength, c.length);
     EXPECT_EQ(setups, 1);
