@@ -2,10 +2,19 @@
 #include "toolkit/pull_down.h"
 
 #include "core/handles.h"
+#include "core/input_state.h"
 #include "toolkit/list_menu.h"
 #include "toolkit/pop_up.h"
 
 namespace qlt {
+namespace {
+
+bool PressHeld(const Handle& input) {
+  const auto* state = static_cast<const InputState*>(input.instance);
+  return state->pending == 0 && state->kind == kMousePress;
+}
+
+}  // namespace
 
 int16_t PullDown(const char* name, int x, int y, const ColorScheme* scheme,
                  const char* const* labels, const ActionProc* actions, PullDownKind kind) {
@@ -22,9 +31,10 @@ int16_t PullDown(const char* name, int x, int y, const ColorScheme* scheme,
     if (hit >= 0) chosen = hit;
     if (kind == PullDownKind::SingleShot) break;
     // An event on the frame reached no item; it is dropped so the next one decides. An item
-    // consumed its own event, so one held now came while its action ran (the click that closed
-    // a pop-up the action opened) and decides next, here or in the caller.
-    if (hit < 0) input.Send("RESET");
+    // consumed its own event, so a press held now came while its action ran (the click that
+    // closed a pop-up the action opened) and decides next, here or in the caller. A key held
+    // then is dropped: it carries the position of the click before it, on the item just run.
+    if (hit < 0 || !PressHeld(input)) input.Send("RESET");
   }
   return chosen;
 }

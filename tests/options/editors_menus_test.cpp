@@ -238,6 +238,25 @@ TEST(OptionsMenuTest, TheClickThatClosesASubMenuReachesTheOptionsMenu) {
   }
 }
 
+// A key closes the Instrument menu and is dropped: it is no click on the Interface menu's
+// Instrument entry (where the last click was), so the Instrument menu does not open again, and
+// the next click at the Guitar's place lands on the Interface menu (Exercise Length).
+TEST(OptionsMenuTest, AKeyThatClosesASubMenuRunsNothingBelowIt) {
+  const Spot interface = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 0);
+  const Spot instrument =
+      ItemMiddle(kInterfaceMenuLabels, kInterfaceMenuActions, interface.x, interface.y, 0);
+  const Spot guitar = ItemMiddle(kInstrumentMenuLabels, kInstrumentMenuActions, instrument.x,
+                                 instrument.y, 0);
+  EditorScreen s(DisplayCase{}, ClickAt(interface.x, interface.y) +
+                                    ClickAt(instrument.x, instrument.y) + "wait 200\nkey a\nwait 200\n" +
+                                    ClickAt(guitar.x, guitar.y) + ClickAt(600, 300));
+  InstrumentScreen main(s, kPiano);
+  int16_t answer = 0;
+  EXPECT_NO_THROW(answer = OptionsMenu(109, 46, kOptionsMenuActions));
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(main.kind(), kPiano);
+}
+
 TEST(OptionsMenuTest, TheInterfaceMenuTopIsTheMenuBarsBottomOnTheTwoColourLayout) {
   for (const DisplayCase& display : {DisplayCase{1}, DisplayCase{2}}) {
     SCOPED_TRACE(display.kind);
