@@ -20,7 +20,8 @@ class Display {
   virtual void Present(const FrameBuffer& frame, const MouseDriver& mouse) = 0;
   // Takes the host's pending events; answers false when the user closed the window.
   virtual bool PumpEvents(MouseDriver& mouse, Keyboard& keyboard) = 0;
-  // Waits up to timeout_ms for a host event (or a Wake); headless displays just sleep.
+  // Waits up to timeout_ms (negative: no limit) for a host event or a Wake; a Wake that came
+  // since the last wait ends it at once. Headless displays just sleep.
   virtual void WaitForEvent(int timeout_ms) = 0;
   // Thread-safe: ends a WaitForEvent early (host MIDI input arrived).
   virtual void Wake() = 0;

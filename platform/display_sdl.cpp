@@ -208,7 +208,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
   Point size = display->ComfortableSize(display->screen_w_, display->screen_h_);
   display->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                              SDL_WINDOW_HIDDEN));
   if (!display->window_) {
     error = SDL_GetError();
     return nullptr;
@@ -223,6 +224,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     error = SDL_GetError();
     return nullptr;
   }
+  // Shown only now: making a renderer may replace the window (to give it an OpenGL context), and
+  // a window mapped before that would flash on the desktop and go.
+  SDL_ShowWindow(display->window_.get());
   display->wake_event_ = SDL_RegisterEvents(1);
   // The program draws its own pointer; the host's would be a second one.
   SDL_ShowCursor(SDL_DISABLE);
@@ -409,9 +413,13 @@ bool SdlDisplay::PumpEvents(MouseDriver& mouse, Keyboard& keyboard) {
 }
 
 void SdlDisplay::WaitForEvent(int timeout_ms) {
-  if (closed_ || timeout_ms <= 0) return;
+  if (closed_ || timeout_ms == 0) return;
   // Only waits: the events stay queued for the next pump.
-  SDL_WaitEventTimeout(nullptr, timeout_ms);
+  if (timeout_ms < 0) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    SDL_WaitEventTimeout(nullptr, timeout_ms);
+  }
 }
 
 void SdlDisplay::Wake() {

@@ -76,12 +76,13 @@ class AlsaMidiPorts final : public HostMidiPorts {
   }
 
   MidiSystem system() const override { return MidiSystem::Alsa; }
+  bool AnnouncesPorts() const override { return false; }
   std::vector<std::string> Sources() override { return PortNames(source_lister_); }
   std::vector<std::string> Destinations() override { return PortNames(destination_lister_); }
 
   bool Listen(const std::string& source) override {
     auto prepare = [this](RtMidiIn& port) {
-      port.ignoreTypes(true, true, true);  // system exclusive, clock and sensing mean nothing here
+      port.ignoreTypes(false, false, false);  // every byte: each program filters what it must
       port.setCallback(&AlsaMidiPorts::Received, this);
     };
     auto port = OpenByName<RtMidiIn>(client_, source, prepare, kInputPortName);

@@ -19,12 +19,14 @@ Machine* g_current = nullptr;
 
 constexpr int64_t kPumpInterval_us = 1000;
 constexpr int64_t kPresentInterval_us = 16667;  // 60 frames a second at most
-// An input poll that finds nothing sleeps until a host event (or Wake) or this long: briefly while
-// the program is timing something (it read the clock lately), longer while it only waits for
-// input, which the host event ends at once anyway.
+// An input poll that finds nothing sleeps until a host event (or Wake): at most this long while
+// the program is timing something (it read the clock lately); with no limit while it only waits
+// for input, unless the window owes a frame or the host ports are due for a rescan.
 constexpr int kTimedIdleWait_ms = 2;
-constexpr int kInputIdleWait_ms = 25;
 constexpr int64_t kTimingWindow_us = 100000;
+// Host MIDI that came in keeps every idle wait open until the program reads a MIDI interface; a
+// program that does not read one within this time (a menu that takes no notes) waits as usual.
+constexpr int64_t kUnreadInputGrace_us = 50000;
 
 }  // namespace
 
@@ -64,6 +66,9 @@ Machine::Machine(MachineConfig config)
       config_, SoundSystem::Wiring{clock_, trace_, io_, memory_, *mpu401_, *sb_dsp_,
                                    [this](int note) { NoteStarted(note); }});
   host_midi_ = std::make_unique<HostMidi>(config_, midi_inputs_);
+  io_.SetReadObserver([this](const IoDevice& device) {
+    if (&device == mpu401_.get() || &device == sb_dsp_.get()) HostInputSeen();
+  });
   host_midi_->SetWakeTarget(display_.get());
   host_midi_->ListenTo(mpu401_->output());
   host_midi_->ListenTo(sb_dsp_->output());
@@ -96,12 +101,14 @@ void Machine::Housekeeping() {
   Present(false);
 }
 
+bool Machine::FrameChanged() const {
+  return screen_.generation() != presented_generation_ || mouse_.x() != presented_mouse_x_ ||
+         mouse_.y() != presented_mouse_y_ || mouse_.cursor_visible() != presented_cursor_;
+}
+
 void Machine::Present(bool force) {
   if (!window_opened_ || screen_.empty()) return;
-  const bool changed = screen_.generation() != presented_generation_ ||
-                       mouse_.x() != presented_mouse_x_ || mouse_.y() != presented_mouse_y_ ||
-                       mouse_.cursor_visible() != presented_cursor_;
-  if (!changed && !force) return;
+  if (!FrameChanged() && !force) return;
   const int64_t now = clock_.now_us();
   if (!force && now - last_present_us_ < kPresentInterval_us) return;
   last_present_us_ = now;
@@ -122,14 +129,44 @@ void Machine::InputPoll() {
   ServiceInterrupts();
 }
 
-void Machine::InputIdle() {
+void Machine::HostInputSeen() {
+  // Loaded before the device is read: a message counted later is still pending afterwards.
+  host_input_seen_ = host_midi_->input_arrivals();
+  unread_since_us_ = -1;
+}
+
+bool Machine::HostInputPending() {
+  const uint64_t arrived = host_midi_->input_arrivals();
+  if (arrived == host_input_seen_) return false;
+  const int64_t now = clock_.now_us();
+  if (unread_since_us_ < 0) unread_since_us_ = now;
+  if (now - unread_since_us_ < kUnreadInputGrace_us) return true;
+  host_input_seen_ = arrived;  // nobody reads MIDI now: waiting on is no use
+  unread_since_us_ = -1;
+  return false;
+}
+
+int Machine::IdleWaitLimit_ms(int limit) const {
+  auto at_most = [&limit](int ms) {
+    if (ms >= 0 && (limit < 0 || ms < limit)) limit = ms;
+  };
+  if (window_opened_ && !screen_.empty() && FrameChanged()) {
+    // A frame held back by the present rate is shown when its time comes.
+    const int64_t due_us = last_present_us_ + kPresentInterval_us - clock_.now_us();
+    at_most(static_cast<int>(std::max<int64_t>(0, (due_us + 999) / 1000)));
+  }
+  at_most(host_midi_->ms_until_rescan());
+  return limit;
+}
+
+void Machine::InputIdle(int limit_ms) {
   if (clock_.is_virtual()) {
     clock_.Advance(1000);
     // Without a script the input comes from the host: give it the core while waiting for it.
     if (!script_) display_->WaitForEvent(1);
-  } else {
+  } else if (!HostInputPending()) {
     const bool timing = clock_.now_us() - last_clock_read_us_ < kTimingWindow_us;
-    display_->WaitForEvent(timing ? kTimedIdleWait_ms : kInputIdleWait_ms);
+    display_->WaitForEvent(timing ? kTimedIdleWait_ms : IdleWaitLimit_ms(limit_ms));
   }
   ServiceInterrupts();
 }

@@ -62,9 +62,12 @@ class Machine {
 
   // Yield points. An input poll (keyboard status, mouse status) delivers due script lines, takes
   // host events and presents a changed frame; when it found nothing it yields the host core
-  // (sleeping until a host event, or advancing the virtual clock by a millisecond).
+  // (sleeping until a host event, or advancing the virtual clock by a millisecond). Host MIDI the
+  // program has not read yet keeps it from sleeping.
   void InputPoll();
-  void InputIdle();
+  // limit_ms bounds the wait for a caller whose input the machine does not watch (a terminal, a
+  // serial device); -1: until a host event.
+  void InputIdle(int limit_ms = -1);
   // A read of the time of day: presents and pumps; same hundredth as the previous read: waits for
   // the next one.
   int64_t ReadTimeOfDayCs();
@@ -90,7 +93,11 @@ class Machine {
 
  private:
   void Housekeeping();
+  bool FrameChanged() const;
   void Present(bool force);
+  void HostInputSeen();
+  bool HostInputPending();
+  int IdleWaitLimit_ms(int limit) const;  // -1: no limit
 
   MachineConfig config_;
   MachineClock clock_;
@@ -119,6 +126,8 @@ class Machine {
   int64_t last_tick_cs_ = -1;
   int64_t last_clock_read_us_ = -1000000;
   int idle_streak_ = 0;
+  uint64_t host_input_seen_ = 0;  // host messages that had arrived when a MIDI port was last read
+  int64_t unread_since_us_ = -1;
   bool closed_ = false;
   bool snapshot_written_ = false;
   std::unique_ptr<SoundSystem> sound_;  // listens to the MIDI jacks above; after them
