@@ -35,7 +35,8 @@ std::unique_ptr<Display> MakeHeadlessDisplay();
 // A window on the host desktop; falls back to headless with one message when there is none.
 std::unique_ptr<Display> MakeWindowDisplay(const std::string& title);
 
-// Writes the frame as a PNG file; answers false (and leaves no file) when it cannot.
-bool WritePng(const FrameBuffer& frame, const std::string& path);
+// Writes the frame as a PNG file; answers false (and leaves no file, `why` saying why) when it
+// cannot. Only a regular file or a new name is written: a device, a link or a pipe is refused.
+bool WritePng(const FrameBuffer& frame, const std::string& path, std::string* why = nullptr);
 
 }  // namespace pc

@@ -27,13 +27,15 @@ constexpr int64_t kTimingWindow_us = 100000;
 // Host MIDI that came in keeps every idle wait open until the program reads a MIDI interface; a
 // program that does not read one within this time (a menu that takes no notes) waits as usual.
 constexpr int64_t kUnreadInputGrace_us = 50000;
+// More notes than any chord or run between two script lines: a flood keeps only the first.
+constexpr size_t kStartedNotesLimit = 4096;
 
 }  // namespace
 
 Machine::Machine(MachineConfig config)
     : config_(std::move(config)),
       clock_(config_.clock, config_.start_time_cs),
-      trace_(clock_, config_.trace_path),
+      trace_(clock_, config_.trace_path, config_.keep_records, config_.program_name),
       mouse_(config_.mouse),
       display_(MakeHeadlessDisplay()),
       mpu401_(std::make_unique<Mpu401>(trace_)),
@@ -211,7 +213,12 @@ void Machine::Sleep(int ms) {
 
 void Machine::ServiceInterrupts() { pic_->Service(); }
 
-void Machine::NoteStarted(int note) { started_notes_.push_back(note); }
+void Machine::NoteStarted(int note) {
+  // Only a reader needs them: the script's "heard" (which takes them at every line) or a test.
+  if (!config_.keep_records && script_ == nullptr) return;
+  if (started_notes_.size() >= kStartedNotesLimit) return;
+  started_notes_.push_back(note);
+}
 
 std::vector<int> Machine::TakeStartedNotes() {
   std::vector<int> notes;
@@ -240,9 +247,10 @@ void Machine::WriteExitSnapshot() {
                  config_.program_name.c_str());
     return;
   }
-  if (!WritePng(screen_, config_.snap_path)) {
-    std::fprintf(stderr, "%s: cannot write the snapshot %s\n", config_.program_name.c_str(),
-                 config_.snap_path.c_str());
+  std::string why;
+  if (!WritePng(screen_, config_.snap_path, &why)) {
+    std::fprintf(stderr, "%s: cannot write the snapshot %s (%s)\n", config_.program_name.c_str(),
+                 config_.snap_path.c_str(), why.c_str());
   }
 }
 
