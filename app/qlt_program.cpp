@@ -11,6 +11,7 @@
 #include "core/fatal.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
+#include "app/program_state.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
@@ -32,14 +33,6 @@ namespace {
 [[noreturn]] void Fail(const char* message) {
   std::fputs(message, stdout);
   throw pc::ProgramExit{1};
-}
-
-// Every process-wide value back to its load-time state: a run starts as a fresh process would.
-void ResetProgramState() {
-  ResetGlobalSettings();
-  ClearHandles();
-  ResetSoundState();
-  mousePresent = 0;
 }
 
 Handle Create(const char* name, ClassProc proc, Answer created) {

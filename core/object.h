@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -12,8 +13,10 @@
 
 namespace qlt {
 
-// The common instance header every instance begins with.
+// The common instance header every instance begins with. It is polymorphic only so that an
+// instance can be checked against the class a procedure expects (Target::As).
 struct Object {
+  virtual ~Object() = default;
   const char* name = nullptr;  // referenced, never copied: names are static strings
   int16_t x = 0;
   int16_t y = 0;
@@ -99,9 +102,17 @@ class Target {
 
   const char* name() const { return name_; }
   Object* instance() const { return instance_; }
+  // The instance as the class a procedure handles (that class or one derived from it); any other
+  // instance is a caller error, as a reference argument of the wrong type is.
   template <class T>
   T* As() const {
-    return static_cast<T*>(instance_);
+    if (instance_ == nullptr) throw ProtocolError("message sent without an instance");
+    T* instance = dynamic_cast<T*>(instance_);
+    if (instance == nullptr) {
+      throw ProtocolError(std::string("instance is a ") + typeid(*instance_).name() +
+                          ", not a " + typeid(T).name());
+    }
+    return instance;
   }
 
  private:

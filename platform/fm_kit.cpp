@@ -215,4 +215,6 @@ uint16_t MidiMessage(uint8_t status, uint8_t data1, uint8_t data2) {
   return 0;
 }
 
+void ResetKitState() { State() = Kit(); }
+
 }  // namespace fmkit

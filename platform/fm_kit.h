@@ -23,4 +23,8 @@ uint16_t Reset();
 // Note on (0x9n, note, velocity), note off (0x8n, note, 0), program change (0xCn, program).
 uint16_t MidiMessage(uint8_t status, uint8_t data1, uint8_t data2);
 
+// The kit's data as a freshly loaded program has it: base port 0x220, the default bank, every
+// voice free. Not a chip operation: nothing is written to the ports.
+void ResetKitState();
+
 }  // namespace fmkit

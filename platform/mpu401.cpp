@@ -12,58 +12,40 @@ constexpr uint8_t kReset = 0xFF;
 constexpr uint8_t kUartMode = 0x3F;
 }  // namespace
 
-Mpu401::Mpu401(Trace& trace, uint16_t base) : trace_(trace), base_(base) {}
+Mpu401::Mpu401(Trace& trace, uint16_t base) : trace_(trace), base_(base) {
+  input_.SetAccepting(false);  // a card starts in intelligent mode
+}
 
 bool Mpu401::Claims(uint16_t port) const { return port == base_ || port == base_ + 1; }
 
 uint8_t Mpu401::Read(uint16_t port) {
-  std::lock_guard lock(mutex_);
   if (port == base_ + 1) {
     // Bit 6 clear: always ready to accept; bit 7 clear while a byte waits.
     return uint8_t((input_.empty() ? kStatusInputEmpty : 0) | 0x3F);
   }
-  if (input_.empty()) return 0xFF;
-  const uint8_t byte = input_.front();
-  input_.pop_front();
-  return byte;
+  return input_.Take().value_or(0xFF);
 }
 
 void Mpu401::Write(uint16_t port, uint8_t value) {
+  const bool uart = input_.accepting();
   if (port == base_ + 1) {
-    if (uart_) {
+    if (uart) {
       // In UART mode only a reset is understood, and it is not acknowledged.
-      if (value == kReset) uart_ = false;
+      if (value == kReset) input_.SetAccepting(false);
       return;
     }
     if (value == kUartMode && refuses_uart_) return;
-    if (value == kUartMode) uart_ = true;
-    if (acknowledges_) Queue(kAcknowledge);
+    if (value == kUartMode) input_.SetAccepting(true);
+    if (acknowledges_) input_.Reply(kAcknowledge);
     return;
   }
-  if (!uart_) return;  // data in intelligent mode: not emulated
+  if (!uart) return;  // data in intelligent mode: not emulated
   trace_.Byte("mpu", value);
   output_.Send(value);
 }
 
-void Mpu401::MidiIn(uint8_t byte) {
-  if (!uart_) return;
-  Queue(byte);
-}
+void Mpu401::MidiIn(uint8_t byte) { input_.Arrive(byte); }
 
-void Mpu401::Queue(uint8_t byte) {
-  std::function<void()> signal;
-  {
-    std::lock_guard lock(mutex_);
-    if (input_.size() >= kInputQueueLimit) return;  // the interface overruns
-    input_.push_back(byte);
-    signal = signal_;
-  }
-  if (signal) signal();
-}
-
-void Mpu401::SetInputSignal(std::function<void()> signal) {
-  std::lock_guard lock(mutex_);
-  signal_ = std::move(signal);
-}
+void Mpu401::SetInputSignal(std::function<void()> signal) { input_.SetSignal(std::move(signal)); }
 
 }  // namespace pc

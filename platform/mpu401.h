@@ -5,11 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <mutex>
 
 #include "platform/io_bus.h"
+#include "platform/midi_input_queue.h"
 #include "platform/midi_wire.h"
 
 namespace pc {
@@ -31,7 +30,8 @@ class Mpu401 : public IoDevice, public MidiInputJack {
   // Where the card is jumpered.
   void SetBase(uint16_t base) { base_ = base; }
   uint16_t base() const { return base_; }
-  bool uart_mode() const { return uart_; }
+  // Safe from any thread: the mode lives with the receive queue, under its lock.
+  bool uart_mode() const { return input_.accepting(); }
   MidiOutputJack& output() { return output_; }
 
   // Test knobs: an interface that takes commands but never acknowledges; one that refuses UART.
@@ -41,16 +41,12 @@ class Mpu401 : public IoDevice, public MidiInputJack {
   void SetInputSignal(std::function<void()> signal);
 
  private:
-  void Queue(uint8_t byte);
-
   Trace& trace_;
   uint16_t base_;
-  bool uart_ = false;
   bool acknowledges_ = true;
   bool refuses_uart_ = false;
-  mutable std::mutex mutex_;
-  std::deque<uint8_t> input_;
-  std::function<void()> signal_;
+  // MIDI in is kept only while the queue accepts: in UART mode.
+  MidiInputQueue input_{kInputQueueLimit};
   MidiOutputJack output_;
 };
 

@@ -11,30 +11,30 @@ constexpr uint8_t kMidiReadPoll = 0x30, kMidiReadIrq = 0x31, kMidiWritePoll = 0x
                   kVersion = 0xE1;
 }  // namespace
 
-SbDsp::SbDsp(Trace& trace, uint16_t base) : trace_(trace), base_(base) {}
+SbDsp::SbDsp(Trace& trace, uint16_t base) : trace_(trace), base_(base) {
+  input_.SetSignalling(false);
+}
 
 bool SbDsp::Claims(uint16_t port) const {
   const int offset = port - base_;
   return offset == kReset || offset == kReadData || offset == kWrite || offset == kReadStatus;
 }
 
+// Ports and commands are the program's thread's; only the MIDI queue is shared with the host.
 uint8_t SbDsp::Read(uint16_t port) {
-  std::lock_guard lock(mutex_);
   const int offset = port - base_;
-  const bool readable = !answers_.empty() || (midi_reading_ && !input_.empty());
   if (offset == kWrite) return 0x7F;  // bit 7 clear: ready for a command or data byte
-  if (offset == kReadStatus) return readable ? 0xFF : 0x7F;
+  if (offset == kReadStatus) {
+    const bool readable = !answers_.empty() || (midi_reading_ && !input_.empty());
+    return readable ? 0xFF : 0x7F;
+  }
   if (offset == kReadData) {
     if (!answers_.empty()) {
       const uint8_t byte = answers_.front();
       answers_.pop_front();
       return byte;
     }
-    if (midi_reading_ && !input_.empty()) {
-      const uint8_t byte = input_.front();
-      input_.pop_front();
-      return byte;
-    }
+    if (midi_reading_) return input_.Take().value_or(0xFF);
   }
   return 0xFF;
 }
@@ -42,12 +42,12 @@ uint8_t SbDsp::Read(uint16_t port) {
 void SbDsp::Write(uint16_t port, uint8_t value) {
   const int offset = port - base_;
   if (offset == kReset) {
-    std::lock_guard lock(mutex_);
     if (value & 1) {
       in_reset_ = true;
     } else if (in_reset_) {
       in_reset_ = false;
-      midi_reading_ = interrupt_reading_ = midi_write_next_ = false;
+      midi_reading_ = midi_write_next_ = false;
+      input_.SetSignalling(false);
       answers_.clear();
       answers_.push_back(0xAA);
     }
@@ -60,15 +60,14 @@ void SbDsp::Write(uint16_t port, uint8_t value) {
     output_.Send(value);
     return;
   }
-  std::lock_guard lock(mutex_);
   switch (value) {
     case kMidiReadPoll:
       midi_reading_ = true;
-      interrupt_reading_ = false;
+      input_.SetSignalling(false);
       break;
     case kMidiReadIrq:
       midi_reading_ = true;
-      interrupt_reading_ = true;
+      input_.SetSignalling(true);
       break;
     case kMidiWritePoll:
       midi_write_next_ = true;
@@ -82,20 +81,8 @@ void SbDsp::Write(uint16_t port, uint8_t value) {
   }
 }
 
-void SbDsp::MidiIn(uint8_t byte) {
-  std::function<void()> signal;
-  {
-    std::lock_guard lock(mutex_);
-    if (input_.size() >= kInputQueueLimit) return;
-    input_.push_back(byte);
-    if (interrupt_reading_) signal = signal_;
-  }
-  if (signal) signal();
-}
+void SbDsp::MidiIn(uint8_t byte) { input_.Arrive(byte); }
 
-void SbDsp::SetInputSignal(std::function<void()> signal) {
-  std::lock_guard lock(mutex_);
-  signal_ = std::move(signal);
-}
+void SbDsp::SetInputSignal(std::function<void()> signal) { input_.SetSignal(std::move(signal)); }
 
 }  // namespace pc

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <mutex>
 
 #include "platform/io_bus.h"
+#include "platform/midi_input_queue.h"
 #include "platform/midi_wire.h"
 
 namespace pc {
@@ -33,19 +33,18 @@ class SbDsp : public IoDevice, public MidiInputJack {
   MidiOutputJack& output() { return output_; }
   // Called (from any thread) when a MIDI byte arrives in interrupt read mode (command 0x31).
   void SetInputSignal(std::function<void()> signal);
-  bool interrupt_reading() const { return interrupt_reading_; }
+  // Safe from any thread: the flag lives with the receive queue, under its lock.
+  bool interrupt_reading() const { return input_.signalling(); }
 
  private:
   Trace& trace_;
   uint16_t base_;
   bool midi_write_next_ = false;
   bool midi_reading_ = false;
-  bool interrupt_reading_ = false;
   bool in_reset_ = false;
-  mutable std::mutex mutex_;
-  std::deque<uint8_t> input_;   // MIDI bytes in
-  std::deque<uint8_t> answers_; // command answers (reset 0xAA, version) come first
-  std::function<void()> signal_;
+  // MIDI bytes in, kept in every mode; the signal runs only in interrupt read mode (0x31).
+  MidiInputQueue input_{kInputQueueLimit};
+  std::deque<uint8_t> answers_;  // command answers (reset 0xAA, version) come first
   MidiOutputJack output_;
 };
 

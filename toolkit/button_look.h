@@ -99,17 +99,23 @@ Answer CloneBelow(const B* original, const Args& args) {
 // A press: RESET to the input object, draw(face, ink) in fg and bg while the action runs with
 // the arguments given, in bg and fg after it; answers the action's answer (0 without one).
 // The colours and the action are read when used: the action may change them.
-template <class B, class Draw, class... A>
-int16_t ActPressed(B* b, Draw draw, A... actionArgs) {
+template <class B, class Draw, class Action, class... A>
+int16_t ActPressedWith(B* b, Draw draw, Action action, A... actionArgs) {
   ConsumeInputEvent();
   {
     HiddenMouse hidden;
     draw(b->fg, b->bg);
   }
-  const int16_t answer = b->action != nullptr ? b->action(actionArgs...) : 0;
+  const int16_t answer = action != nullptr ? action(actionArgs...) : 0;
   HiddenMouse hidden;
   draw(b->bg, b->fg);
   return answer;
+}
+
+// The same with the instance's own action.
+template <class B, class Draw, class... A>
+int16_t ActPressed(B* b, Draw draw, A... actionArgs) {
+  return ActPressedWith(b, draw, b->action, actionArgs...);
 }
 
 // "new x" and "new y" move the instance; true when the message was one of them.

@@ -11,7 +11,7 @@ namespace {
 
 Answer Create(const char* name, const Args& args) {
   auto* b = NewLabelButton<ChoiceButton>(name, args);
-  b->action = args.ChoiceAction(4);
+  b->choiceAction = args.ChoiceAction(4);
   return Answer(b);
 }
 
@@ -27,7 +27,8 @@ void ShowOff(const ChoiceButton* b) {
 
 // The "show on" look while the action runs with the argument, "show off" after it.
 int16_t Act(ChoiceButton* b, int16_t argument) {
-  return ActPressed(b, [b](int face, int ink) { DrawLabelBox(b, face, ink); }, argument);
+  return ActPressedWith(
+      b, [b](int face, int ink) { DrawLabelBox(b, face, ink); }, b->choiceAction, argument);
 }
 
 }  // namespace
@@ -36,31 +37,7 @@ Answer ChoiceButtonProc(std::string_view message, Target target, const Args& arg
   if (message == "CREATE") return Create(target.name(), args);
   auto* b = target.As<ChoiceButton>();
   if (message == "CLONE") return CloneBelow(b, args);
-  if (message == "SHOW") {
-    ShowLabelBox(b, b->bg, b->fg);
-    return 0;
-  }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b, args.Word(0));
-  if (message == "REFRESH") {
-    FitLabelBox(b);
-    return 0;
-  }
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
-  if (message == "show inact") {
-    Hatch(b->x, b->y, b->w, b->h, b->bw, b->bg);
-    return 0;
-  }
-  if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
-  if (message == "new bw") {
-    b->bw = args.Word(0);
-    FitLabelBox(b);
-    return 0;
-  }
-  if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
   if (message == "show on") {
     ShowOn(b);
     return 0;
@@ -69,7 +46,7 @@ Answer ChoiceButtonProc(std::string_view message, Target target, const Args& arg
     ShowOff(b);
     return 0;
   }
-  return 0;
+  return TextButtonProc(message, target, args);
 }
 
 }  // namespace qlt

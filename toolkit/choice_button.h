@@ -1,7 +1,9 @@
 // ChoiceButton: a TextButton whose action receives a 16-bit argument, with explicit on and off
 // looks; the answer menu items of the identity exercises.
 //
-// Messages (ChoiceButtonProc), arguments after the target:
+// Messages (ChoiceButtonProc), arguments after the target; every message it does not handle
+// itself ("SHOW", "ACTIVE?", "REFRESH", "DESTROY", "show inact", the setters) goes to
+// TextButtonProc:
 //   "CREATE"     x, y, label, scheme (ColorScheme*), action (ChoiceActionProc or nullptr)
 //                -> instance
 //   "CLONE"      label: a copy at y + h - 1; sizes, colours, margin, action unchanged -> instance
@@ -17,24 +19,14 @@
 // The label is an owned std::string copy of the text given.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "core/object.h"
+#include "toolkit/text_button.h"
 
 namespace qlt {
 
-struct ChoiceButton : Object {
-  std::string label;
-  int16_t boxH = 0;
-  int16_t boxW = 0;
-  int16_t bg = 0;  // textBg
-  int16_t fg = 0;  // textFg
-  int16_t bc = 0;  // textBc
-  const uint8_t* pattern = nullptr;  // textPattern, not used for drawing
-  int16_t bw = 1;
-  int16_t margin = 2;  // 1 on display kind 1
-  ChoiceActionProc action = nullptr;
+// A text button (its action field unused) with the action that takes the argument.
+struct ChoiceButton : TextButton {
+  ChoiceActionProc choiceAction = nullptr;
 };
 
 Answer ChoiceButtonProc(std::string_view message, Target target, const Args& args);

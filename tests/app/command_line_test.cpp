@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "app/program_state.h"
 #include "core/global_settings.h"
 #include "platform/machine.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 class CommandLineTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetGlobalSettings(); }
+  void SetUp() override { ResetProgramState(); }
   pc::MachineScope scope_{pc::MachineConfig::TestMachine()};
 };
 
@@ -32,7 +33,7 @@ TEST_F(CommandLineTest, PortOptionDependsOnSoundBlasterComingFirst) {
       {{"D220", "S"}, 0x220, 0, 0},
   };
   for (const PortCase& c : cases) {
-    ResetGlobalSettings();
+    ResetProgramState();
     ParseCommandLine(c.words);
     SCOPED_TRACE(c.words.front());
     EXPECT_EQ(globalSettings.midiPort, c.midiPort);
@@ -50,7 +51,7 @@ TEST_F(CommandLineTest, DisplayForcing) {
       {{"C", "V"}, ForcedDisplay::Ega},   {{}, ForcedDisplay::None},
   };
   for (const auto& [words, forced] : cases) {
-    ResetGlobalSettings();
+    ResetProgramState();
     EXPECT_EQ(ParseCommandLine(words).forced, forced) << (words.empty() ? "" : words[0]);
   }
 }
@@ -71,16 +72,16 @@ TEST_F(CommandLineTest, FlagOptions) {
       {"120", &GlobalSettings::portWaitCount, 120}, {"7x", &GlobalSettings::portWaitCount, 7},
   };
   for (const FlagCase& c : cases) {
-    ResetGlobalSettings();
+    ResetProgramState();
     const CommandLine line = ParseCommandLine({c.word});
     EXPECT_FALSE(line.exit) << c.word;
     EXPECT_EQ(globalSettings.*c.field, c.value) << c.word;
   }
   // P and PP set only their own flag.
-  ResetGlobalSettings();
+  ResetProgramState();
   ParseCommandLine({"PP"});
   EXPECT_EQ(globalSettings.forcePrint, 0);
-  ResetGlobalSettings();
+  ResetProgramState();
   ParseCommandLine({"P"});
   EXPECT_EQ(globalSettings.randomSingleNotes, 0);
 }
@@ -91,7 +92,7 @@ TEST_F(CommandLineTest, SoundBlasterVariants) {
   EXPECT_EQ(globalSettings.sbMidiMode, 0);
   EXPECT_EQ(globalSettings.portWaitCount, 50);
 
-  ResetGlobalSettings();
+  ResetProgramState();
   ParseCommandLine({"SM"});
   EXPECT_EQ(globalSettings.mpuMode, 0);
   EXPECT_EQ(globalSettings.sbMidiMode, 1);
@@ -99,13 +100,13 @@ TEST_F(CommandLineTest, SoundBlasterVariants) {
   EXPECT_GE(globalSettings.portWaitCount, 0);
   EXPECT_LE(globalSettings.portWaitCount, 15000);
 
-  ResetGlobalSettings();
+  ResetProgramState();
   ParseCommandLine({"smi"});
   EXPECT_EQ(globalSettings.sbMidiMode, 1);
   EXPECT_EQ(globalSettings.sbMidiInputOnly, 1);
 
   // A third letter I counts on any word beginning with S.
-  ResetGlobalSettings();
+  ResetProgramState();
   ParseCommandLine({"SXI"});
   EXPECT_EQ(globalSettings.sbMidiMode, 0);
   EXPECT_EQ(globalSettings.sbMidiInputOnly, 1);
@@ -119,7 +120,7 @@ TEST_F(CommandLineTest, RevisionEndsAtOnceAndUnknownOptionsFirstPrintUsage) {
   EXPECT_EQ(line.exitStatus, 0);
   EXPECT_EQ(out, "\nCurrent revision: 1.00.24 (8/26/91)\n");
 
-  ResetGlobalSettings();
+  ResetProgramState();
   ::testing::internal::CaptureStdout();
   line = ParseCommandLine({"Q", "R"});
   out = ::testing::internal::GetCapturedStdout();

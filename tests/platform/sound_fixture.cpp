@@ -6,6 +6,7 @@
 #include <complex>
 #include <numbers>
 
+#include "app/program_state.h"
 #include "platform/io_bus.h"
 #include "platform/mixer.h"
 #include "platform/sound_system.h"
@@ -48,7 +49,9 @@ double Hann(size_t i, size_t n) {
 }  // namespace
 
 SoundMachine::SoundMachine(const std::function<void(MachineConfig&)>& adjust)
-    : scope_(SoundConfig(adjust)) {}
+    : scope_(SoundConfig(adjust)) {
+  qlt::ResetProgramState();  // the FM kit's data starts fresh, as in a newly loaded program
+}
 
 std::vector<float> SoundMachine::Window(int from_ms, int to_ms) {
   machine().sound().CatchUp();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_state.h"
 #include "core/global_settings.h"
 #include "options/option_set.h"
 #include "platform/machine.h"
@@ -23,7 +24,6 @@ class DeviceRig {
  public:
   explicit DeviceRig(const pc::MachineConfig& config = pc::MachineConfig::TestMachine())
       : scope_(Prepared(config)) {
-    ClearHandles();
     MouseInit();
     input_ = Send(InputObjectProc, "CREATE", "action").As<InputState>();
     SetHandle("action", Handle{InputObjectProc, input_});
@@ -33,8 +33,7 @@ class DeviceRig {
   ~DeviceRig() {
     Send(InputObjectProc, "DESTROY", input_);
     Send(OptionSetProc, "DESTROY", options_);
-    ClearHandles();
-    mousePresent = 0;
+    ResetProgramState();
   }
   DeviceRig(const DeviceRig&) = delete;
   DeviceRig& operator=(const DeviceRig&) = delete;
@@ -70,8 +69,7 @@ class DeviceRig {
  private:
   // Settings first: the machine's devices and the sound layer start from them.
   static const pc::MachineConfig& Prepared(const pc::MachineConfig& config) {
-    ResetGlobalSettings();
-    ResetSoundState();
+    ResetProgramState();
     return config;
   }
 

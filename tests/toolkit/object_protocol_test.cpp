@@ -1,6 +1,7 @@
 // The object protocol's argument packs, the hit test, and the colour scheme's three columns.
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
 #include "core/global_settings.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
@@ -101,7 +102,7 @@ TEST(ColorSchemeTest, ColumnFollowsDisplayKindAndBlackAndWhite) {
       {kEgaMono, 1, 0, 0, 1, 1, kCheckerPattern, kDotsPattern},
   };
   for (const Column& c : columns) {
-    ResetGlobalSettings();
+    ResetProgramState();
     globalSettings.displayKind = c.kind;
     globalSettings.blackAndWhite = c.blackAndWhite;
     // The name selects nothing.
@@ -119,7 +120,7 @@ TEST(ColorSchemeTest, ColumnFollowsDisplayKindAndBlackAndWhite) {
       EXPECT_EQ(Send(ColorSchemeProc, "DESTROY", created.instance()).value(), 0);
     }
   }
-  ResetGlobalSettings();
+  ResetProgramState();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/program_state.h"
 #include "core/global_settings.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -25,8 +26,7 @@ ToolkitScreen::ToolkitScreen(DisplayCase display, const std::string& script) {
   pc::MachineConfig config = pc::MachineConfig::TestMachine();
   if (!script.empty()) config.script_path = WriteTempFile("input.script", script);
   scope_ = std::make_unique<pc::MachineScope>(config);
-  ResetGlobalSettings();
-  ClearHandles();
+  ResetProgramState();
   globalSettings.displayKind = static_cast<int16_t>(display.kind);
   globalSettings.blackAndWhite = display.blackAndWhite ? 1 : 0;
   globalSettings.inputSettleDelay = 0;
@@ -46,9 +46,8 @@ ToolkitScreen::ToolkitScreen(DisplayCase display, const std::string& script) {
 ToolkitScreen::~ToolkitScreen() {
   Send(InputObjectProc, "DESTROY", input_);
   Send(ColorSchemeProc, "DESTROY", scheme_);
-  ClearHandles();
   gfx::CloseGraph();
-  ResetGlobalSettings();
+  ResetProgramState();
 }
 
 int ToolkitScreen::maxX() const { return gfx::GetMaxX(); }

@@ -1,0 +1,21 @@
+// The one reset of the program's process-wide state; each layer's own reset is called here, top
+// layer last.
+#include "app/program_state.h"
+
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "platform/fm_kit.h"
+#include "sound/midi_input.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+
+void ResetProgramState() {
+  fmkit::ResetKitState();
+  ResetGlobalSettings();
+  ClearHandles();
+  mousePresent = 0;
+  ResetSoundState();
+}
+
+}  // namespace qlt

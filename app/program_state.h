@@ -1,0 +1,11 @@
+// Every process-wide value of QLT back to its load-time state, so that a program run (and every
+// test fixture) starts as a freshly loaded program would.
+#pragma once
+
+namespace qlt {
+
+// The settings record, the handles table, the MIDI input buffers and Sound Blaster port, the
+// mouse layer's flag and the FM kit's data.
+void ResetProgramState();
+
+}  // namespace qlt
