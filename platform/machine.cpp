@@ -24,8 +24,10 @@ constexpr int64_t kPresentInterval_us = 16667;  // 60 frames a second at most
 // for input, unless the window owes a frame or the host ports are due for a rescan.
 constexpr int kTimedIdleWait_ms = 2;
 constexpr int64_t kTimingWindow_us = 100000;
-// Host MIDI that came in keeps every idle wait open until the program reads a MIDI interface; a
-// program that does not read one within this time (a menu that takes no notes) waits as usual.
+// Input that came in keeps every idle wait open until the program takes it: host MIDI until it
+// reads a MIDI interface, a key or a mouse press until it asks for them. A program that does not
+// take it within this time (a menu that takes no notes, a loop that leaves keys alone) waits as
+// usual.
 constexpr int64_t kUnreadInputGrace_us = 50000;
 // More notes than any chord or run between two script lines: a flood keeps only the first.
 constexpr size_t kStartedNotesLimit = 4096;
@@ -138,14 +140,25 @@ void Machine::HostInputSeen() {
 }
 
 bool Machine::HostInputPending() {
-  const uint64_t arrived = host_midi_->input_arrivals();
-  if (arrived == host_input_seen_) return false;
   const int64_t now = clock_.now_us();
-  if (unread_since_us_ < 0) unread_since_us_ = now;
-  if (now - unread_since_us_ < kUnreadInputGrace_us) return true;
-  host_input_seen_ = arrived;  // nobody reads MIDI now: waiting on is no use
-  unread_since_us_ = -1;
-  return false;
+  bool pending = false;
+  const uint64_t arrived = host_midi_->input_arrivals();
+  if (arrived != host_input_seen_) {
+    if (unread_since_us_ < 0) unread_since_us_ = now;
+    if (now - unread_since_us_ < kUnreadInputGrace_us) {
+      pending = true;
+    } else {
+      host_input_seen_ = arrived;  // nobody reads MIDI now: waiting on is no use
+      unread_since_us_ = -1;
+    }
+  }
+  if (keyboard_.Available() || mouse_.has_presses()) {
+    if (untaken_since_us_ < 0) untaken_since_us_ = now;
+    if (now - untaken_since_us_ < kUnreadInputGrace_us) pending = true;
+  } else {
+    untaken_since_us_ = -1;
+  }
+  return pending;
 }
 
 int Machine::IdleWaitLimit_ms(int limit) const {

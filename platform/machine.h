@@ -62,8 +62,8 @@ class Machine {
 
   // Yield points. An input poll (keyboard status, mouse status) delivers due script lines, takes
   // host events and presents a changed frame; when it found nothing it yields the host core
-  // (sleeping until a host event, or advancing the virtual clock by a millisecond). Host MIDI the
-  // program has not read yet keeps it from sleeping.
+  // (sleeping until a host event, or advancing the virtual clock by a millisecond). Input the
+  // program has not taken yet (host MIDI, a key, a mouse press) keeps it from sleeping.
   void InputPoll();
   // limit_ms bounds the wait for a caller whose input the machine does not watch (a terminal, a
   // serial device); -1: until a host event.
@@ -127,7 +127,8 @@ class Machine {
   int64_t last_clock_read_us_ = -1000000;
   int idle_streak_ = 0;
   uint64_t host_input_seen_ = 0;  // host messages that had arrived when a MIDI port was last read
-  int64_t unread_since_us_ = -1;
+  int64_t unread_since_us_ = -1;   // host MIDI came and was not read since
+  int64_t untaken_since_us_ = -1;  // a key or a mouse press waits since
   bool closed_ = false;
   bool snapshot_written_ = false;
   std::unique_ptr<SoundSystem> sound_;  // listens to the MIDI jacks above; after them

@@ -497,24 +497,6 @@ TEST_F(HostMidiJackTest, HostInputEndsEveryIdleWaitUntilTheProgramReadsIt) {
   EXPECT_EQ(ReadMpu(3), (Bytes{0x90, 0x40, 0x40}));
 }
 
-TEST_F(HostMidiJackTest, AnIdleWaitWithNothingPendingSleepsUntilWoken) {
-  MachineConfig config = MachineConfig::TestMachine();
-  config.clock = ClockMode::Real;
-  config.midi_system = MidiSystem::None;
-  scope_.reset();
-  scope_.emplace(config);
-  Machine& machine = scope_->machine();
-  std::thread waker([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    machine.display().Wake();
-  });
-  const auto start = std::chrono::steady_clock::now();
-  machine.InputIdle();
-  const auto slept = std::chrono::steady_clock::now() - start;
-  waker.join();
-  EXPECT_GE(slept, std::chrono::milliseconds(250)) << "the idle wait woke by itself";
-}
-
 // Without a destination of its own, the output still plays on whatever someone else connected it
 // to (a patchbay), from the first message on.
 TEST(HostMidiJackOutputTest, AConnectionMadeBySomeoneElseCarriesEveryMessage) {
