@@ -2,7 +2,9 @@
 // keep polling loops from spinning a host core.
 #include "platform/machine.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/host_midi.h"
 #include "platform/mpu401.h"
@@ -218,7 +220,15 @@ void Machine::Sleep(int ms) {
   }
   const int64_t until = clock_.now_us() + int64_t(ms) * 1000;
   for (int64_t now = clock_.now_us(); now < until; now = clock_.now_us()) {
-    display_->WaitForEvent(static_cast<int>((until - now + 999) / 1000));
+    // Whole milliseconds are waited (the window's events are taken between them); the last
+    // fraction is slept exactly, so the pause ends on time rather than up to a millisecond late
+    // (a settling pause is part of the MIDI latency).
+    const int64_t left_us = until - now;
+    if (left_us >= 1000) {
+      display_->WaitForEvent(static_cast<int>(left_us / 1000));
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(left_us));
+    }
     Housekeeping();
     ServiceInterrupts();
   }
