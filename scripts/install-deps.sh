@@ -8,8 +8,13 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libadplug-dev libjack-jackd2-dev jackd2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
 )
+# jackd2 also brings the JACK clients the tests and benchmarks drive: jack_lsp, jack_connect,
+# jack_midiseq, jack_midi_dump and jack_midi_latency_test (on Debian 12 they are part of jackd2;
+# later releases move them to jack-example-tools). clang with libclang-rt-14-dev builds the
+# libFuzzer targets (scripts/fuzz.sh).
 
 missing=()
 for p in "${packages[@]}"; do
