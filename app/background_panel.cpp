@@ -1,6 +1,7 @@
 // The background panel's class procedure.
 #include "app/background_panel.h"
 
+#include "instruments/instrument_switch.h"
 #include "platform/graphics.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
@@ -43,6 +44,10 @@ Answer BackgroundPanelProc(std::string_view message, Target target, const Args& 
   }
   if (message == "ACTIVE?") return ClickInside(self->x, self->y, self->w, self->h) ? 1 : 0;
   if (message == "ACT") return self->action != nullptr ? self->action() : 0;
+  if (message == "clear inst") {
+    ClearInstrumentArea(self->areaX, self->areaY, self->areaW, self->areaH, self->deskColour);
+    return 0;
+  }
   if (message == "DESTROY") {
     delete self;
     return 0;

@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
+#include "sound/notes.h"
 #include "core/handles.h"
 
 namespace qlt {
@@ -50,14 +51,16 @@ void DispatchPress() {
   }
 }
 
-// A note from the user's MIDI keyboard is shown on the instrument (and sounded by it) unless
-// MIDI Thru already echoes it.
+// A note from the user's MIDI keyboard sounds and is shown on the instrument for 0.3 s, unless
+// MIDI Thru already echoes it. The instrument's "on action" only draws.
 void ShowMidiNote(int16_t note) {
   if (globalSettings.midiThru) return;
   const Handle instrument = GetHandle("instrument");
-  if (instrument) instrument.Send("on action", note);
+  NoteOn(note, 0);
+  if (instrument) instrument.Send("on action", static_cast<int>(note));
   WaitSteady(30);
-  if (instrument) instrument.Send("off action", note);
+  if (instrument) instrument.Send("off action", static_cast<int>(note));
+  NoteOff(note, 0);
   MidiInputFlush();
 }
 

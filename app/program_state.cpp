@@ -4,6 +4,8 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "exercise/drill_state.h"
+#include "options/settings_snapshot.h"
 #include "platform/fm_kit.h"
 #include "sound/midi_input.h"
 #include "toolkit/mouse.h"
@@ -16,6 +18,8 @@ void ResetProgramState() {
   ClearHandles();
   mousePresent = 0;
   ResetSoundState();
+  ResetDrillState();
+  ClearSettingsSnapshot();
 }
 
 }  // namespace qlt

@@ -5,7 +5,8 @@
 namespace qlt {
 
 // The settings record, the handles table, the MIDI input buffers and Sound Blaster port, the
-// mouse layer's flag and the FM kit's data.
+// mouse layer's flag, the FM kit's data, the drills' process-wide state and the settings
+// snapshot.
 void ResetProgramState();
 
 }  // namespace qlt

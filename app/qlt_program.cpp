@@ -11,12 +11,18 @@
 #include "core/fatal.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
+#include "app/main_screen.h"
+#include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
 #include "core/random.h"
 #include "app/sound_off.h"
 #include "app/sound_select.h"
 #include "app/title_bar.h"
+#include "exercise/exercise_kinds.h"
+#include "instruments/instrument_panel.h"
+#include "options/exercise_setups.h"
 #include "options/option_set.h"
+#include "options/settings_snapshot.h"
 #include "platform/graphics.h"
 #include "platform/dos.h"
 #include "platform/program_exit.h"
@@ -45,22 +51,40 @@ void CreateTopLevelObjects() {
   const Handle colours = Create("color map", ColorSchemeProc,
                                 Send(ColorSchemeProc, "CREATE", "color map"));
   const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
+  InstallExerciseSetups(ExerciseSetups);
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
+  CreateMenuBar();
   DrawTitleBar();
   if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
+  CreateDescription();
+  // In this order, on either layout: the exercise panel ("progress") and the instrument, the
+  // option buttons, the volume panel ("static control"), the three note sequences.
+  Create("instrument", InstrumentPanelProc,
+         Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
+  const bool twoColour = globalSettings.displayKind == kTwoColour;
+  if (!twoColour) {
+    CreateOptionsButton();
+    CreateContextOptions();
+  } else {
+    CreateInfoButton();
+  }
+  CreateStaticControl();
+  CreateDrillSequences();
 
   const int maxX = gfx::GetMaxX();
   const int maxY = gfx::GetMaxY();
   // The instrument area lies below the exercise panel (x 10, y 155 or 52 on the two-colour
   // layout); the panel's height comes with the panel itself.
-  const int16_t progressY = globalSettings.displayKind == kTwoColour ? 52 : 155;
+  const int16_t progressY = twoColour ? 52 : 155;
   const Handle progress = GetHandle("progress");
   const int16_t progressH = progress ? progress.instance->h : 0;
   Create("background", BackgroundPanelProc,
          Send(BackgroundPanelProc, "CREATE", "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
+  // Then the "exercise button"; the first exercise is set up once every object exists.
+  if (!twoColour) SetUpCurrentExercise();
 }
 
 void ShowTopLevelObjects() {
@@ -97,9 +121,12 @@ int Run(const std::vector<std::string>& words) {
   CreateTopLevelObjects();
   ShowTopLevelObjects();
   SelectSoundHardware();
+  if (globalSettings.displayKind == kTwoColour) SetUpCurrentExercise();
+  TakeSettingsSnapshot();
 
   RunMainLoop();
 
+  RunSettingsChangeTest();
   SoundOff();
   gfx::CloseGraph();
   return 0;

@@ -10,4 +10,9 @@ OptionSet* CurrentOptions() {
   return config ? static_cast<OptionSet*>(config.instance) : nullptr;
 }
 
+void SetUpCurrentExercise() {
+  const OptionSet* options = CurrentOptions();
+  if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
+}
+
 }  // namespace qlt

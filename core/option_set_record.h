@@ -55,4 +55,8 @@ struct OptionSet : Object {
 // The record of the top-level "config" object, or nullptr before it exists.
 OptionSet* CurrentOptions();
 
+// Calls the current exercise's set-up procedure (exerciseSetup of "config") when there is one,
+// so that the exercise is set up again with the options as they are now.
+void SetUpCurrentExercise();
+
 }  // namespace qlt

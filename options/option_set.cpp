@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "core/handles.h"
+#include "options/exercise_setups.h"
 
 namespace qlt {
 namespace {
@@ -23,7 +23,7 @@ struct Preset {
 // Mixolydian 4, Aeolian 5, Locrian 6, harmonic minor 7, melodic minor 8, whole tone 9,
 // diminished 10, overtone 11, altered 12, enigmatic 13. Moving roots: intervals 0, triads 1,
 // 7ths 2, 9ths 3, 11ths 4, 13ths 5, scales 6, melodies 7.
-const Preset kPresets[6] = {
+const Preset kPresets[kSkillLevels] = {
     {3, 71, 60, 60, {0}, {}, {0, 4, 7, 11}, 3, 3, 3, 3, 3, {0, 5, 7, 8}, {4, 7, 11}},
     {4, 72, 60, 60, {0}, {}, {0, 2, 4, 5, 7, 9, 11}, 4, 4, 4, 4, 4, {0, 1, 2, 5, 7, 8},
      {2, 4, 5, 7, 11}},
@@ -74,9 +74,13 @@ void WritePreset(OptionSet& o, const Preset& p) {
 void ApplyDefaultOptions(OptionSet& options) { WritePreset(options, kPresets[0]); }
 
 void ApplyLevelPresets(OptionSet& options, int level) {
-  if (level < 1 || level > 6) return;
+  if (level < 1 || level > kSkillLevels) return;
+  if (level == 1) {
+    ApplyDefaultOptions(options);
+    return;
+  }
   WritePreset(options, kPresets[level - 1]);
-  if (level > 1) options.reserved25.fill(0);
+  options.reserved25.fill(0);
 }
 
 Answer OptionSetProc(std::string_view message, Target target, const Args& args) {
@@ -85,7 +89,7 @@ Answer OptionSetProc(std::string_view message, Target target, const Args& args) 
     o->instrument = 1;
     o->reserved116 = 1;
     o->reserved9 = 4;
-    o->exerciseSetup = nullptr;  // the exercise kinds install theirs
+    o->exerciseSetup = ExerciseSetupFor(kMelodyExercise);
     o->reserved120.fill(0);
     o->identityAnswer = nullptr;
     o->volume = 50;

@@ -7,12 +7,16 @@
 
 namespace qlt {
 
-// "CREATE" (name): a record with the defaults; "DESTROY": frees it.
+inline constexpr int kSkillLevels = 6;
+
+// "CREATE" (name): a record with the defaults (the Melody exercise's set-up procedure when the
+// exercise kinds are installed, options/exercise_setups.h); "DESTROY": frees it.
 Answer OptionSetProc(std::string_view message, Target target, const Args& args);
 
 // Writes the Level 1 presets into the record (skillLevel untouched, currentInversion 0).
 void ApplyDefaultOptions(OptionSet& options);
-// Writes the presets of level 2-6 (level 1: ApplyDefaultOptions).
+// Writes the presets of a level 1-6: level 1 is ApplyDefaultOptions; levels 2-6 also clear
+// words 25-30. skillLevel is not touched; other levels are ignored.
 void ApplyLevelPresets(OptionSet& options, int level);
 
 }  // namespace qlt

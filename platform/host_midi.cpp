@@ -93,14 +93,12 @@ constexpr auto kAnnouncedPortSettle = std::chrono::milliseconds(100);
 // Where host input goes; shared with the MIDI system's threads, so it outlives the ports.
 struct InputSink {
   MidiInputHub* hub = nullptr;
-  std::atomic<uint64_t> arrivals{0};       // messages delivered so far
   std::atomic<bool> ports_changed{false};  // the system announced a port coming or going
   std::mutex wake_mutex;
   Display* wake = nullptr;
 
   void Deliver(const uint8_t* bytes, size_t count) {
     hub->Deliver(bytes, count);
-    arrivals.fetch_add(1);  // after the bytes are in the devices: a reader that saw it finds them
     WakeProgram();
   }
   void PortsChanged() {
@@ -307,8 +305,6 @@ int HostMidi::ms_until_rescan() const {
       m.next_scan - std::chrono::steady_clock::now());
   return static_cast<int>(std::max<int64_t>(0, left.count()));
 }
-
-uint64_t HostMidi::input_arrivals() const { return impl_->sink.arrivals.load(); }
 
 void HostMidi::SilenceOutput() {
   Impl& m = *impl_;

@@ -56,8 +56,6 @@ class HostMidi {
   void Rescan();
   // How long until Poll's next timed rescan; -1 when none is timed (the system announces ports).
   int ms_until_rescan() const;
-  // Thread-safe: how many host messages arrived so far (a reader compares it with what it saw).
-  uint64_t input_arrivals() const;
   // All Notes Off and Reset All Controllers on all 16 channels of the host output.
   void SilenceOutput();
 

@@ -137,14 +137,14 @@ void Machine::InputPoll() {
 
 void Machine::HostInputSeen() {
   // Loaded before the device is read: a message counted later is still pending afterwards.
-  host_input_seen_ = host_midi_->input_arrivals();
+  host_input_seen_ = midi_inputs_.deliveries();
   unread_since_us_ = -1;
 }
 
 bool Machine::HostInputPending() {
   const int64_t now = clock_.now_us();
   bool pending = false;
-  const uint64_t arrived = host_midi_->input_arrivals();
+  const uint64_t arrived = midi_inputs_.deliveries();
   if (arrived != host_input_seen_) {
     if (unread_since_us_ < 0) unread_since_us_ = now;
     if (now - unread_since_us_ < kUnreadInputGrace_us) {

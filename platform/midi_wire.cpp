@@ -17,9 +17,14 @@ void MidiInputHub::Unplug(MidiInputJack* jack) {
 
 void MidiInputHub::Deliver(const uint8_t* bytes, size_t count) {
   std::lock_guard lock(mutex_);
+  bool musical = false;
   for (size_t i = 0; i < count; ++i) {
     for (MidiInputJack* jack : jacks_) jack->MidiIn(bytes[i]);
+    musical = musical || bytes[i] < 0xF0;
   }
+  // Clock ticks and active sensing arrive many times a second and carry nothing the program
+  // reads: they do not count, so they never keep idle polls from waiting.
+  if (musical) deliveries_.fetch_add(1, std::memory_order_release);
 }
 
 int MidiOutputJack::Listen(Listener listener) {

@@ -4,6 +4,7 @@
 // ports listen to it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -25,10 +26,14 @@ class MidiInputHub {
   void Unplug(MidiInputJack* jack);
   // Thread-safe: a host MIDI callback delivers here.
   void Deliver(const uint8_t* bytes, size_t count);
+  // Thread-safe: how many deliveries with a byte below 0xF0 there were; a change tells an idle
+  // poll that MIDI came.
+  uint64_t deliveries() const { return deliveries_.load(std::memory_order_acquire); }
 
  private:
   std::mutex mutex_;
   std::vector<MidiInputJack*> jacks_;
+  std::atomic<uint64_t> deliveries_{0};
 };
 
 class MidiOutputJack {

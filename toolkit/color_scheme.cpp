@@ -3,12 +3,17 @@
 #include "toolkit/color_scheme.h"
 
 #include "core/global_settings.h"
+#include "core/handles.h"
 
 namespace qlt {
 
 const FillPattern kSolidPattern = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 const FillPattern kCheckerPattern = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 const FillPattern kDotsPattern = {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22};
+
+const ColorScheme* ColorMap() {
+  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
+}
 
 SchemeColumn CurrentSchemeColumn() {
   if (globalSettings.displayKind != kSixteenColour) return SchemeColumn::Mono;

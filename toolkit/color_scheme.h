@@ -78,4 +78,8 @@ Answer ColorSchemeProc(std::string_view message, Target target, const Args& args
 enum class SchemeColumn { Colour, Mono, BlackAndWhite };
 SchemeColumn CurrentSchemeColumn();
 
+// The program's scheme, the top-level "color map" every later object is created with; nullptr
+// before it exists.
+const ColorScheme* ColorMap();
+
 }  // namespace qlt

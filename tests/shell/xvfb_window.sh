@@ -57,8 +57,8 @@ last=
 settled=
 for _ in $(seq 100); do
   sleep 0.2
-  sum=$(import -window "$win" -format '%#' info: 2>/dev/null) || continue
-  mean=$(import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
+  sum=$(timeout 10 import -window "$win" -format '%#' info: 2>/dev/null) || continue
+  mean=$(timeout 10 import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
   if [ "$sum" = "$last" ] && [ "$mean" != 0 ]; then settled=1; break; fi
   last=$sum
 done
@@ -94,7 +94,7 @@ fi
 
 # Let the frame that follows the click reach the window, then photograph the screen.
 sleep 0.5
-import -window root shot.png || fail "cannot take a screenshot"
+timeout 20 import -window root shot.png || fail "cannot take a screenshot"
 
 if ! kill -0 "$pid" 2>/dev/null; then
   wait "$pid"

@@ -9,6 +9,7 @@
 #include "core/global_settings.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "tests/support/gallery.h"
 #include "tests/support/qlt_run.h"
 #include "core/handles.h"
 #include "toolkit/mouse.h"
@@ -80,11 +81,7 @@ void ToolkitScreen::FillBackdrop() {
   }
 }
 
-void ToolkitScreen::Snap(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(QLT_BINARY_DIR) / "gallery";
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(pc::WritePng(machine().screen(), (dir / (name + ".png")).string())) << name;
-}
+void ToolkitScreen::Snap(const std::string& name) { SnapGallery(machine().screen(), name); }
 
 WorkingFolder::WorkingFolder(const std::string& path)
     : previous_(std::filesystem::current_path().string()) {

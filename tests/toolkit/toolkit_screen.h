@@ -46,7 +46,7 @@ class ToolkitScreen {
   // restored area can be told from a cleared one.
   std::vector<uint8_t> Pixels();
   void FillBackdrop();
-  // Writes the screen to QLT_BINARY_DIR/gallery/<name>.png.
+  // Writes the screen to QLT_BINARY_DIR/gallery/<name>.png and checks its kept checksum.
   void Snap(const std::string& name);
 
  private:

@@ -1,0 +1,93 @@
+// The note sequence class procedure.
+#include "exercise/note_sequence_proc.h"
+
+#include <algorithm>
+
+#include "core/handles.h"
+#include "exercise/run_procedures.h"
+#include "exercise/drill_generators.h"
+#include "exercise/drill_players.h"
+#include "exercise/same_notes.h"
+
+namespace qlt {
+namespace {
+
+int16_t KeptCount(int16_t count) {
+  return std::clamp<int16_t>(count, 0, kMaxSequenceNotes);
+}
+
+// count, gen, play, collect, eval from `first` on.
+void TakeActions(NoteSequence& seq, const Args& args, size_t first) {
+  seq.count = KeptCount(args.Word(first));
+  seq.gen = args.Reference<const DrillGenAction>(first + 1);
+  seq.play = args.Reference<const DrillPlayAction>(first + 2);
+  seq.collect = args.Reference<const DrillCollectAction>(first + 3);
+  seq.eval = args.Reference<const DrillEvalAction>(first + 4);
+}
+
+void Empty(NoteSequence& seq, int16_t attribute2) {
+  for (SequenceEntry& entry : seq.entries) entry = {0, kEntryAttribute, attribute2};
+}
+
+}  // namespace
+
+Answer NoteSequenceProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") {
+    auto* seq = NewInstance<NoteSequence>(target.name());
+    TakeActions(*seq, args, 0);
+    Empty(*seq, kEntryAttribute);
+    return Answer(seq);
+  }
+  auto* seq = target.As<NoteSequence>();
+  if (message == "UPDATE") {
+    TakeActions(*seq, args, 0);
+    return 0;
+  }
+  if (message == "RESET") {
+    Empty(*seq, 0);
+    return 0;
+  }
+  if (message == "copy") {
+    const NoteSequence* source = args.Reference<NoteSequence>(0);
+    seq->entries = source->entries;
+    seq->count = source->count;
+    return 0;
+  }
+  if (message == "gen") {
+    if (seq->gen == nullptr || seq->gen->proc == nullptr) return 0;
+    seq->gen->proc(*seq, *args.Reference<NoteSequence>(0));
+    return 1;
+  }
+  if (message == "play") {
+    if (seq->play == nullptr || seq->play->proc == nullptr) return 0;
+    return seq->play->proc(*seq);
+  }
+  if (message == "collect") {
+    if (seq->collect == nullptr || seq->collect->proc == nullptr) return 0;
+    return seq->collect->proc(*seq, *args.Reference<NoteSequence>(0));
+  }
+  if (message == "eval") {
+    if (seq->eval == nullptr || seq->eval->proc == nullptr) return 0;
+    return seq->eval->proc(*seq, *args.Reference<NoteSequence>(0));
+  }
+  if (message == "DESTROY") {
+    delete seq;
+    return 0;
+  }
+  return 0;
+}
+
+void CreateDrillSequences() {
+  for (const char* name : {"main sequence", "old sequence", "guesses"}) {
+    const Answer created = Send(NoteSequenceProc, "CREATE", name, 0, &kSingleNoteGenerator,
+                                &kPlayMelodyShown, &playedAnswerCollector, &kSameNotesSoFar);
+    SetHandle(name, Handle{NoteSequenceProc, created.instance()});
+  }
+}
+
+NoteSequence* SequenceNamed(const char* name) {
+  const Handle handle = GetHandle(name);
+  return handle ? static_cast<NoteSequence*>(handle.instance) : nullptr;
+}
+
+}  // namespace qlt

@@ -1,0 +1,110 @@
+// BlackKey: a black piano key.
+#include "instruments/black_key.h"
+
+#include "instruments/answer_mark.h"
+#include "instruments/instrument_colours.h"
+#include "platform/graphics.h"
+#include "sound/notes.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+
+const uint8_t kCloseDotPattern[8] = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
+
+namespace {
+
+void DrawPressed(const BlackKey* k) {
+  HiddenMouse hidden;
+  // A black key pressed in black would not show on the two-colour and monochrome displays.
+  if (k->pressedColour == 0) {
+    gfx::SetFillPattern(kCloseDotPattern, 1);
+  } else {
+    gfx::SetFillSolid(k->pressedColour);
+  }
+  gfx::Bar(k->x, k->y, k->x + k->w - 1, k->y + k->h - 1);
+}
+
+void DrawReleased(const BlackKey* k) {
+  HiddenMouse hidden;
+  gfx::SetFillSolid(k->releasedColour);
+  gfx::Bar(k->x, k->y, k->x + k->w - 1, k->y + k->h - 1);
+}
+
+Answer Create(const char* name, const Args& args) {
+  auto* k = NewInstance<BlackKey>(name);
+  k->x = args.Word(0);
+  k->y = args.Word(1);
+  k->w = args.Word(2);
+  k->h = args.Word(3);
+  k->note = args.Word(4);
+  k->action = args.Action(5);
+  const InstrumentColours colours = ReadInstrumentColours();
+  k->releasedColour = colours.blackKey;
+  k->pressedColour = colours.keyDown;
+  return Answer(k);
+}
+
+Answer Clone(const BlackKey* source, const Args& args) {
+  auto* k = NewInstance<BlackKey>("key");  // the lowest key alone has a name of its own
+  *k = *source;
+  k->name = "key";
+  k->x = args.Word(0);
+  k->note = args.Word(1);
+  return Answer(k);
+}
+
+int16_t Press(BlackKey* k) {
+  NoteOn(k->note, 0);
+  DrawPressed(k);
+  if (k->action != nullptr) k->action();
+  WaitForMouseRelease();
+  DrawReleased(k);
+  NoteOff(k->note, 0);
+  return k->note;
+}
+
+int16_t Quiz(BlackKey* k, int16_t expected) {
+  NoteOn(k->note, 0);
+  DrawPressed(k);
+  ShowAnswerMark(expected, k->note);
+  DrawReleased(k);
+  NoteOff(k->note, 0);
+  return k->note;
+}
+
+int16_t PlayAct(BlackKey* k, int16_t duration) {
+  HiddenMouse hidden;  // for the whole note
+  DrawPressed(k);
+  PlayNote(k->note, duration, 0);
+  DrawReleased(k);
+  return k->note;
+}
+
+}  // namespace
+
+Answer BlackKeyProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* k = target.As<BlackKey>();
+  if (message == "CLONE") return Clone(k, args);
+  if (message == "SHOW") return 0;
+  if (message == "ACTIVE?") return ClickInside(k->x, k->y, k->w, k->h) ? 1 : 0;
+  if (message == "ACT") return Press(k);
+  if (message == "quiz") return Quiz(k, args.Word(0));
+  if (message == "play act") return PlayAct(k, args.Word(0));
+  if (message == "on action") {
+    DrawPressed(k);
+    return k->note;
+  }
+  if (message == "off action") {
+    DrawReleased(k);
+    return k->note;
+  }
+  if (message == "DESTROY") {
+    delete k;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

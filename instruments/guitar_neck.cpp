@@ -1,0 +1,89 @@
+// GuitarNeck: the on-screen guitar.
+#include "instruments/guitar_neck.h"
+
+#include "instruments/fretboard.h"
+#include "instruments/guitar_tables.h"
+#include "instruments/open_strings_row.h"
+#include "platform/graphics.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+Answer Create(const char* name, const Args& args) {
+  auto* n = NewInstance<GuitarNeck>(name);
+  n->x = args.Word(0);
+  n->y = args.Word(1);
+  n->idleAction = args.Action(2);
+  n->backgroundColour = 0;
+  n->border = 2;
+  n->openStrings =
+      Send(OpenStringsRowProc, "CREATE", "open strings", n->x + n->border, n->y + n->border, nullptr)
+          .instance();
+  // The fretboard's first fret wire covers the right end of the nut.
+  n->frets = Send(FretboardProc, "CREATE", "frets", n->x + kGuitarCellWidth, n->y + n->border,
+                  nullptr)
+                 .instance();
+  n->w = static_cast<int16_t>(kGuitarCellWidth + n->frets->w + 2 * n->border);
+  n->h = static_cast<int16_t>(n->frets->h + 2 * n->border);
+  return Answer(n);
+}
+
+void Show(const GuitarNeck* n) {
+  HiddenMouse hidden;
+  gfx::SetFillSolid(n->backgroundColour);
+  gfx::Bar(n->x, n->y, n->x + n->w - 1, n->y + n->h - 1);
+  Send(OpenStringsRowProc, "SHOW", n->openStrings);
+  Send(FretboardProc, "SHOW", n->frets);
+}
+
+// The open strings when the pointer is on them, else the fretboard.
+int16_t Dispatch(const GuitarNeck* n, std::string_view message, int16_t expected) {
+  const bool open = Send(OpenStringsRowProc, "ACTIVE?", n->openStrings).value() != 0;
+  const ClassProc proc = open ? OpenStringsRowProc : FretboardProc;
+  Object* part = open ? n->openStrings : n->frets;
+  if (message == "quiz") return Send(proc, "quiz", part, static_cast<int>(expected)).word();
+  return Send(proc, message, part).word();
+}
+
+}  // namespace
+
+Answer GuitarNeckProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* n = target.As<GuitarNeck>();
+  if (message == "SHOW") {
+    Show(n);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(n->x, n->y, n->w, n->h) ? 1 : 0;
+  if (message == "ACT") {
+    const int16_t note = Dispatch(n, "ACT", 0);
+    if (note == 0 && n->idleAction != nullptr) return n->idleAction();
+    return note;
+  }
+  if (message == "quiz") return Dispatch(n, "quiz", args.Word(0));
+  if (message == "play act") {
+    const int note = args.Word(0), duration = args.Word(1);
+    if (Send(OpenStringsRowProc, "play act", n->openStrings, duration, note).value() == 0) {
+      Send(FretboardProc, "play act", n->frets, duration, note);
+    }
+    return 0;
+  }
+  if (message == "on action" || message == "off action") {
+    const int note = args.Word(0);
+    if (Send(OpenStringsRowProc, message, n->openStrings, note).value() == 0) {
+      Send(FretboardProc, message, n->frets, note);
+    }
+    return 0;
+  }
+  if (message == "DESTROY") {
+    Send(OpenStringsRowProc, "DESTROY", n->openStrings);
+    Send(FretboardProc, "DESTROY", n->frets);
+    delete n;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,134 @@
+// OpenStringsRow: the guitar's open strings.
+#include "instruments/open_strings_row.h"
+
+#include <algorithm>
+
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "instruments/answer_mark.h"
+#include "instruments/guitar_tables.h"
+#include "instruments/instrument_colours.h"
+#include "platform/graphics.h"
+#include "sound/notes.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+// The string line of string s in a colour: lit (highlight) or not (line colour).
+void DrawString(const OpenStringsRow* r, int s, int colour) {
+  HiddenMouse hidden;
+  const int y = r->y + s * r->cellHeight + kStringRow;
+  gfx::SetLineStyle(gfx::LineStyle::Solid);
+  gfx::SetColor(colour);
+  gfx::Line(r->x, y, r->x + r->cellWidth - 1, y);
+}
+
+int StringOfNote(int16_t note) {
+  for (int s = 0; s < kStringCount; ++s) {
+    if (kOpenStringNotes[s] == note) return s;
+  }
+  return -1;
+}
+
+int StringUnderPointer(const OpenStringsRow* r) {
+  const Handle input = GetHandle("action");
+  const int py = input ? input.instance->y : r->y;
+  return std::clamp((py - r->y) / r->cellHeight, 0, kStringCount - 1);
+}
+
+Answer Create(const char* name, const Args& args) {
+  auto* r = NewInstance<OpenStringsRow>(name);
+  r->x = args.Word(0);
+  r->y = args.Word(1);
+  r->action = args.Action(2);
+  r->picture = kOpenStringCellPicture;
+  r->cellWidth = kGuitarCellWidth;
+  r->cellHeight = GuitarCellHeight(globalSettings.displayKind);
+  r->w = r->cellWidth;
+  r->h = static_cast<int16_t>(kStringCount * r->cellHeight);
+  const InstrumentColours colours = ReadInstrumentColours();
+  r->fillColour = colours.blackKey;
+  r->lineColour = colours.frame;
+  r->highlightColour = colours.mark;
+  return Answer(r);
+}
+
+void Show(const OpenStringsRow* r) {
+  HiddenMouse hidden;
+  for (int s = 0; s < kStringCount; ++s) {
+    DrawBitmap(r->x, r->y + s * r->cellHeight, r->cellWidth, r->cellHeight, r->picture,
+               r->lineColour, r->fillColour);
+  }
+}
+
+int16_t Press(OpenStringsRow* r) {
+  const int s = StringUnderPointer(r);
+  const int16_t note = kOpenStringNotes[s];
+  DrawString(r, s, r->highlightColour);
+  NoteOn(note, 0);
+  if (r->action != nullptr) r->action();
+  WaitForMouseRelease();
+  DrawString(r, s, r->lineColour);
+  NoteOff(note, 0);
+  return note;
+}
+
+int16_t Quiz(OpenStringsRow* r, int16_t expected) {
+  const int s = StringUnderPointer(r);
+  const int16_t note = kOpenStringNotes[s];
+  NoteOn(note, 0);
+  DrawString(r, s, r->highlightColour);
+  ShowAnswerMark(expected, note);
+  DrawString(r, s, r->lineColour);
+  NoteOff(note, 0);
+  return note;
+}
+
+int16_t PlayAct(OpenStringsRow* r, int16_t duration, int16_t note) {
+  const int s = StringOfNote(note);
+  if (s < 0) return 0;
+  DrawString(r, s, r->highlightColour);
+  PlayNote(note, duration, 0);
+  DrawString(r, s, r->lineColour);
+  return static_cast<int16_t>(s + 1);
+}
+
+int16_t Light(OpenStringsRow* r, int16_t note, bool on) {
+  const int s = StringOfNote(note);
+  if (s < 0) return 0;
+  DrawString(r, s, on ? r->highlightColour : r->lineColour);
+  return static_cast<int16_t>(s + 1);
+}
+
+}  // namespace
+
+Answer OpenStringsRowProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* r = target.As<OpenStringsRow>();
+  if (message == "SHOW") {
+    Show(r);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(r->x, r->y, r->w, r->h) ? 1 : 0;
+  if (message == "ACT") return Press(r);
+  if (message == "quiz") return Quiz(r, args.Word(0));
+  if (message == "play act") return PlayAct(r, args.Word(0), args.Word(1));
+  if (message == "on action") return Light(r, args.Word(0), true);
+  if (message == "off action") return Light(r, args.Word(0), false);
+  if (message == "SHOW NOTE ON" || message == "SHOW NOTE OFF") {
+    const int s = args.Word(0);
+    if (s >= 0 && s < kStringCount) {
+      DrawString(r, s, message == "SHOW NOTE ON" ? r->highlightColour : r->lineColour);
+    }
+    return 0;
+  }
+  if (message == "DESTROY") {
+    delete r;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

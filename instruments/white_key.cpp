@@ -1,0 +1,111 @@
+// WhiteKey: a white piano key.
+#include "instruments/white_key.h"
+
+#include "instruments/answer_mark.h"
+#include "instruments/instrument_colours.h"
+#include "platform/graphics.h"
+#include "sound/notes.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+// The upper part by shape, then (except for the plain top C) the full-width lower part.
+void Draw(const WhiteKey* k, int colour) {
+  HiddenMouse hidden;
+  const int x = k->x, y = k->y, w = k->w, h = k->h, notch = k->notchWidth;
+  gfx::SetFillSolid(colour);
+  switch (k->shape) {
+    case KeyShape::NotchLeft: gfx::Bar(x + w - notch - 5, y, x + w - 1, y + h - 1); break;
+    case KeyShape::NotchRight: gfx::Bar(x, y, x + w - notch, y + h - 1); break;
+    case KeyShape::NotchBoth: gfx::Bar(x + notch / 2 + 1, y, x + w - notch / 2 - 5, y + h - 1); break;
+    case KeyShape::Plain: gfx::Bar(x, y, x + w - 1, y + h - 1); return;
+  }
+  gfx::Bar(x, y + k->notchDepth, x + w - 1, y + h - 1);
+}
+
+Answer Create(const char* name, const Args& args) {
+  auto* k = NewInstance<WhiteKey>(name);
+  k->x = args.Word(0);
+  k->y = args.Word(1);
+  k->w = args.Word(2);
+  k->h = args.Word(3);
+  k->notchWidth = args.Word(4);
+  k->notchDepth = args.Word(5);
+  k->shape = static_cast<KeyShape>(args.Word(6));
+  k->note = args.Word(7);
+  k->action = args.Action(8);
+  const InstrumentColours colours = ReadInstrumentColours();
+  k->releasedColour = colours.whiteKey;
+  k->pressedColour = colours.keyDown;
+  return Answer(k);
+}
+
+Answer Clone(const WhiteKey* source, const Args& args) {
+  auto* k = NewInstance<WhiteKey>("key");  // the lowest key alone has a name of its own
+  *k = *source;
+  k->name = "key";
+  k->x = static_cast<int16_t>(source->x + source->w + 2);
+  k->shape = static_cast<KeyShape>(args.Word(0));
+  k->note = args.Word(1);
+  return Answer(k);
+}
+
+int16_t Press(WhiteKey* k) {
+  NoteOn(k->note, 0);
+  Draw(k, k->pressedColour);
+  if (k->action != nullptr) k->action();
+  WaitForButtonRelease();
+  Draw(k, k->releasedColour);
+  NoteOff(k->note, 0);
+  return k->note;
+}
+
+int16_t Quiz(WhiteKey* k, int16_t expected) {
+  NoteOn(k->note, 0);
+  Draw(k, k->pressedColour);
+  ShowAnswerMark(expected, k->note);
+  Draw(k, k->releasedColour);
+  NoteOff(k->note, 0);
+  return k->note;
+}
+
+int16_t PlayAct(WhiteKey* k, int16_t duration) {
+  HiddenMouse hidden;  // for the whole note
+  Draw(k, k->pressedColour);
+  PlayNote(k->note, duration, 0);
+  Draw(k, k->releasedColour);
+  return k->note;
+}
+
+}  // namespace
+
+Answer WhiteKeyProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* k = target.As<WhiteKey>();
+  if (message == "CLONE") return Clone(k, args);
+  if (message == "SHOW") {
+    Draw(k, k->releasedColour);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(k->x, k->y, k->w + 2, k->h) ? 1 : 0;
+  if (message == "ACT") return Press(k);
+  if (message == "quiz") return Quiz(k, args.Word(0));
+  if (message == "play act") return PlayAct(k, args.Word(0));
+  if (message == "on action") {
+    Draw(k, k->pressedColour);
+    return k->note;
+  }
+  if (message == "off action") {
+    Draw(k, k->releasedColour);
+    return k->note;
+  }
+  if (message == "DESTROY") {
+    delete k;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

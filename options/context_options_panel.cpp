@@ -1,0 +1,117 @@
+// The context options panel's class procedure.
+#include "options/context_options_panel.h"
+
+#include "core/option_set_record.h"
+#include "toolkit/button_look.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+#include "toolkit/push_button.h"
+#include "toolkit/text_table.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kMargin = 2;
+
+void DestroyItems(ContextOptionsPanel* panel) {
+  for (int i = 0; i < panel->itemCount; ++i) {
+    Send(PushButtonProc, "DESTROY", panel->items[i]);
+    panel->items[i] = nullptr;
+  }
+  panel->itemCount = 0;
+}
+
+Answer Create(const char* name, const Args& args) {
+  auto* panel = NewInstance<ContextOptionsPanel>(name);
+  panel->x = args.Word(0);
+  panel->y = args.Word(1);
+  panel->w = args.Word(2);
+  panel->h = args.Word(3);
+  const ColorScheme& scheme = SchemeArg(args, 4);
+  panel->panelAction = args.Action(5);
+  panel->fg = scheme.panelFg;
+  panel->bg = scheme.panelBg;
+  panel->bc = scheme.panelBc;
+  panel->pattern = scheme.panelPattern;
+  panel->bw = 1;
+  return Answer(panel);
+}
+
+// The buttons share the panel's inside, one pixel apart, each bw x bh.
+int16_t Update(ContextOptionsPanel* panel, TextTable labels, const ActionProc* actions) {
+  DestroyItems(panel);
+  const int16_t n = CountLines(labels);
+  if (n > ContextOptionsPanel::kMaxItems) {
+    throw ProtocolError("the context options panel holds at most 6 items");
+  }
+  if (n == 0) return 0;
+  const int b = panel->bw;
+  const int bh = (panel->h - 2 * b - (n - 1) - 2 * kMargin) / n;
+  const int bw = panel->w - 2 * (b + kMargin);
+  auto* scheme = Send(ColorSchemeProc, "CREATE", "colors").As<ColorScheme>();
+  int y = panel->y + b + kMargin;
+  for (int i = 0; i < n; ++i) {
+    const ActionProc action = actions != nullptr ? actions[i] : nullptr;
+    auto* item = Send(PushButtonProc, "CREATE", labels[i], panel->x + b + kMargin, y, bw, bh,
+                      labels[i], scheme, action)
+                     .As<PushButton>();
+    panel->items[i] = item;
+    panel->itemCount = static_cast<int16_t>(i + 1);
+    y = item->y + item->h + 1;
+  }
+  Send(ColorSchemeProc, "DESTROY", scheme);
+  return n;
+}
+
+void Show(const ContextOptionsPanel* panel) {
+  HiddenMouse hidden;
+  FillFramed(panel->x, panel->y, panel->w, panel->h, panel->bw, panel->bg, panel->bc,
+             panel->pattern);
+  for (int i = 0; i < panel->itemCount; ++i) Send(PushButtonProc, "SHOW", panel->items[i]);
+}
+
+int16_t Act(ContextOptionsPanel* panel) {
+  for (int i = 0; i < panel->itemCount; ++i) {
+    if (Send(PushButtonProc, "ACTIVE?", panel->items[i]).value() != 0) {
+      Send(PushButtonProc, "ACT", panel->items[i]);
+      break;
+    }
+  }
+  const int16_t answer = panel->panelAction != nullptr ? panel->panelAction() : 0;
+  // The options may have changed: the exercise is set up with them again (which also gives the
+  // panel its items anew).
+  SetUpCurrentExercise();
+  return answer;
+}
+
+}  // namespace
+
+Answer ContextOptionsPanelProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* panel = target.As<ContextOptionsPanel>();
+  if (message == "UPDATE") {
+    return Update(panel, args.Reference<const char* const>(0),
+                  args.Reference<const ActionProc>(1));
+  }
+  if (message == "SHOW") {
+    Show(panel);
+    return 0;
+  }
+  if (message == "ACTIVE?") {
+    return ClickInside(panel->x, panel->y, panel->w - 1, panel->h - 1) ? 1 : 0;
+  }
+  if (message == "ACT") return Act(panel);
+  if (message == "RESET") {
+    DestroyItems(panel);
+    return 0;
+  }
+  if (message == "DESTROY") {
+    DestroyItems(panel);
+    delete panel;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt
