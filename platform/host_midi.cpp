@@ -152,7 +152,7 @@ struct HostMidi::Impl {
     auto on_ports_changed = [this] { sink.PortsChanged(); };
     const std::string client(kHostMidiClientName);
     if (wanted == MidiSystem::Auto || wanted == MidiSystem::Alsa) {
-      ports = OpenAlsaMidiPorts(client, on_input);
+      ports = OpenAlsaMidiPorts(client, on_input, on_ports_changed);
     }
     if (!ports && (wanted == MidiSystem::Auto || wanted == MidiSystem::Jack)) {
       ports = OpenJackMidiPorts(client, on_input, on_ports_changed, wants_input, wants_output);

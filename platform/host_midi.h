@@ -49,7 +49,7 @@ class HostMidi {
   // Thread-safe: the display woken when host input arrives (the program may be asleep in a wait).
   void SetWakeTarget(Display* display);
   // Program thread, at machine yields: rescans the host ports when the MIDI system announced a
-  // change (JACK; the wake target is woken then), else about once a second (ALSA): a keyboard
+  // change (the wake target is woken then), else about once a second: a keyboard
   // plugged in during the run is opened, an unplugged one dropped. An interface that left UART
   // mode was reset by the program: the host output is silenced.
   void Poll(bool interface_in_uart_mode);

@@ -30,8 +30,8 @@ class HostMidiPorts {
   virtual void StopListening(const std::string& source) = 0;
   virtual bool PlayOn(const std::string& destination) = 0;
   virtual void StopPlaying() = 0;
-  // Whether the system announces ports that come and go (PortsChanged); else the caller rescans
-  // now and then.
+  // Whether the system announces ports that come and go (PortsChanged: JACK's registration
+  // callback, the ALSA sequencer's announce port); else the caller rescans now and then.
   virtual bool AnnouncesPorts() const = 0;
   // One whole message to the output. Program thread only.
   virtual void Send(const uint8_t* bytes, size_t count) = 0;
@@ -39,7 +39,8 @@ class HostMidiPorts {
 
 // Each answers nullptr, quietly, when its system is not there; the caller says so once.
 std::unique_ptr<HostMidiPorts> OpenAlsaMidiPorts(std::string_view client_name,
-                                                 HostMidiPorts::InputHandler on_input);
+                                                 HostMidiPorts::InputHandler on_input,
+                                                 HostMidiPorts::PortsChanged on_ports_changed);
 std::unique_ptr<HostMidiPorts> OpenJackMidiPorts(std::string_view client_name,
                                                  HostMidiPorts::InputHandler on_input,
                                                  HostMidiPorts::PortsChanged on_ports_changed,
