@@ -42,6 +42,20 @@ bool EncodeRows(std::FILE* file, int width, int height, std::vector<png_bytep>& 
   return true;
 }
 
+// The file creation mask, read without changing it (umask() would, for every thread).
+mode_t ProcessUmask() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  unsigned mask = 022;
+  if (status != nullptr) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+    }
+    std::fclose(status);
+  }
+  return static_cast<mode_t>(mask);
+}
+
 }  // namespace
 
 bool WritePng(const FrameBuffer& frame, const std::string& path, std::string* why) {
@@ -77,9 +91,7 @@ bool WritePng(const FrameBuffer& frame, const std::string& path, std::string* wh
     if (why != nullptr) *why = std::strerror(errno);
     return false;
   }
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
+  fchmod(fd, 0666 & ~ProcessUmask());  // as a file the program created itself
   std::FILE* file = fdopen(fd, "wb");
   if (file == nullptr) {
     if (why != nullptr) *why = std::strerror(errno);
