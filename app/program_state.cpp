@@ -7,6 +7,7 @@
 #include "exercise/drill_state.h"
 #include "options/settings_snapshot.h"
 #include "platform/fm_kit.h"
+#include "records/records_state.h"
 #include "sound/midi_input.h"
 #include "toolkit/mouse.h"
 
@@ -20,6 +21,7 @@ void ResetProgramState() {
   ResetSoundState();
   ResetDrillState();
   ClearSettingsSnapshot();
+  ResetRecordsState();
 }
 
 }  // namespace qlt

@@ -9,9 +9,14 @@
 #include "app/critical_error.h"
 #include "app/display_select.h"
 #include "core/fatal.h"
+#include "exercise/exercise_panel.h"
+#include "exercise/run_exercise.h"
+#include "exercise/run_hooks.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
+#include "app/menu_slots.h"
+#include "app/options_hookup.h"
 #include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
 #include "core/random.h"
@@ -26,12 +31,19 @@
 #include "platform/graphics.h"
 #include "platform/dos.h"
 #include "platform/program_exit.h"
+#include "records/end_of_run.h"
+#include "records/progress_chart.h"
+#include "records/progress_score.h"
+#include "records/reports.h"
+#include "records/user_session.h"
 #include "core/clock.h"
+#include "platform/window_title.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
 #include "toolkit/color_scheme.h"
 #include "core/handles.h"
 #include "toolkit/mouse.h"
+#include "toolkit/push_button.h"
 
 namespace qlt {
 namespace {
@@ -39,6 +51,17 @@ namespace {
 [[noreturn]] void Fail(const char* message) {
   std::fputs(message, stdout);
   throw pc::ProgramExit{1};
+}
+
+// The users' files, charts and reports behind the main screen's menus and buttons and the quit.
+// A save action a test installed before the start is kept.
+void InstallRecordsActions() {
+  if (InstalledSettingsSaveAction() == nullptr) SetSettingsSaveAction(SaveChangedSettings);
+  InstallProgressChartAction(ShowChart);
+  InstallCurrentOptionsAction(ListCurrentOptions);
+  // A test may have installed its own end-of-run step to watch the run's counters.
+  if (EndOfRunAction() == nullptr) SetEndOfRunAction(EndOfRun);
+  SetResponseTimeAction(ResponseTimeAverage);
 }
 
 Handle Create(const char* name, ClassProc proc, Answer created) {
@@ -52,17 +75,24 @@ void CreateTopLevelObjects() {
                                 Send(ColorSchemeProc, "CREATE", "color map"));
   const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
   InstallExerciseSetups(ExerciseSetups);
+  InstallRunProcedures();
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
+  InstallOptionsMenus();
   CreateMenuBar();
   DrawTitleBar();
-  if (globalSettings.skipUserSelection) globalSettings.currentUser = 1;
+  if (!ChooseUserAndLoadSettings()) {
+    gfx::CloseGraph();
+    Fail("QUAVERLINTHORP cancelled...\n");
+  }
   CreateDescription();
   // In this order, on either layout: the exercise panel ("progress") and the instrument, the
   // option buttons, the volume panel ("static control"), the three note sequences.
+  const bool twoColour = globalSettings.displayKind == kTwoColour;
+  Create("progress", ExercisePanelProc,
+         Send(ExercisePanelProc, "CREATE", "progress", 10, twoColour ? 52 : 155, scheme, nullptr));
   Create("instrument", InstrumentPanelProc,
          Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
-  const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {
     CreateOptionsButton();
     CreateContextOptions();
@@ -84,6 +114,8 @@ void CreateTopLevelObjects() {
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
   // Then the "exercise button"; the first exercise is set up once every object exists.
+  Create("exercise button", PushButtonProc,
+         Send(PushButtonProc, "CREATE", "exercise button", 0, 0, 0, 0, " ", scheme, nullptr));
   if (!twoColour) SetUpCurrentExercise();
 }
 
@@ -105,6 +137,8 @@ void ShowTopLevelObjects() {
 
 int Run(const std::vector<std::string>& words) {
   if (!GraphicsDetected()) throw pc::ProgramExit{1};
+  // The window opens with the first display mode; until a user is chosen it names the program.
+  pc::SetWindowTitle("Quaverlinthorp");
   const CommandLine line = ParseCommandLine(words);
   if (line.exit) throw pc::ProgramExit{line.exitStatus};
   if (!OpenDisplay(line.forced)) throw pc::ProgramExit{1};
@@ -117,6 +151,7 @@ int Run(const std::vector<std::string>& words) {
   MouseShow();
   InstallCriticalErrorHandler();
   SetFatalSilenceAction(SoundOff);
+  InstallRecordsActions();
 
   CreateTopLevelObjects();
   ShowTopLevelObjects();

@@ -26,6 +26,8 @@ void RecreateExerciseButton(const char* title) {
   const Answer button = Send(PushButtonProc, "CREATE", "exercise button", x, 4, w, h, title,
                              scheme, action);
   SetHandle("exercise button", Handle{PushButtonProc, button.instance()});
+  // The title strip of the two-colour layout leaves its middle to this button.
+  Send(PushButtonProc, "SHOW", button.instance());
 }
 
 int16_t ShowExerciseDescription() {

@@ -56,6 +56,8 @@ void ClearSettingsSnapshot() { Snapshot().reset(); }
 
 void SetSettingsSaveAction(SettingsSaveAction action) { SaveAction() = action; }
 
+SettingsSaveAction InstalledSettingsSaveAction() { return SaveAction(); }
+
 void RunSettingsChangeTest() {
   if (OptionSet* options = CurrentOptions()) ClearRunTimeWords(*options);
   const bool changed = OptionsChangedSinceSnapshot();

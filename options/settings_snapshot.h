@@ -22,6 +22,8 @@ void ClearSettingsSnapshot();
 // What runs at quit with the result of the change test; the settings files install it.
 using SettingsSaveAction = void (*)(bool changed);
 void SetSettingsSaveAction(SettingsSaveAction action);
+// The installed action, or nullptr.
+SettingsSaveAction InstalledSettingsSaveAction();
 // The change test at quit: clears the run-time words in "config" too (so a file written after it
 // holds 0 there), then calls the installed action with changed or not (nothing without one).
 void RunSettingsChangeTest();

@@ -29,6 +29,8 @@ class Display {
   virtual void WarpPointer(int x, int y) = 0;
   // A new display mode was opened (size and aspect change).
   virtual void ModeChanged(const FrameBuffer& frame) = 0;
+  // The host window's title; a display without a window has none.
+  virtual void SetTitle(const std::string& title) {}
 };
 
 std::unique_ptr<Display> MakeHeadlessDisplay();

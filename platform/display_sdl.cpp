@@ -155,6 +155,12 @@ bool KeyToBios(const SDL_Keysym& key, KeyStroke& out) {
   return false;
 }
 
+// Alt+Enter switches between the window and full screen; the program never sees it.
+bool IsFullScreenToggle(const SDL_Keysym& key) {
+  return (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) &&
+         !(key.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI));
+}
+
 class SdlDisplay final : public Display {
  public:
   // Answers nullptr and the reason when there is no usable video device.
@@ -167,6 +173,7 @@ class SdlDisplay final : public Display {
   void Wake() override;
   void WarpPointer(int x, int y) override;
   void ModeChanged(const FrameBuffer& frame) override;
+  void SetTitle(const std::string& title) override;
 
  private:
   SdlDisplay() = default;
@@ -179,6 +186,8 @@ class SdlDisplay final : public Display {
   void UploadFrame();
   void Render();
   void HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboard& keyboard);
+  bool IsFullScreen() const;
+  void ToggleFullScreen();
 
   std::unique_ptr<SdlVideo> video_;  // destroyed last
   WindowPtr window_;
@@ -200,6 +209,7 @@ class SdlDisplay final : public Display {
   bool closed_ = false;
   std::optional<SDL_Event> held_;  // taken by a wait, handled by the next pump
   Uint32 last_event_ticks_ = 0;  // when the last host event was handled
+  Point windowed_size_;  // the window's size before it went full screen
 };
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::string& error) {
@@ -393,6 +403,10 @@ void SdlDisplay::HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboar
       }
       break;
     case SDL_KEYDOWN: {
+      if (IsFullScreenToggle(event.key.keysym)) {
+        if (event.key.repeat == 0) ToggleFullScreen();
+        break;
+      }
       KeyStroke key;
       if (KeyToBios(event.key.keysym, key)) keyboard.Push(key);
       break;
@@ -471,7 +485,7 @@ void SdlDisplay::ModeChanged(const FrameBuffer& frame) {
   SDL_GetWindowSize(window_.get(), &w, &h);
   Point old_size = ComfortableSize(screen_w_, screen_h_);
   Point new_size = ComfortableSize(frame.width(), frame.height());
-  if (w == old_size.x && h == old_size.y && !(old_size == new_size)) {
+  if (!IsFullScreen() && w == old_size.x && h == old_size.y && !(old_size == new_size)) {
     SDL_SetWindowSize(window_.get(), new_size.x, new_size.y);
     SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
@@ -480,6 +494,30 @@ void SdlDisplay::ModeChanged(const FrameBuffer& frame) {
   rgb_.clear();
   CreateFrameTexture(screen_w_, screen_h_);
   Render();
+}
+
+void SdlDisplay::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
+bool SdlDisplay::IsFullScreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlDisplay::ToggleFullScreen() {
+  // The desktop's own mode: no mode switch, the picture is letterboxed to the screen's shape and
+  // the pointer mapping follows the new window size like any resize.
+  const bool leaving = IsFullScreen();
+  if (!leaving) SDL_GetWindowSize(window_.get(), &windowed_size_.x, &windowed_size_.y);
+  if (SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    std::fprintf(stderr, "QLT: cannot switch full screen: %s\n", SDL_GetError());
+    return;
+  }
+  // Back in a window: the size it had, whatever the desktop did meanwhile.
+  if (leaving && windowed_size_.x > 0) {
+    SDL_SetWindowSize(window_.get(), windowed_size_.x, windowed_size_.y);
+  }
+  repaint_ = true;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <string_view>
 
@@ -66,21 +68,101 @@ bool IsPlainName(std::string_view name) {
   return name.find_first_of("/\\:") == std::string_view::npos;
 }
 
+bool Writes(std::string_view mode) { return mode.find_first_of("wa+") != std::string_view::npos; }
+
+// Failures DOS reports as a plain error code (file not found, access denied), not through the
+// critical-error handler.
+bool PlainFailure(int error) {
+  switch (error) {
+    case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EROFS: case ENOSPC:
+    case EDQUOT: case ENAMETOOLONG: case EEXIST:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Asks the critical-error hook; true when it says try again.
+bool AskRetry(pc::Machine& machine, int error_code) {
+  if (!machine.critical_error_hook) return false;
+  return machine.critical_error_hook(CriticalDevice::Disk, error_code) == CriticalAnswer::Retry;
+}
+
 }  // namespace
 
+DiskState DiskState::For(pc::DiskMode mode) {
+  DiskState state;
+  state.mode = mode;
+  if (mode == pc::DiskMode::Full) state.free_bytes = 0;
+  if (mode == pc::DiskMode::NotReady) state.not_ready_pending = true;
+  return state;
+}
+
 std::FILE* OpenFile(const char* name, const char* mode) {
-  if (name == nullptr || !IsPlainName(name)) return nullptr;
+  if (name == nullptr || mode == nullptr || !IsPlainName(name)) return nullptr;
+  pc::Machine* machine = pc::Machine::HasCurrent() ? &pc::Machine::Current() : nullptr;
+  if (machine != nullptr && machine->disk.not_ready_pending) {
+    machine->disk.not_ready_pending = false;  // the user readies the drive while asked
+    if (!AskRetry(*machine, kDriveNotReady)) return nullptr;
+  }
+  const bool writes = Writes(mode);
+  if (writes && machine != nullptr && machine->disk.mode == pc::DiskMode::ReadOnly) {
+    errno = EROFS;
+    return nullptr;
+  }
   for (;;) {
     std::FILE* file = std::fopen(name, mode);
-    if (file != nullptr) return file;
-    const int error = errno;
-    if (error == ENOENT) return nullptr;  // a missing file is not an error
-    pc::Machine& machine = pc::Machine::Current();
-    if (!machine.critical_error_hook) return nullptr;
-    if (machine.critical_error_hook(CriticalDevice::Disk, error) != CriticalAnswer::Retry) {
-      return nullptr;
+    if (file != nullptr) {
+      if (writes) std::setvbuf(file, nullptr, _IONBF, 0);
+      return file;
     }
+    const int error = errno;
+    if (PlainFailure(error) || machine == nullptr) return nullptr;
+    if (!AskRetry(*machine, error)) return nullptr;
   }
+}
+
+size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count) {
+  if (file == nullptr || size == 0 || count == 0) return 0;
+  DiskState unlimited;
+  DiskState& disk = pc::Machine::HasCurrent() ? pc::Machine::Current().disk : unlimited;
+  size_t bytes = size * count;
+  bool short_of_room = false;
+  if (disk.free_bytes >= 0 && static_cast<int64_t>(bytes) > disk.free_bytes) {
+    bytes = static_cast<size_t>(disk.free_bytes);
+    short_of_room = true;
+  }
+  const size_t written = bytes > 0 ? std::fwrite(data, 1, bytes, file) : 0;
+  if (disk.free_bytes >= 0) disk.free_bytes -= static_cast<int64_t>(written);
+  if (short_of_room) errno = ENOSPC;
+  return written / size;
+}
+
+bool RenameFile(const char* from, const char* to) {
+  if (from == nullptr || to == nullptr || !IsPlainName(from) || !IsPlainName(to)) return false;
+  if (pc::Machine::HasCurrent() && pc::Machine::Current().disk.mode == pc::DiskMode::ReadOnly) {
+    return false;
+  }
+  return std::rename(from, to) == 0;
+}
+
+bool RemoveFile(const char* name) {
+  if (name == nullptr || !IsPlainName(name)) return false;
+  if (pc::Machine::HasCurrent() && pc::Machine::Current().disk.mode == pc::DiskMode::ReadOnly) {
+    return false;
+  }
+  return std::remove(name) == 0;
+}
+
+bool SetFileSize(std::FILE* file, long size) {
+  if (file == nullptr || size < 0 || std::fflush(file) != 0) return false;
+  struct stat before {};
+  if (::fstat(::fileno(file), &before) != 0) return false;
+  if (::ftruncate(::fileno(file), size) != 0) return false;
+  DiskState unlimited;
+  DiskState& disk = pc::Machine::HasCurrent() ? pc::Machine::Current().disk : unlimited;
+  if (disk.free_bytes >= 0 && before.st_size > size) disk.free_bytes += before.st_size - size;
+  return std::fseek(file, 0, SEEK_END) == 0;
 }
 
 }  // namespace dos

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/machine_config.h"
+
 namespace dos {
 
 struct TimeOfDay {
@@ -34,9 +36,36 @@ enum class CriticalDevice { Disk, Other };
 using CriticalErrorHook = std::function<CriticalAnswer(CriticalDevice device, int error_code)>;
 void SetCriticalErrorHook(CriticalErrorHook hook);
 
+// The disk's faults (QLT_DISK). A full disk takes no more bytes than `free_bytes` (-1: no
+// limit but the host's); a read-only one opens no file for writing; a drive not ready fails the
+// next file access with a critical error (code 2), once: a retry then finds it ready.
+struct DiskState {
+  pc::DiskMode mode = pc::DiskMode::Ok;
+  int64_t free_bytes = -1;
+  bool not_ready_pending = false;
+  static DiskState For(pc::DiskMode mode);
+};
+
+// DOS critical-error code of a drive that is not ready.
+inline constexpr int kDriveNotReady = 2;
+
 // Opens a file by plain name in the current directory in binary mode ("rb", "wb", "ab", "r+b").
-// A name with a path separator or ".." is refused (nullptr), as DOS names are plain. A failure
-// other than a missing file goes through the critical-error hook: retried while it says Retry.
+// A name with a path separator or ".." is refused (nullptr), as DOS names are plain. A missing
+// file, a file the folder does not let us create or write (read-only, no room) fail plainly
+// (nullptr); any other failure goes through the critical-error hook, retried while it says
+// Retry. A file opened for writing is unbuffered, so a write that fails reports it at once.
 std::FILE* OpenFile(const char* name, const char* mode);
+
+// Writes count items of size bytes: the items written whole (fewer when the disk is full; the
+// bytes of a part item may have been stored).
+size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count);
+
+// Renames and removes files by plain name; false when refused (a read-only disk refuses both).
+bool RenameFile(const char* from, const char* to);
+bool RemoveFile(const char* name);
+
+// Sets the length of a file opened for writing (as a DOS write of 0 bytes at that position does)
+// and moves to its end: answers false when the disk refused.
+bool SetFileSize(std::FILE* file, long size);
 
 }  // namespace dos

@@ -9,6 +9,7 @@
 #include "platform/host_midi.h"
 #include "platform/mpu401.h"
 #include "platform/pic.h"
+#include "platform/printer.h"
 #include "platform/program_exit.h"
 #include "platform/sb_dsp.h"
 #include "platform/sound_system.h"
@@ -23,7 +24,8 @@ constexpr int64_t kPumpInterval_us = 1000;
 constexpr int64_t kPresentInterval_us = 16667;  // 60 frames a second at most
 // An input poll that finds nothing sleeps until a host event (or Wake): at most this long while
 // the program is timing something (it read the clock lately); with no limit while it only waits
-// for input, unless the window owes a frame or the host ports are due for a rescan.
+// for input, unless the window owes a frame, the host ports are due for a rescan or a script's
+// next line is due.
 constexpr int kTimedIdleWait_ms = 2;
 constexpr int64_t kTimingWindow_us = 100000;
 // Input that came in keeps every idle wait open until the program takes it: host MIDI until it
@@ -44,7 +46,9 @@ Machine::Machine(MachineConfig config)
       display_(MakeHeadlessDisplay()),
       mpu401_(std::make_unique<Mpu401>(trace_)),
       sb_dsp_(std::make_unique<SbDsp>(trace_)),
-      pic_(std::make_unique<Pic>()) {
+      pic_(std::make_unique<Pic>()),
+      printer_(std::make_unique<Printer>(config_.printer, trace_, clock_)) {
+  disk = dos::DiskState::For(config_.disk);
   if (!config_.script_path.empty()) {
     try {
       script_ = std::make_unique<Script>(Script::Load(config_.script_path));
@@ -104,6 +108,7 @@ void Machine::Housekeeping() {
   if (mouse_.TakeWarp()) display_->WarpPointer(mouse_.x(), mouse_.y());
   host_midi_->Poll(mpu401_->uart_mode());
   sound_->Housekeeping();
+  printer_->Tick();
   Present(false);
 }
 
@@ -173,6 +178,8 @@ int Machine::IdleWaitLimit_ms(int limit) const {
     at_most(static_cast<int>(std::max<int64_t>(0, (due_us + 999) / 1000)));
   }
   at_most(host_midi_->ms_until_rescan());
+  // A script on the real clock: its next line is due when its wait or click hold runs out.
+  if (script_) at_most(static_cast<int>((script_->us_until_due(clock_.now_us()) + 999) / 1000));
   return limit;
 }
 
@@ -251,7 +258,8 @@ std::vector<int> Machine::TakeStartedNotes() {
 
 void Machine::ModeOpened(int width, int height, bool monochrome) {
   if (config_.display == DisplayMode::Window && !window_opened_) {
-    std::unique_ptr<Display> window = MakeWindowDisplay("Quaverlinthorp");
+    std::unique_ptr<Display> window =
+        MakeWindowDisplay(window_title_.empty() ? config_.program_name : window_title_);
     host_midi_->SetWakeTarget(window.get());  // before the old display goes
     display_ = std::move(window);
     window_opened_ = true;
@@ -260,6 +268,11 @@ void Machine::ModeOpened(int width, int height, bool monochrome) {
   display_->ModeChanged(screen_);
   presented_generation_ = ~uint64_t(0);
   Present(true);
+}
+
+void Machine::SetWindowTitle(const std::string& title) {
+  window_title_ = title;
+  display_->SetTitle(title);
 }
 
 void Machine::WriteExitSnapshot() {

@@ -26,6 +26,7 @@ class HostMidi;
 class Script;
 class Mpu401;
 class Pic;
+class Printer;
 class SbDsp;
 class SoundSystem;
 
@@ -56,6 +57,7 @@ class Machine {
   SbDsp& sb_dsp() { return *sb_dsp_; }
   SoundSystem& sound() { return *sound_; }
   Pic& pic() { return *pic_; }
+  Printer& printer() { return *printer_; }
   HostMidi& host_midi() { return *host_midi_; }
   Display& display() { return *display_; }
   Script* script() { return script_.get(); }
@@ -82,6 +84,8 @@ class Machine {
 
   // The mode that the graphics library opened.
   void ModeOpened(int width, int height, bool monochrome);
+  // The host window's title, now or when the window opens (the program's name until set).
+  void SetWindowTitle(const std::string& title);
 
   // Writes the snapshot (QLT_SNAP) if one was asked for; called once when the program ends.
   void WriteExitSnapshot();
@@ -90,6 +94,7 @@ class Machine {
   // critical-error hook.
   int pending_scan = -1;
   dos::CriticalErrorHook critical_error_hook;
+  dos::DiskState disk;
 
  private:
   void Housekeeping();
@@ -112,6 +117,7 @@ class Machine {
   Keyboard scratch_keyboard_;
   std::unique_ptr<Display> display_;
   bool window_opened_ = false;
+  std::string window_title_;
   int presented_mouse_x_ = -1;
   int presented_mouse_y_ = -1;
   bool presented_cursor_ = false;
@@ -119,6 +125,7 @@ class Machine {
   std::unique_ptr<Mpu401> mpu401_;
   std::unique_ptr<SbDsp> sb_dsp_;
   std::unique_ptr<Pic> pic_;
+  std::unique_ptr<Printer> printer_;
   std::vector<int> started_notes_;
   uint64_t presented_generation_ = ~uint64_t(0);
   int64_t last_present_us_ = -1000000;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 namespace pc {
 namespace {
@@ -81,7 +82,49 @@ void ReadSoundSettings(MachineConfig& config) {
   }
 }
 
+void ReadPrinterAndDisk(MachineConfig& config) {
+  if (std::string v = Env("QLT_PRINTER"); !v.empty()) {
+    std::optional<PrinterSetting> printer = ParsePrinterSetting(v);
+    if (!printer) Bad("QLT_PRINTER", v);
+    config.printer = *printer;
+  }
+  if (std::string v = Env("QLT_DISK"); !v.empty()) {
+    if (v == "ok") config.disk = DiskMode::Ok;
+    else if (v == "full") config.disk = DiskMode::Full;
+    else if (v == "readonly") config.disk = DiskMode::ReadOnly;
+    else if (v == "notready") config.disk = DiskMode::NotReady;
+    else Bad("QLT_DISK", v);
+  }
+}
+
 }  // namespace
+
+std::optional<PrinterSetting> ParsePrinterSetting(const std::string& text) {
+  PrinterSetting setting;
+  if (text.rfind("file:", 0) == 0) {
+    if (text.size() == 5) return {};
+    setting.mode = PrinterMode::File;
+    setting.path = text.substr(5);
+    return setting;
+  }
+  if (text.rfind("command:", 0) == 0) {
+    // Words split on blanks; the command runs without a shell, so nothing in it is interpreted.
+    std::istringstream words(text.substr(8));
+    for (std::string word; words >> word;) setting.command.push_back(word);
+    if (setting.command.empty()) return {};
+    setting.mode = PrinterMode::Command;
+    return setting;
+  }
+  static const std::map<std::string, PrinterMode> kFaults = {
+      {"offline", PrinterMode::Offline},
+      {"timeout", PrinterMode::TimeOut},
+      {"ioerror", PrinterMode::IoError},
+      {"paperout", PrinterMode::PaperOut}};
+  auto it = kFaults.find(text);
+  if (it == kFaults.end()) return {};
+  setting.mode = it->second;
+  return setting;
+}
 
 std::optional<int64_t> ParseTimeOfDay(const std::string& text) {
   // Exactly HH:MM:SS, two digits each: no sign, no blanks, nothing that could overflow.
@@ -131,6 +174,7 @@ MachineConfig MachineConfig::FromEnvironment() {
   }
   ReadMidiSettings(config);
   ReadSoundSettings(config);
+  ReadPrinterAndDisk(config);
   config.script_path = Env("QLT_SCRIPT");
   config.trace_path = Env("QLT_TRACE");
   config.snap_path = Env("QLT_SNAP");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pc {
 
@@ -20,6 +21,17 @@ enum class MidiOutMode { Synth, Host, Both, None };
 // Where the mixed sound goes: the host's audio device, a WAV file, nowhere; Memory keeps it for
 // tests.
 enum class AudioMode { Device, Wav, None, Memory };
+// The printer on LPT1 (QLT_PRINTER): bytes appended to a file, a print command fed each job, or
+// a printer whose status reports a fault.
+enum class PrinterMode { File, Command, Offline, TimeOut, IoError, PaperOut };
+struct PrinterSetting {
+  PrinterMode mode = PrinterMode::File;
+  std::string path = "QLT.PRN";       // file: relative paths lie in the working folder
+  std::vector<std::string> command;   // command: the program and its arguments, no shell
+};
+// The disk (QLT_DISK): sound, full (writes stop short), read-only (files cannot be created), or
+// not ready (a DOS critical error at the next file access).
+enum class DiskMode { Ok, Full, ReadOnly, NotReady };
 
 // An environment variable with a value the platform does not know.
 class ConfigError : public std::runtime_error {
@@ -57,6 +69,8 @@ struct MachineConfig {
   bool sound_blaster = true;            // QLT_SB: 0 takes the Sound Blaster (DSP, FM) off the bus
   uint16_t sb_port = 0x220;             // QLT_SB_PORT: base port, hex (220 ... 2F0)
   bool adlib_driver = false;            // QLT_ADLIB_DRIVER: 1 loads the resident FM driver
+  PrinterSetting printer;               // QLT_PRINTER
+  DiskMode disk = DiskMode::Ok;         // QLT_DISK
   // How the platform's own messages name the program ("QLT: input script ended").
   std::string program_name = "QLT";
 
@@ -65,6 +79,9 @@ struct MachineConfig {
   // The settings of the test machine: headless, virtual clock, no files.
   static MachineConfig TestMachine();
 };
+
+// Parses a QLT_PRINTER value: file:PATH, command:NAME ARGS, offline, timeout, ioerror, paperout.
+std::optional<PrinterSetting> ParsePrinterSetting(const std::string& text);
 
 // Parses "HH:MM:SS" into hundredths of a second since midnight.
 std::optional<int64_t> ParseTimeOfDay(const std::string& text);

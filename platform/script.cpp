@@ -212,6 +212,11 @@ Script Script::Load(const std::string& path) {
   return Parse(text);
 }
 
+int64_t Script::us_until_due(int64_t now_us) const {
+  const int64_t due_us = release_pending_ ? release_at_us_ : hold_until_us_;
+  return due_us > now_us ? due_us - now_us : 0;
+}
+
 void Script::Step(Machine& machine) {
   const int64_t now = machine.clock().now_us();
   if (release_pending_) {

@@ -8,7 +8,10 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libadplug-dev libjack-jackd2-dev jackd2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool imagemagick openbox x11-utils
+  cups printer-driver-cups-pdf poppler-utils
+  pulseaudio pulseaudio-utils
+  dpkg-dev file desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
 # jackd2 also brings the JACK clients the tests and benchmarks drive: jack_lsp, jack_connect,

@@ -116,12 +116,19 @@ TEST(MainScreen, TitleStripAndTheLinesBetweenTheStrips) {
       EXPECT_EQ(at(504, 10), 1);
       EXPECT_EQ(at(505, 5), 0);
       EXPECT_EQ(at(618, 10), 1);
-      // No subtitle: its place is the (black) title strip.
+      // No subtitle: its place is the (black) title strip, with the exercise button of the
+      // current exercise (Melody's title, 15 characters) in its middle.
+      const int buttonW = 15 * 8 + 4;
+      const int buttonX = (width - 1 - buttonW) / 2;
       int lit = 0;
+      int button = 0;
       for (int x = 170; x < 170 + 36 * 8; ++x) {
-        for (int y = 8; y < 16; ++y) lit += at(x, y);
+        for (int y = 8; y < 16; ++y) {
+          (x >= buttonX && x < buttonX + buttonW ? button : lit) += at(x, y);
+        }
       }
       EXPECT_EQ(lit, 0);
+      EXPECT_GT(button, 0);
     } else {
       // The subtitle: dark shadow at y + 1 under white text at (170, 8).
       int white = 0;

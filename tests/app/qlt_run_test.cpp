@@ -135,10 +135,10 @@ TEST(QltRun, MidiThruEchoesTheKeyboardToTheInterface) {
     }
     return bytes;
   };
-  EXPECT_EQ(echoed(RunQltScripted({"T"}, script).trace), "90 3c 40 80 3c 00 ");
+  EXPECT_EQ(echoed(RunQltScripted({"T", "U"}, script).trace), "90 3c 40 80 3c 00 ");
   // Without Thru the keyboard's bytes are not echoed: the main loop sounds the note itself, on
   // the option set's channel at its volume (50), for as long as it shows it.
-  EXPECT_EQ(echoed(RunQltScripted({}, script).trace), "90 3c 32 90 3c 00 ");
+  EXPECT_EQ(echoed(RunQltScripted({"U"}, script).trace), "90 3c 32 90 3c 00 ");
 }
 
 TEST(QltRun, SameScriptGivesTheSameScreen) {

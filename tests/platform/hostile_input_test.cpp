@@ -172,7 +172,7 @@ TEST(HostileFiles, ASnapshotWritesOnlyOverARegularFileOrANewName) {
 TEST(HostileFiles, AFullDiskIsSaidOnceAndTheRunGoesOn) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this host";
   testing::internal::CaptureStderr();
-  const auto result = RunQltScripted({"T"}, "wait 3000\nmidi 90 3c 40\nwait 500\nmidi 80 3c 00\nwait 1500\n",
+  const auto result = RunQltScripted({"U", "T"}, "wait 3000\nmidi 90 3c 40\nwait 500\nmidi 80 3c 00\nwait 1500\n",
                                      [](MachineConfig& config) {
                                        config.trace_path = "/dev/full";
                                        config.audio = AudioMode::Wav;

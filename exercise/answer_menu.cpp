@@ -1,0 +1,132 @@
+// The answer menu of the identity exercises.
+#include "exercise/answer_menu.h"
+
+#include <algorithm>
+
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+constexpr int16_t kGap = 2;
+
+Answer Create(const char* name, const Args& args) {
+  auto* menu = NewInstance<AnswerMenu>(name);
+  menu->x = args.Word(0);
+  menu->y = args.Word(1);
+  const int16_t maxHeight = args.Word(2);
+  const ColorScheme& scheme = SchemeArg(args, 3);
+  menu->included = args.Reference<const int16_t>(4);
+  menu->labels = args.Reference<const char* const>(5);
+  menu->action = args.ChoiceAction(6);
+  menu->extra = args.Reference<void>(7);
+  if (menu->included == nullptr || menu->labels == nullptr) {
+    delete menu;
+    throw ProtocolError("an answer menu needs labels and their flags");
+  }
+  menu->fg = scheme.listFg;
+  menu->bg = scheme.listBg;
+  menu->bc = scheme.listBc;
+  menu->pattern = scheme.listPattern;
+  for (int16_t row = 0; menu->labels[row] != nullptr; ++row) {
+    if (row == AnswerMenu::kMaxRows) {
+      delete menu;
+      throw ProtocolError("an answer menu offers at most 24 rows");
+    }
+    if (menu->included[row] != 0) menu->rows[static_cast<size_t>(menu->count++)] = row;
+  }
+  if (menu->count == 0) {
+    menu->w = static_cast<int16_t>(4 + 2 * menu->bw);
+    menu->h = menu->w;
+    return Answer(menu);
+  }
+
+  const int16_t edge = static_cast<int16_t>(menu->bw + kGap);
+  menu->items[0] = Send(ChoiceButtonProc, "CREATE", "first item", menu->x + edge, menu->y + edge,
+                        menu->labels[menu->rows[0]], &scheme, menu->action)
+                       .As<ChoiceButton>();
+  const ChoiceButton* first = menu->items[0];
+  const int16_t itemW = first->w;
+  const int16_t itemH = first->h;
+  const int16_t r = AnswerMenuRowsPerColumn(menu->count, maxHeight, menu->bw, itemH);
+  menu->rowsPerColumn = r;
+  for (int16_t i = 1; i < menu->count; ++i) {
+    auto* item = Send(ChoiceButtonProc, "CLONE", menu->items[static_cast<size_t>(i - 1)],
+                      menu->labels[menu->rows[static_cast<size_t>(i)]])
+                     .As<ChoiceButton>();
+    Send(ChoiceButtonProc, "new x", item, menu->x + edge + (i / r) * itemW);
+    Send(ChoiceButtonProc, "new y", item, menu->y + edge + (i % r) * (itemH - 1));
+    menu->items[static_cast<size_t>(i)] = item;
+  }
+  menu->w = static_cast<int16_t>(((menu->count - 1) / r + 1) * itemW + 4 + 2 * menu->bw);
+  menu->h = static_cast<int16_t>(r * (itemH - 1) + 4 + 2 * menu->bw);
+  return Answer(menu);
+}
+
+void Show(const AnswerMenu* menu) {
+  {
+    HiddenMouse hidden;
+    FillFramed(menu->x, menu->y, menu->w, menu->h, menu->bw, menu->bg, menu->bc, menu->pattern);
+  }
+  for (int16_t i = 0; i < menu->count; ++i) {
+    Send(ChoiceButtonProc, "SHOW", menu->items[static_cast<size_t>(i)]);
+  }
+}
+
+int16_t Act(const AnswerMenu* menu) {
+  for (int16_t i = 0; i < menu->count; ++i) {
+    ChoiceButton* item = menu->items[static_cast<size_t>(i)];
+    if (Send(ChoiceButtonProc, "ACTIVE?", item).value() != 0) {
+      const int16_t row = menu->rows[static_cast<size_t>(i)];
+      Send(ChoiceButtonProc, "ACT", item, row);
+      return row;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+int16_t AnswerMenuRowsPerColumn(int16_t n, int16_t maxHeight, int16_t border, int16_t itemH) {
+  int16_t r = 0;
+  if (n <= 3) {
+    r = n;
+  } else if (n == 4) {
+    r = 2;
+  } else if (n <= 12) {
+    r = static_cast<int16_t>((n + 1) / 2);  // 5-6: 3, 7-8: 4, 9-10: 5, 11-12: 6
+  } else {
+    r = itemH > 0 ? static_cast<int16_t>((maxHeight - 2 * (border + kGap)) / itemH) : n;
+  }
+  return std::clamp<int16_t>(r, 1, std::max<int16_t>(n, 1));
+}
+
+ChoiceButton* AnswerMenuItemOfRow(const AnswerMenu* menu, int16_t row) {
+  for (int16_t i = 0; i < menu->count; ++i) {
+    if (menu->rows[static_cast<size_t>(i)] == row) return menu->items[static_cast<size_t>(i)];
+  }
+  return nullptr;
+}
+
+Answer AnswerMenuProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* menu = target.As<AnswerMenu>();
+  if (message == "SHOW") {
+    Show(menu);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(menu->x, menu->y, menu->w, menu->h) ? 1 : 0;
+  if (message == "ACT") return Act(menu);
+  if (message == "DESTROY") {
+    for (int16_t i = 0; i < menu->count; ++i) {
+      Send(ChoiceButtonProc, "DESTROY", menu->items[static_cast<size_t>(i)]);
+    }
+    delete menu;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,63 @@
+// The countdown before a run.
+#include "exercise/countdown.h"
+
+#include <cstdio>
+
+#include "core/clock.h"
+#include "core/handles.h"
+#include "core/option_set_record.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/framed_button.h"
+#include "toolkit/pop_up.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kSecond_units = 100;
+constexpr int kGo_units = 30;
+
+// Every event that came during the countdown (a click, keys, MIDI notes) is taken and dropped.
+void DropWaitingInput() {
+  const Handle input = GetHandle("action");
+  for (int i = 0; i < kCountdownDrainLimit && input.Send("ACTIVE?").value() != 0; ++i) {
+    input.Send("ACT");
+    input.Send("RESET");
+  }
+}
+
+}  // namespace
+
+int16_t Countdown() {
+  const OptionSet* options = CurrentOptions();
+  if (options == nullptr || options->countdown <= 0) return 0;
+  const Handle progress = GetHandle("progress");
+  const Handle colours = GetHandle("color map");
+  if (!progress || !colours) return 0;
+  const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
+  const Object* panel = progress.instance;
+  const int n = options->countdown;
+
+  char label[8] = {};
+  std::snprintf(label, sizeof label, " %d ", n);
+  auto* button = Send(FramedButtonProc, "CREATE", "opt inst", panel->x + panel->w / 2 - 25,
+                      panel->y + 20, 50, panel->h - 40, label, scheme, nullptr)
+                     .As<FramedButton>();
+  Send(PushButtonProc, "new fg", button->inner, scheme->alertFg);
+  Send(PushButtonProc, "new bg", button->inner, scheme->alertBg);
+  {
+    const PopUp pop_up(FramedButtonProc, button);
+    Send(FramedButtonProc, "SHOW", button);
+    for (int i = 1; i < n; ++i) {
+      WaitSteady(kSecond_units);
+      std::snprintf(label, sizeof label, " %d ", n - i);
+      Send(PushButtonProc, "UPDATE", button->inner, label);
+    }
+    WaitSteady(kSecond_units);
+    Send(PushButtonProc, "UPDATE", button->inner, "GO!");
+    WaitSteady(kGo_units);
+  }
+  DropWaitingInput();
+  return 1;
+}
+
+}  // namespace qlt

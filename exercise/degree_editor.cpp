@@ -1,0 +1,100 @@
+// The degree editor of the scale dialog.
+#include "exercise/degree_editor.h"
+
+#include "exercise/selector_layout.h"
+#include "theory/formula_tables.h"
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+const int16_t* FlagsArg(const Args& args, size_t index) {
+  const auto* flags = args.Reference<const int16_t>(index);
+  if (flags == nullptr) throw ProtocolError("the degree editor needs twelve flags");
+  return flags;
+}
+
+int16_t State(int16_t flag) { return flag != 0 ? 1 : 0; }
+
+Answer Create(const char* name, const Args& args) {
+  auto* editor = NewInstance<DegreeEditor>(name);
+  editor->x = args.Word(0);
+  editor->y = args.Word(1);
+  const int16_t* flags = FlagsArg(args, 2);
+  const ColorScheme& scheme = SchemeArg(args, 3);
+  editor->extra = args.Reference<void>(4);
+  editor->fg = scheme.listFg;
+  editor->bg = scheme.listBg;
+  editor->bc = scheme.listBc;
+  editor->pattern = scheme.listPattern;
+  const int16_t edge = static_cast<int16_t>(editor->bw + SelectorGap());
+  editor->items[0] = Send(ToggleButtonProc, "CREATE", "degree", editor->x + edge,
+                          editor->y + edge, DegreeLabels[0], State(flags[0]), &scheme, nullptr)
+                         .As<ToggleButton>();
+  for (size_t d = 1; d < editor->items.size(); ++d) {
+    auto* item =
+        Send(ToggleButtonProc, "CLONE", editor->items[d - 1], DegreeLabels[d]).As<ToggleButton>();
+    item->state = State(flags[d]);
+    editor->items[d] = item;
+  }
+  const ToggleButton* first = editor->items[0];
+  editor->w = static_cast<int16_t>(first->w + 2 * edge);
+  editor->h = static_cast<int16_t>(12 * (first->h - 1) + 2 * edge + 1);
+  return Answer(editor);
+}
+
+void Show(const DegreeEditor* editor) {
+  {
+    HiddenMouse hidden;
+    FillFramed(editor->x, editor->y, editor->w, editor->h, editor->bw, editor->bg, editor->bc,
+               editor->pattern);
+  }
+  for (ToggleButton* item : editor->items) Send(ToggleButtonProc, "SHOW", item);
+}
+
+int16_t Act(const DegreeEditor* editor) {
+  for (size_t d = 0; d < editor->items.size(); ++d) {
+    if (Send(ToggleButtonProc, "ACTIVE?", editor->items[d]).value() != 0) {
+      Send(ToggleButtonProc, "ACT", editor->items[d]);
+      return static_cast<int16_t>(d);
+    }
+  }
+  return -1;
+}
+
+void Update(const DegreeEditor* editor, const int16_t* flags) {
+  for (size_t d = 0; d < editor->items.size(); ++d) {
+    ToggleButton* item = editor->items[d];
+    if (item->state == State(flags[d])) continue;
+    Send(ToggleButtonProc, flags[d] != 0 ? "SET" : "RESET", item);
+  }
+}
+
+}  // namespace
+
+Answer DegreeEditorProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* editor = target.As<DegreeEditor>();
+  if (message == "SHOW") {
+    Show(editor);
+    return 0;
+  }
+  if (message == "ACTIVE?") {
+    return ClickInside(editor->x, editor->y, editor->w, editor->h) ? 1 : 0;
+  }
+  if (message == "ACT") return Act(editor);
+  if (message == "UPDATE") {
+    Update(editor, FlagsArg(args, 0));
+    return 0;
+  }
+  if (message == "DESTROY") {
+    for (ToggleButton* item : editor->items) Send(ToggleButtonProc, "DESTROY", item);
+    delete editor;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

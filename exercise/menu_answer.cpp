@@ -1,0 +1,59 @@
+// The menu-answer collector.
+#include "exercise/menu_answer.h"
+
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "core/input_state.h"
+#include "exercise/answer_menus.h"
+#include "exercise/note_sequence_proc.h"
+#include "exercise/played_answer.h"
+#include "exercise/response_stopwatch.h"
+#include "exercise/run_press.h"
+#include "sound/midi_input.h"
+
+namespace qlt {
+namespace {
+
+// A menu is about to open over the screen: the answer menu goes first.
+void TakeMenuAway() { DestroyAnswerMenu(); }
+
+}  // namespace
+
+int16_t CollectMenuAnswer(NoteSequence& drill, NoteSequence& answer) {
+  const Handle input = GetHandle("action");
+  const auto* state = static_cast<const InputState*>(input.instance);
+  ResponseStopwatch& stopwatch = RunStopwatch();
+  int16_t result = 1;
+  bool answered = false;
+  if (globalSettings.mpuActive) MidiInputFlush();
+  DropHeldNote(input);
+  while (result != -1 && !answered) {
+    input.Send("ACT MIDI");
+    if (state->kind == kMousePress) {
+      input.Send("RESET");
+      AnswerMenu* menu = OpenAnswerMenu();
+      if (menu != nullptr && Send(AnswerMenuProc, "ACTIVE?", menu).value() != 0) {
+        stopwatch.Pause();
+        Send(AnswerMenuProc, "ACT", menu);
+        if (answer.entries[0].note != 0) {
+          GetHandle("progress").Send("update seq", &drill, &answer);
+          result = Send(NoteSequenceProc, "eval", &drill, &answer).value() == 0 ? 0 : 1;
+          answered = true;
+        }
+        stopwatch.Resume();
+        continue;
+      }
+      if (HandleRunPress(TakeMenuAway) == RunPress::EndRun) result = -1;
+    } else if (state->kind == kKeyPress) {
+      GetHandle("progress").Send("rep act");
+      input.Send("RESET");
+    } else if (state->kind == kMidiNote) {
+      input.Send("RESET");
+    } else {
+      result = -1;
+    }
+  }
+  return result;
+}
+
+}  // namespace qlt

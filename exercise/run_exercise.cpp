@@ -1,0 +1,147 @@
+// The exercise run.
+#include "exercise/run_exercise.h"
+
+#include "core/exercise_kind.h"
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "core/note_sequence.h"
+#include "core/option_set_record.h"
+#include "exercise/answer_menus.h"
+#include "exercise/check_drill_options.h"
+#include "exercise/countdown.h"
+#include "exercise/exercise_kinds.h"
+#include "exercise/menu_answer.h"
+#include "exercise/note_sequence_proc.h"
+#include "exercise/played_answer.h"
+#include "exercise/response_stopwatch.h"
+#include "exercise/run_hooks.h"
+#include "exercise/run_procedures.h"
+#include "platform/graphics.h"
+#include "toolkit/message_panels.h"
+
+namespace qlt {
+namespace {
+
+struct Drills {
+  NoteSequence* main = nullptr;
+  NoteSequence* old = nullptr;
+  NoteSequence* guesses = nullptr;
+};
+
+Drills TheDrills() {
+  return {static_cast<NoteSequence*>(GetHandle("main sequence").instance),
+          static_cast<NoteSequence*>(GetHandle("old sequence").instance),
+          static_cast<NoteSequence*>(GetHandle("guesses").instance)};
+}
+
+void Seq(const char* message, NoteSequence* seq) { Send(NoteSequenceProc, message, seq); }
+void Seq(const char* message, NoteSequence* seq, NoteSequence* other) {
+  Send(NoteSequenceProc, message, seq, other);
+}
+
+// A new drill after the previous one, kept as the previous one for the next.
+void NewDrill(const Drills& d) {
+  Seq("RESET", d.main);
+  Seq("gen", d.main, d.old);
+  Seq("copy", d.old, d.main);
+}
+
+// The OK or OOPS message over the instrument, unless the pointer is on it already.
+void Feedback(const char* const* lines, int16_t good) {
+  if (FeedbackAllowed() == 0) return;
+  const Handle instrument = GetHandle("instrument");
+  Object* input = GetHandle("action").instance;
+  if (instrument && instrument.Send("ACTIVE?").value() == 0) {
+    input->x = static_cast<int16_t>(gfx::GetMaxX() / 2);
+    input->y = static_cast<int16_t>(instrument.instance->y + instrument.instance->h / 2);
+  }
+  FlashTransientMessage(lines, good);
+}
+
+const char* const kOkLines[] = {"      ", "  OK  ", "      ", nullptr};
+const char* const kOopsLines[] = {"       ", " OOPS! ", "       ", nullptr};
+
+}  // namespace
+
+int16_t FeedbackAllowed() {
+  return globalSettings.noOkPopup == 0 && !IsIdentityKind(CurrentExerciseKind()) ? 1 : 0;
+}
+
+int16_t RunExercise() {
+  const Handle panel = GetHandle("progress");
+  const Drills d = TheDrills();
+  const OptionSet* options = CurrentOptions();
+  if (!panel || d.main == nullptr || d.old == nullptr || d.guesses == nullptr ||
+      options == nullptr) {
+    return 0;
+  }
+  panel.Send("RESET");
+  if (d.main->count == 0) return 0;
+  if (CheckDrillOptions() == 0) return 0;
+  if (options->identityAnswer != nullptr) options->identityAnswer();
+
+  Seq("RESET", d.guesses);
+  NewDrill(d);
+  panel.Send("update seq", d.main, d.main);
+  RecordResponseTime(-1);
+  Countdown();
+  globalSettings.retryPending = 0;
+
+  ResponseStopwatch& stopwatch = RunStopwatch();
+  for (;;) {
+    Seq("RESET", d.guesses);
+    stopwatch.Reset();
+    Seq("play", d.main);
+    const int16_t r = Send(NoteSequenceProc, "collect", d.main, d.guesses).word();
+    if (r == -1) {
+      panel.Send("RESET");
+      break;
+    }
+    if (r != 0) {
+      RecordResponseTime(stopwatch.Read());
+      Feedback(kOkLines, 1);
+      panel.Send("inc correct score");
+      Seq("RESET", d.guesses);
+      panel.Send("update seq", d.main, d.main);
+      NewDrill(d);
+      globalSettings.retryPending = 0;
+    } else {
+      stopwatch.Read();
+      Feedback(kOopsLines, 0);
+      panel.Send("inc wrong score");
+      panel.Send("update seq", d.main, d.guesses);
+      Seq("RESET", d.guesses);
+      globalSettings.retryPending = 1;
+    }
+    const int16_t k = EndOfRunStep();
+    if (k == -1) {
+      panel.Send("RESET");
+      break;
+    }
+    if (k == 1) {
+      Seq("RESET", d.guesses);
+      NewDrill(d);
+      panel.Send("RESET");
+      panel.Send("update seq", d.main, d.main);
+      Countdown();
+      RecordResponseTime(-1);
+      globalSettings.retryPending = 0;
+    }
+  }
+  DestroyAnswerMenu();
+  return 1;
+}
+
+void InstallRunProcedures() {
+  InstallPlayedAnswerCollector(CollectPlayedAnswer);
+  InstallMenuAnswerCollector(CollectMenuAnswer);
+  InstallAnswerMenu(Family::Intervals, IntervalAnswerMenu);
+  InstallAnswerMenu(Family::Triads, TriadAnswerMenu);
+  InstallAnswerMenu(Family::Sevenths, SeventhAnswerMenu);
+  InstallAnswerMenu(Family::Ninths, NinthAnswerMenu);
+  InstallAnswerMenu(Family::Elevenths, EleventhAnswerMenu);
+  InstallAnswerMenu(Family::Thirteenths, ThirteenthAnswerMenu);
+  InstallAnswerMenu(Family::Scales, ScaleAnswerMenu);
+}
+
+}  // namespace qlt

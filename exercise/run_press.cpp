@@ -1,0 +1,86 @@
+// Presses during a run that are not answers.
+#include "exercise/run_press.h"
+
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "toolkit/message_panels.h"
+#include "toolkit/mouse.h"
+
+namespace qlt {
+namespace {
+
+bool Claims(const Handle& handle) { return handle && handle.Send("ACTIVE?").value() != 0; }
+
+bool PanelSays(const Handle& panel, const char* question) {
+  return panel.Send(question).value() != 0;
+}
+
+// A menu or the context options ends the run only when the user agrees; the input position
+// (the press on the menu) is kept across the question, and the pointer put back there.
+bool LeaveForMenu(const Handle& panel, void (*leaving)()) {
+  auto* input = GetHandle("action").instance;
+  const int16_t keptX = input->x;
+  const int16_t keptY = input->y;
+  if (ConfirmEndOfRun() == -1) return false;
+  MouseMoveTo(keptX, keptY);
+  input->x = keptX;
+  input->y = keptY;
+  panel.Send("RESET");
+  if (leaving != nullptr) leaving();
+  return true;
+}
+
+}  // namespace
+
+int16_t ConfirmEndOfRun() {
+  return AskYesOrNo({" This action will end the  ", " current exercise session. ",
+                     " Would you like to proceed ", " and end the exercise?     "});
+}
+
+RunPress HandleRunPress(void (*leaving)()) {
+  const Handle panel = GetHandle("progress");
+  if (Claims(panel)) {
+    if (PanelSays(panel, "rep active")) {
+      panel.Send("rep act");
+      return RunPress::Handled;
+    }
+    if (PanelSays(panel, "next active")) {
+      panel.Send("next act");
+      return RunPress::NewDrill;
+    }
+    if (PanelSays(panel, "answer active")) {
+      panel.Send("answer act");
+      return RunPress::NewDrill;
+    }
+    if (PanelSays(panel, "start active")) return RunPress::EndRun;
+    return RunPress::Handled;
+  }
+  if (const Handle volume = GetHandle("static control"); Claims(volume)) {
+    volume.Send("ACT");
+    return RunPress::Handled;
+  }
+  if (const Handle menu = GetHandle("main menu"); Claims(menu)) {
+    if (!LeaveForMenu(panel, leaving)) return RunPress::Handled;
+    if (menu.Send("ACT").value() == -1) globalSettings.quitRequested = 1;
+    return RunPress::EndRun;
+  }
+  const bool twoColour = globalSettings.displayKind == kTwoColour;
+  if (!twoColour) {
+    if (const Handle context = GetHandle("context options"); Claims(context)) {
+      if (!LeaveForMenu(panel, leaving)) return RunPress::Handled;
+      context.Send("ACT");
+      return RunPress::EndRun;
+    }
+  }
+  for (const char* name : twoColour ? std::initializer_list<const char*>{"info button",
+                                                                         "exercise button"}
+                                    : std::initializer_list<const char*>{"opt inst"}) {
+    if (const Handle button = GetHandle(name); Claims(button)) {
+      button.Send("ACT");
+      return RunPress::Handled;
+    }
+  }
+  return RunPress::Ignored;
+}
+
+}  // namespace qlt

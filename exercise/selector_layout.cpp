@@ -1,0 +1,22 @@
+// The selectors' gap and their wait for a press.
+#include "exercise/selector_layout.h"
+
+#include "core/handles.h"
+#include "core/input_state.h"
+#include "platform/graphics.h"
+
+namespace qlt {
+
+int16_t SelectorGap() { return gfx::GetMaxY() + 1 < 200 ? 1 : 2; }
+
+void WaitForNextPress() {
+  const Handle input = GetHandle("action");
+  const auto* state = static_cast<const InputState*>(input.instance);
+  for (;;) {
+    input.Send("RESET");
+    input.Send("ACT");
+    if (state->kind == kMousePress) return;
+  }
+}
+
+}  // namespace qlt

@@ -1,0 +1,76 @@
+// The value and range editor entries.
+#include "options/editor_entries.h"
+
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "core/option_set_record.h"
+#include "options/editor_pop_up.h"
+#include "options/range_editor.h"
+#include "options/value_editor.h"
+#include "sound/channel_preview.h"
+#include "sound/sound_devices.h"
+#include "toolkit/color_scheme.h"
+
+namespace qlt {
+namespace {
+
+const ColorScheme* MainScheme() {
+  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
+}
+
+// A value editor on one field: the field takes the editor's answer when the editor acted
+// (the new value after OK, the value it had after CANCEL).
+void EditValue(const char* name, int16_t& field, const ValueLimits& limits,
+               ChoiceActionProc change) {
+  const Object* place = ClickPlace();
+  auto* editor = Send(ValueEditorProc, "CREATE", name, place->x, place->y, field, limits.minimum,
+                      limits.maximum, MainScheme(), change)
+                     .As<ValueEditor>();
+  editor->step = limits.step;
+  OpenEditor(ValueEditorProc, editor,
+             [&] { field = Send(ValueEditorProc, "ACT", editor).word(); });
+}
+
+}  // namespace
+
+int16_t EditMelodyLength() {
+  if (OptionSet* options = CurrentOptions()) {
+    EditValue("length", options->melodyLength, kMelodyLengthLimits, nullptr);
+  }
+  return 1;
+}
+
+int16_t EditExerciseLength() {
+  if (OptionSet* options = CurrentOptions()) {
+    EditValue("length", options->drillsPerExercise, kExerciseLengthLimits, nullptr);
+  }
+  return 1;
+}
+
+int16_t EditCountdown() {
+  if (OptionSet* options = CurrentOptions()) {
+    EditValue("countdown", options->countdown, kCountdownLimits, nullptr);
+  }
+  return 1;
+}
+
+// Every change sounds the root on the channel being chosen; the FM programs follow the stored
+// channel afterwards.
+int16_t EditMidiChannel() {
+  OptionSet* options = CurrentOptions();
+  if (options == nullptr) return 1;
+  EditValue("midi channel", options->midiChannel, kMidiChannelLimits, PreviewMidiChannel);
+  if (globalSettings.sbActive) SetFmPrograms(static_cast<int16_t>(options->midiChannel - 1));
+  return 1;
+}
+
+int16_t EditRange() {
+  const Object* place = ClickPlace();
+  auto* editor =
+      Send(RangeEditorProc, "CREATE", "range", place->x, place->y, MainScheme(), nullptr)
+          .As<RangeEditor>();
+  OpenEditor(RangeEditorProc, editor, [&] { Send(RangeEditorProc, "ACT", editor); });
+  return 1;
+}
+
+}  // namespace qlt

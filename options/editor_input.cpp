@@ -1,0 +1,27 @@
+// The editors' wait for the next left press.
+#include "options/editor_input.h"
+
+#include "core/handles.h"
+#include "core/input_state.h"
+
+namespace qlt {
+
+bool HeldLeftPress() {
+  const Handle input = GetHandle("action");
+  if (!input) return false;
+  const auto* state = static_cast<const InputState*>(input.instance);
+  return state->kind == kMousePress && state->value == 0;
+}
+
+void NextLeftPress(bool handled) {
+  const Handle input = GetHandle("action");
+  if (!input) return;
+  if (!handled) input.Send("RESET");
+  for (;;) {
+    input.Send("ACT");
+    if (HeldLeftPress()) return;
+    input.Send("RESET");
+  }
+}
+
+}  // namespace qlt

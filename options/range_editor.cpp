@@ -1,0 +1,205 @@
+// RangeEditor: three note pickers kept in order by the raise and lower updates.
+#include "options/range_editor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/handles.h"
+#include "core/option_set_record.h"
+#include "instruments/staff_note_pictures.h"
+#include "options/editor_input.h"
+#include "options/play_range_notes.h"
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+#include "toolkit/screen_fit.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kMargin = 2;
+constexpr int16_t kRaise = 0;
+constexpr int16_t kLower = 1;
+// Three bytes of 13: the display font draws them as eighth notes.
+constexpr char kPlayLabel[] = "\r\r\r";
+
+NotePicker* MakePicker(const char* name, int x, int y, int16_t note, const char* label,
+                       const ColorScheme& scheme) {
+  return Send(NotePickerProc, "CREATE", name, x, y, note, label, &scheme, nullptr)
+      .As<NotePicker>();
+}
+
+void DestroyParts(RangeEditor* e) {
+  Send(ClefColumnProc, "DESTROY", e->clefs);
+  Send(NotePickerProc, "DESTROY", e->low);
+  Send(NotePickerProc, "DESTROY", e->root);
+  Send(NotePickerProc, "DESTROY", e->high);
+  Send(OkCancelBarProc, "DESTROY", e->bar);
+  Send(PushButtonProc, "DESTROY", e->play);
+  e->clefs = nullptr;
+  e->low = e->root = e->high = nullptr;
+  e->bar = nullptr;
+  e->play = nullptr;
+}
+
+void Build(RangeEditor* e, const ColorScheme& scheme, const NoteRange& notes) {
+  const int b = e->bw;
+  e->clefs = Send(ClefColumnProc, "CREATE", "clefs", e->x + b + kMargin, e->y + b + kMargin,
+                  &scheme, nullptr)
+                 .As<ClefColumn>();
+  const int top = e->clefs->y;
+  e->low = MakePicker("low range", e->clefs->x + e->clefs->w, top, notes.low, "low", scheme);
+  e->root = MakePicker("root", e->low->x + e->low->w, top, notes.root, "root", scheme);
+  e->high = MakePicker("high range", e->root->x + e->root->w, top, notes.high, "high", scheme);
+  e->bar = Send(OkCancelBarProc, "CREATE", "ack panel", e->clefs->x,
+                e->low->y + e->low->h + kMargin, e->clefs->w + 3 * e->low->w, "   OK   ",
+                " CANCEL ", &scheme, nullptr)
+               .As<OkCancelBar>();
+  e->play = Send(PushButtonProc, "CREATE", "play scale", e->clefs->x,
+                 e->clefs->y + e->clefs->h + kMargin, e->clefs->w,
+                 e->low->h - e->clefs->h - kMargin, kPlayLabel, &scheme, PlayRangeNotes)
+                .As<PushButton>();
+  e->w = static_cast<int16_t>(e->bar->w + 2 * (b + kMargin));
+  e->h = static_cast<int16_t>(e->low->h + e->bar->h + 2 * b + 3 * kMargin);
+}
+
+Answer Create(const char* name, const Args& args) {
+  auto* e = NewInstance<RangeEditor>(name);
+  e->x = args.Word(0);
+  e->y = args.Word(1);
+  const ColorScheme& scheme = SchemeArg(args, 2);
+  e->extra = args.Reference<void>(3);
+  e->bw = 1;
+  e->fg = scheme.panelFg;
+  e->bg = scheme.panelBg;
+  e->bc = scheme.panelBc;
+  e->pattern = scheme.panelPattern;
+  NoteRange notes{60, 60, 72};
+  if (const OptionSet* options = CurrentOptions()) {
+    notes = SaneRange(options->lowNote, options->rootNote, options->highNote);
+  }
+  Build(e, scheme, notes);
+  while (!FitsOnScreen(e->x, e->y, e->w, e->h)) {
+    int16_t x = e->x;
+    int16_t y = e->y;
+    if (!RefitOnScreen(x, y, e->w, e->h)) break;  // at the origin and still too large
+    DestroyParts(e);
+    e->x = x;
+    e->y = y;
+    Build(e, scheme, notes);
+  }
+  return Answer(e);
+}
+
+void Show(const RangeEditor* e) {
+  HiddenMouse hidden;
+  FillFramed(e->x, e->y, e->w, e->h, e->bw, e->bg, e->bc, e->pattern);
+  Send(ClefColumnProc, "SHOW", e->clefs);
+  Send(NotePickerProc, "SHOW", e->low);
+  Send(NotePickerProc, "SHOW", e->root);
+  Send(NotePickerProc, "SHOW", e->high);
+  Send(PushButtonProc, "SHOW", e->play);
+  Send(OkCancelBarProc, "SHOW", e->bar);
+}
+
+bool Hit(ClassProc proc, Object* part) { return Send(proc, "ACTIVE?", part).value() != 0; }
+
+// The play button plays the option set's notes: the working notes take their place meanwhile,
+// so they are heard without being stored.
+void SwapWithOptions(NoteRange& n) {
+  OptionSet* options = CurrentOptions();
+  if (options == nullptr) return;
+  std::swap(options->lowNote, n.low);
+  std::swap(options->rootNote, n.root);
+  std::swap(options->highNote, n.high);
+}
+
+// What a left press did: reached nothing (or the bar's frame), was consumed by a part, or
+// pressed OK or CANCEL.
+enum class Press { Missed, Handled, Ok, Cancel };
+
+Press ActOnPress(RangeEditor* e, NoteRange& n) {
+  if (Hit(NotePickerProc, e->low)) {
+    n.low = Send(NotePickerProc, "ACT", e->low).word();
+    n.root = Send(NotePickerProc, "UPDATE", e->root, n.low, kRaise).word();
+    n.high = Send(NotePickerProc, "UPDATE", e->high, n.root, kRaise).word();
+    return Press::Handled;
+  }
+  if (Hit(NotePickerProc, e->root)) {
+    n.root = Send(NotePickerProc, "ACT", e->root).word();
+    n.low = Send(NotePickerProc, "UPDATE", e->low, n.root, kLower).word();
+    n.high = Send(NotePickerProc, "UPDATE", e->high, n.root, kRaise).word();
+    return Press::Handled;
+  }
+  if (Hit(NotePickerProc, e->high)) {
+    n.high = Send(NotePickerProc, "ACT", e->high).word();
+    n.root = Send(NotePickerProc, "UPDATE", e->root, n.high, kLower).word();
+    n.low = Send(NotePickerProc, "UPDATE", e->low, n.root, kLower).word();
+    return Press::Handled;
+  }
+  if (Hit(PushButtonProc, e->play)) {
+    SwapWithOptions(n);
+    Send(PushButtonProc, "ACT", e->play);
+    SwapWithOptions(n);
+    return Press::Handled;
+  }
+  if (Hit(OkCancelBarProc, e->bar)) {
+    const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
+    return r == 1 ? Press::Ok : r == -1 ? Press::Cancel : Press::Missed;
+  }
+  // The volume and duration panel stays usable beside the editor.
+  const Handle volume = GetHandle("static control");
+  if (volume && volume.Send("ACTIVE?").value() != 0 &&
+      Send(RangeEditorProc, "ACTIVE?", e).value() == 0) {
+    volume.Send("ACT");
+    return Press::Handled;
+  }
+  return Press::Missed;
+}
+
+int16_t Act(RangeEditor* e) {
+  NoteRange n{e->low->note, e->root->note, e->high->note};
+  for (;;) {
+    // Right presses, keys and MIDI notes reach no part.
+    const Press press = HeldLeftPress() ? ActOnPress(e, n) : Press::Missed;
+    if (press == Press::Cancel) return -1;
+    if (press == Press::Ok) {
+      if (OptionSet* options = CurrentOptions()) {
+        options->lowNote = n.low;
+        options->highNote = n.high;
+        options->rootNote = n.root;
+      }
+      return 1;
+    }
+    NextLeftPress(press == Press::Handled);
+  }
+}
+
+}  // namespace
+
+NoteRange SaneRange(int16_t low, int16_t root, int16_t high) {
+  NoteRange n;
+  n.low = std::clamp(low, kStaffLowestNote, kStaffHighestNote);
+  n.high = std::clamp(high, n.low, kStaffHighestNote);
+  n.root = std::clamp(root, n.low, n.high);
+  return n;
+}
+
+Answer RangeEditorProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* e = target.As<RangeEditor>();
+  if (message == "SHOW") {
+    Show(e);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(e->x, e->y, e->w - 1, e->h - 1) ? 1 : 0;
+  if (message == "ACT") return Act(e);
+  if (message == "DESTROY") {
+    DestroyParts(e);
+    delete e;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,163 @@
+// ValueEditor: laid out from the number display's height, refitted onto the screen.
+#include "options/value_editor.h"
+
+#include <algorithm>
+
+#include "instruments/note_picker_hold.h"
+#include "options/editor_input.h"
+#include "toolkit/button_look.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+#include "toolkit/screen_fit.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kMargin = 2;
+constexpr int kArrowGap = 60;  // between an arrow and the number
+
+void DestroyParts(ValueEditor* e) {
+  Send(OkCancelBarProc, "DESTROY", e->bar);
+  Send(ArrowButtonProc, "DESTROY", e->leftArrow);
+  Send(ArrowButtonProc, "DESTROY", e->rightArrow);
+  Send(IntegerFieldProc, "DESTROY", e->display);
+  e->bar = nullptr;
+  e->leftArrow = e->rightArrow = nullptr;
+  e->display = nullptr;
+}
+
+IntegerField* MakeDisplay(const ValueEditor* e, int x, int y, const ColorScheme& scheme) {
+  return Send(IntegerFieldProc, "CREATE", "value field", x, y, &scheme, e->value, e->minimum,
+              e->maximum, nullptr)
+      .As<IntegerField>();
+}
+
+// The parts at the editor's place, and the editor's size around them.
+void Build(ValueEditor* e, const ColorScheme& scheme) {
+  const int b = e->bw;
+  IntegerField* measure = MakeDisplay(e, 0, 0, scheme);
+  const int hf = measure->h;
+  Send(IntegerFieldProc, "DESTROY", measure);
+  const int aw = hf * 3 / 2;
+  const int ah = hf;
+  const int left_x = e->x + b + kMargin;
+  const int top_y = e->y + b + kMargin;
+  e->leftArrow = Send(ArrowButtonProc, "CREATE", "up arrow", left_x, top_y, aw, ah,
+                      static_cast<int>(ArrowDirection::Left), &scheme, nullptr)
+                     .As<ArrowButton>();
+  e->display = MakeDisplay(e, left_x + aw + kArrowGap, top_y, scheme);
+  Send(IntegerFieldProc, "new bw", e->display, 0);
+  Send(IntegerFieldProc, "new bg", e->display, scheme.panelBg);
+  Send(IntegerFieldProc, "new fg", e->display, scheme.sliderTextColour);
+  const int right_x = e->display->x + e->display->w + kArrowGap;
+  e->rightArrow = Send(ArrowButtonProc, "CREATE", "down arrow", right_x, top_y, aw, ah,
+                       static_cast<int>(ArrowDirection::Right), &scheme, nullptr)
+                      .As<ArrowButton>();
+  e->bar = Send(OkCancelBarProc, "CREATE", "ack panel", left_x, top_y + ah + kMargin,
+                right_x + aw - left_x, "   OK   ", " CANCEL ", &scheme, nullptr)
+               .As<OkCancelBar>();
+  e->w = static_cast<int16_t>(e->bar->w + 2 * (b + kMargin));
+  e->h = static_cast<int16_t>(ah + e->bar->h + 2 * b + 3 * kMargin);
+}
+
+Answer Create(const char* name, const Args& args) {
+  auto* e = NewInstance<ValueEditor>(name);
+  e->x = args.Word(0);
+  e->y = args.Word(1);
+  const int16_t value = args.Word(2);
+  e->minimum = args.Word(3);
+  e->maximum = std::max(e->minimum, args.Word(4));
+  const ColorScheme& scheme = SchemeArg(args, 5);
+  e->changeAction = args.ChoiceAction(6);
+  e->fg = scheme.listFg;
+  e->bg = scheme.listBg;
+  e->bc = scheme.listBc;
+  e->pattern = scheme.listPattern;
+  e->bw = 2;
+  e->savedValue = value;
+  e->value = std::clamp(value, e->minimum, e->maximum);
+  Build(e, scheme);
+  while (!FitsOnScreen(e->x, e->y, e->w, e->h)) {
+    int16_t x = e->x;
+    int16_t y = e->y;
+    if (!RefitOnScreen(x, y, e->w, e->h)) break;  // at the origin and still too large
+    DestroyParts(e);
+    e->x = x;
+    e->y = y;
+    Build(e, scheme);
+  }
+  e->step = 1;
+  return Answer(e);
+}
+
+void Show(const ValueEditor* e) {
+  HiddenMouse hidden;
+  FillFramed(e->x, e->y, e->w, e->h, e->bw, e->bg, e->bc, e->pattern);
+  Send(ArrowButtonProc, "SHOW", e->leftArrow);
+  Send(ArrowButtonProc, "SHOW", e->rightArrow);
+  Send(IntegerFieldProc, "SHOW", e->display);
+  Send(OkCancelBarProc, "SHOW", e->bar);
+}
+
+// One step by `delta` within the limits; a value already at its limit sends and calls nothing.
+void StepBy(ValueEditor* e, int delta) {
+  const int moved = std::clamp(e->value + delta, static_cast<int>(e->minimum),
+                               static_cast<int>(e->maximum));
+  if (moved == e->value) return;
+  e->value = static_cast<int16_t>(moved);
+  Send(IntegerFieldProc, "UPDATE VALUE", e->display, e->value);
+  Send(IntegerFieldProc, "SHOW", e->display);
+  if (e->changeAction != nullptr) e->changeAction(e->value);
+}
+
+void StepWhileHeld(ValueEditor* e, ArrowButton* arrow, int delta) {
+  RepeatWhileHeld([&] {
+    Send(ArrowButtonProc, "ACT", arrow);
+    StepBy(e, delta);
+  });
+}
+
+// Which part a left press landed on, if any: right presses, keys and MIDI notes reach none.
+ArrowButton* ArrowHit(const ValueEditor* e) {
+  if (Send(ArrowButtonProc, "ACTIVE?", e->leftArrow).value() != 0) return e->leftArrow;
+  if (Send(ArrowButtonProc, "ACTIVE?", e->rightArrow).value() != 0) return e->rightArrow;
+  return nullptr;
+}
+
+int16_t Act(ValueEditor* e) {
+  for (;;) {
+    bool handled = false;  // an arrow consumed the press
+    if (HeldLeftPress()) {
+      if (ArrowButton* arrow = ArrowHit(e)) {
+        StepWhileHeld(e, arrow, arrow == e->leftArrow ? -e->step : e->step);
+        handled = true;
+      } else if (Send(OkCancelBarProc, "ACTIVE?", e->bar).value() != 0) {
+        const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
+        if (r == 1) return e->display->value;
+        if (r == -1) return e->savedValue;
+      }
+    }
+    NextLeftPress(handled);
+  }
+}
+
+}  // namespace
+
+Answer ValueEditorProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target.name(), args);
+  auto* e = target.As<ValueEditor>();
+  if (message == "SHOW") {
+    Show(e);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(e->x, e->y, e->w - 1, e->h - 1) ? 1 : 0;
+  if (message == "ACT") return Act(e);
+  if (message == "DESTROY") {
+    DestroyParts(e);
+    delete e;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,141 @@
+// The name entry panel.
+#include "records/name_entry_panel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/handles.h"
+#include "core/input_state.h"
+#include "platform/graphics.h"
+#include "records/user_names.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/drawing.h"
+#include "toolkit/edit_field.h"
+#include "toolkit/mouse.h"
+#include "toolkit/ok_cancel_bar.h"
+#include "toolkit/text_panel.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kMargin = 2;
+
+void BuildParts(NameEntryPanel* p, const char* initial, const char* const* lines,
+                const ColorScheme* scheme) {
+  p->text = Send(TextPanelProc, "CREATE", "instructions", p->x + p->bw + kMargin,
+                 p->y + p->bw + kMargin, scheme, lines, nullptr)
+                .instance();
+  const Object* t = p->text;
+  Object* probe =
+      Send(EditFieldProc, "CREATE", "text field", 0, 0, "", kNameLength + 1, scheme, nullptr)
+          .instance();
+  const int fieldW = probe->w;
+  Send(EditFieldProc, "DESTROY", probe);
+  p->field = Send(EditFieldProc, "CREATE", "text field", t->x + (t->w - fieldW) / 2,
+                  t->y + t->h + kMargin, initial, kNameLength, scheme, nullptr)
+                 .instance();
+  p->bar = Send(OkCancelBarProc, "CREATE", "ack panel", t->x, p->field->y + p->field->h + kMargin,
+                t->w, "   OK   ", " CANCEL ", scheme, nullptr)
+               .instance();
+  p->w = static_cast<int16_t>(p->bar->w + 2 * (p->bw + kMargin));
+  p->h = static_cast<int16_t>(p->bar->y + p->bar->h + p->bw + kMargin - p->y);
+}
+
+void DestroyParts(NameEntryPanel* p) {
+  Send(OkCancelBarProc, "DESTROY", p->bar);
+  Send(TextPanelProc, "DESTROY", p->text);
+  Send(EditFieldProc, "DESTROY", p->field);
+  p->bar = p->text = p->field = nullptr;
+}
+
+Answer Create(Target target, const Args& args) {
+  auto* p = NewInstance<NameEntryPanel>(target.name());
+  p->x = args.Word(0);
+  p->y = args.Word(1);
+  const char* initial = args.Text(2);
+  const auto* lines = args.Reference<const char* const>(3);
+  const auto* scheme = args.Reference<const ColorScheme>(4);
+  p->extra = args.Reference<void>(5);
+  p->fg = scheme->listFg;
+  p->bg = scheme->listBg;
+  p->bc = scheme->listBc;
+  p->pattern = scheme->listPattern;
+  p->bw = 2;
+  const int maxX = gfx::GetMaxX();
+  const int maxY = gfx::GetMaxY();
+  BuildParts(p, initial, lines, scheme);
+  while (!(p->x + p->w < maxX && p->y + p->h < maxY)) {
+    const int16_t oldX = p->x;
+    const int16_t oldY = p->y;
+    DestroyParts(p);
+    if (p->x + p->w >= maxX) p->x = static_cast<int16_t>(maxX - p->w - 2);
+    if (p->y + p->h >= maxY) p->y = static_cast<int16_t>(maxY - p->h - 2);
+    p->x = std::max<int16_t>(p->x, 0);
+    p->y = std::max<int16_t>(p->y, 0);
+    BuildParts(p, initial, lines, scheme);
+    if (p->x == oldX && p->y == oldY) break;  // a screen smaller than the panel
+  }
+  return Answer(p);
+}
+
+void Show(const NameEntryPanel* p) {
+  MouseHide();
+  FillFramed(p->x, p->y, p->w, p->h, p->bw, p->bg, p->bc, p->pattern);
+  Send(TextPanelProc, "SHOW", p->text);
+  Send(EditFieldProc, "SHOW", p->field);
+  Send(OkCancelBarProc, "SHOW", p->bar);
+  MouseShow();
+}
+
+int16_t Act(NameEntryPanel* p, char* result) {
+  const Handle input = GetHandle("action");
+  const auto* state = static_cast<const InputState*>(input.instance);
+  int16_t r = 0;
+  bool done = false;
+  while (!done) {
+    // Only a press waiting to be taken reaches the bar (the press that opened the panel has
+    // been taken and must not press CANCEL or OK).
+    const bool press = state->pending != -1 && state->kind == kMousePress;
+    if (press && Send(OkCancelBarProc, "ACTIVE?", p->bar).value() != 0) {
+      r = Send(OkCancelBarProc, "ACT", p->bar).word();
+      done = r == 1 || r == -1;
+      if (!done) input.Send("RESET");
+      continue;
+    }
+    if (press) input.Send("RESET");  // a press beside the bar is dropped
+    done = Send(EditFieldProc, "ACT", p->field).value() == 1;
+  }
+  if (r != -1) {
+    const std::string name = TrimRight(static_cast<const EditField*>(p->field)->text());
+    if (name.empty()) {
+      r = -1;
+    } else if (result != nullptr) {
+      const size_t n = std::min<size_t>(name.size(), kNameLength);
+      std::memcpy(result, name.data(), n);
+      result[n] = '\0';
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+Answer NameEntryPanelProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target, args);
+  auto* p = target.As<NameEntryPanel>();
+  if (message == "SHOW") {
+    Show(p);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w - 1, p->h - 1) ? 1 : 0;
+  if (message == "ACT") return Act(p, args.Text(0) != nullptr ? const_cast<char*>(args.Text(0)) : nullptr);
+  if (message == "DESTROY") {
+    DestroyParts(p);
+    delete p;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,31 @@
+// The name entry panel: two lines of instructions, a 20-character field the user types the name
+// into, CANCEL and OK. It answers -1 for CANCEL or an empty name, else the name without its
+// trailing spaces in the caller's buffer.
+#pragma once
+
+#include <cstdint>
+
+#include "core/object.h"
+
+namespace qlt {
+
+struct NameEntryPanel : Object {
+  int16_t fg = 0;  // listFg
+  int16_t bg = 0;  // listBg
+  int16_t bc = 0;  // listBc
+  const uint8_t* pattern = nullptr;  // listPattern
+  int16_t bw = 2;
+  Object* text = nullptr;   // TextPanel "instructions"
+  Object* field = nullptr;  // EditField "text field"
+  Object* bar = nullptr;    // OkCancelBar "ack panel"
+  const void* extra = nullptr;
+};
+
+// The result buffer of "ACT": the name and a NUL.
+inline constexpr int kNameBufferBytes = 21;
+
+// "CREATE" (name, x, y, initial text, text lines, scheme, extra), "SHOW", "ACTIVE?",
+// "ACT" (result buffer: char*, 21 bytes), "DESTROY".
+Answer NameEntryPanelProc(std::string_view message, Target target, const Args& args);
+
+}  // namespace qlt

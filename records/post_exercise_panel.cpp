@@ -1,0 +1,171 @@
+// The post-exercise panel and its button loop.
+#include "records/post_exercise_panel.h"
+
+#include <algorithm>
+
+#include "core/clock.h"
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "core/input_state.h"
+#include "platform/graphics.h"
+#include "records/progress_chart.h"
+#include "records/reports.h"
+#include "records/run_facts.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/drawing.h"
+#include "toolkit/mouse.h"
+#include "toolkit/push_button.h"
+#include "toolkit/text_panel.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kMargin = 2;
+constexpr int16_t kMiddleC = 60;
+
+int16_t ReportAction() { return PrintActivityReport(); }
+int16_t ProgressAction() { return ShowChart(CurrentExerciseNumber()); }
+int16_t LeaveAction() {
+  WaitSteady(10);
+  return 0;
+}
+
+void BuildParts(PostExercisePanel* p, const char* const* lines, const ColorScheme* scheme) {
+  p->text = Send(TextPanelProc, "CREATE", "warning message", p->x + p->bw + kMargin,
+                 p->y + p->bw + kMargin, scheme, lines, nullptr)
+                .instance();
+  const Object* t = p->text;
+  const int buttonW = (t->w - 6) / 4;
+  const int buttonH = gfx::TextHeight("X") + 8;
+  const int y = t->y + t->h + 2;
+  int x = t->x;
+  auto make = [&](const char* name, const char* label, ActionProc action) {
+    Object* button =
+        Send(PushButtonProc, "CREATE", name, x, y, buttonW, buttonH, label, scheme, action)
+            .instance();
+    x = button->x + button->w + 2;
+    return button;
+  };
+  p->report = make("report", "REPORT", ReportAction);
+  p->progress = make("progress", "PROGRESS", ProgressAction);
+  p->exit = make("exit", "EXIT", LeaveAction);
+  p->next = make("next", "NEXT", LeaveAction);
+}
+
+void DestroyParts(PostExercisePanel* p) {
+  for (Object* button : {p->report, p->progress, p->exit, p->next}) {
+    Send(PushButtonProc, "DESTROY", button);
+  }
+  Send(TextPanelProc, "DESTROY", p->text);
+  p->text = p->report = p->progress = p->exit = p->next = nullptr;
+}
+
+Answer Create(Target target, const Args& args) {
+  auto* p = NewInstance<PostExercisePanel>(target.name());
+  p->x = args.Word(0);
+  p->y = args.Word(1);
+  const auto* lines = args.Reference<const char* const>(2);
+  const auto* scheme = args.Reference<const ColorScheme>(3);
+  p->extra = args.Reference<void>(4);
+  p->fg = scheme->panelFg;
+  p->bg = scheme->panelBg;
+  p->bc = scheme->panelBc;
+  p->pattern = scheme->panelPattern;
+  // The size, from a throwaway text and button.
+  Object* text = Send(TextPanelProc, "CREATE", "warning message", 0, 0, scheme, lines, nullptr)
+                     .instance();
+  Object* probe = Send(PushButtonProc, "CREATE", "ok", 0, text->h, 0, gfx::TextHeight("X") + 8,
+                       " OK ", scheme, nullptr)
+                      .instance();
+  p->w = static_cast<int16_t>(text->w + 2 * (p->bw + kMargin));
+  p->h = static_cast<int16_t>(text->h + probe->h + 2 * p->bw + 6);
+  Send(PushButtonProc, "DESTROY", probe);
+  Send(TextPanelProc, "DESTROY", text);
+  const int maxX = gfx::GetMaxX();
+  const int maxY = gfx::GetMaxY();
+  if (p->x + p->w > maxX) p->x = static_cast<int16_t>(maxX - p->w);
+  if (p->y + p->h > maxY) p->y = static_cast<int16_t>(maxY - p->h);
+  BuildParts(p, lines, scheme);
+  while (p->x + p->w >= maxX || p->y + p->h >= maxY) {
+    const int16_t oldX = p->x;
+    const int16_t oldY = p->y;
+    DestroyParts(p);
+    if (p->x + p->w >= maxX) p->x = static_cast<int16_t>(maxX - p->w - 2);
+    if (p->y + p->h >= maxY) p->y = static_cast<int16_t>(maxY - p->h - 2);
+    p->x = std::max<int16_t>(p->x, 0);
+    p->y = std::max<int16_t>(p->y, 0);
+    BuildParts(p, lines, scheme);
+    if (p->x == oldX && p->y == oldY) break;  // a screen smaller than the panel
+  }
+  return Answer(p);
+}
+
+void Show(const PostExercisePanel* p) {
+  MouseHide();
+  FillFramed(p->x, p->y, p->w, p->h, p->bw, p->bg, p->bc, p->pattern);
+  Send(TextPanelProc, "SHOW", p->text);
+  for (Object* button : {p->report, p->progress, p->next, p->exit}) {
+    Send(PushButtonProc, "SHOW", button);
+  }
+  MouseMoveTo(static_cast<int16_t>(p->next->x + 20), static_cast<int16_t>(p->next->y + 5));
+  MouseShow();
+}
+
+bool Active(Object* button) { return Send(PushButtonProc, "ACTIVE?", button).value() != 0; }
+
+int16_t Act(PostExercisePanel* p) {
+  const Handle input = GetHandle("action");
+  for (;;) {
+    input.Send("ACT MIDI");
+    const auto* state = static_cast<const InputState*>(input.instance);
+    const bool middleC = state->kind == kMidiNote && state->value == kMiddleC;
+    const bool press = state->kind == kMousePress;
+    if (middleC || (press && Active(p->next))) {
+      input.Send("RESET");
+      Send(PushButtonProc, "ACT", p->next);
+      return 1;
+    }
+    if (press && Active(p->report)) {
+      input.Send("RESET");
+      Send(PushButtonProc, "ACT", p->report);
+      continue;
+    }
+    if (press && Active(p->progress)) {
+      input.Send("RESET");
+      Send(PushButtonProc, "ACT", p->progress);
+      continue;
+    }
+    if (press && Active(p->exit)) {
+      input.Send("RESET");
+      Send(PushButtonProc, "ACT", p->exit);
+      return -1;
+    }
+    if (const Handle volume = GetHandle("static control");
+        press && volume && volume.Send("ACTIVE?").value() != 0) {
+      volume.Send("ACT");
+      continue;
+    }
+    input.Send("RESET");  // an event elsewhere is dropped
+  }
+}
+
+}  // namespace
+
+Answer PostExercisePanelProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target, args);
+  auto* p = target.As<PostExercisePanel>();
+  if (message == "SHOW") {
+    Show(p);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
+  if (message == "ACT") return Act(p);
+  if (message == "DESTROY") {
+    DestroyParts(p);
+    delete p;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

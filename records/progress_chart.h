@@ -1,0 +1,43 @@
+// The progress chart ("PROGRESS PLOT"): the most recent 183 scores of one exercise as bars over
+// a grid, with the 12-run moving average as marks, in a 558 x 108 framed pop-up with OK.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/object.h"
+
+namespace qlt {
+
+inline constexpr int16_t kChartScores = 183;  // bars of 3 pixels in the 550-pixel plot
+inline constexpr int16_t kChartWidth = 558;
+inline constexpr int16_t kChartHeight = 108;
+
+struct ProgressChart : Object {
+  int16_t fg = 0;  // panelFg
+  int16_t bg = 0;  // panelBg
+  int16_t bc = 0;  // panelBc
+  const uint8_t* pattern = nullptr;      // panelPattern
+  int16_t plotColour = 0;                // keyDownColour on display kind 2, else whiteKeyColour
+  const uint8_t* plotPattern = nullptr;  // panelPattern on display kind 2, else listPattern
+  int16_t titleColour = 0;               // whiteKeyColour on display kind 2, else blackKeyColour
+  int16_t bw = 2;
+  Object* okButton = nullptr;  // PushButton "ok"
+  const void* extra = nullptr;
+};
+
+// "CREATE" (name, x, y, scheme, extra): placed on the screen; "SHOW" (user, exercise): frame,
+// grid, OK, bars, title, pointer onto OK; "ACTIVE?"; "ACT": waits for OK; "DESTROY".
+Answer ProgressChartProc(std::string_view message, Target target, const Args& args);
+
+// Bars of the scores (ending at a -1 or after 183) and their moving-average marks in the
+// rectangle with left a, top b and height c. Bars above 1000 are cut at the plot's top edge.
+void PlotScoreBars(int a, int b, int c, std::span<const int16_t> scores, int16_t displayKind);
+
+// The moving average over the last min(i + 1, 12) scores up to index i.
+double MovingAverage(std::span<const int16_t> scores, size_t i);
+
+// Opens the chart of an exercise for the current user at the pointer, waits, closes it.
+int16_t ShowChart(int16_t exercise);
+
+}  // namespace qlt

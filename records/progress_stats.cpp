@@ -1,0 +1,163 @@
+// Reading a folder's users and progress files into statistics, and writing them out.
+#include "records/progress_stats.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <system_error>
+
+#include "records/progress_file.h"
+#include "records/report_text.h"
+#include "records/user_names.h"
+
+namespace qlt {
+namespace {
+
+constexpr size_t kAverageRuns = 12;
+
+// Reads a whole file; false with the reason when it cannot be read.
+bool ReadAll(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std::string& why) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    why = "is a folder, not a file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    why = "cannot be read";
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    why = "cannot be read";
+    return false;
+  }
+  return true;
+}
+
+std::string Percent(double tenths) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
+  return text;
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+bool ProgressStatsOf(const std::vector<uint8_t>& file, std::vector<ExerciseStats>& stats,
+                     std::string& problem) {
+  std::map<int16_t, ExerciseStats> by_exercise;
+  const std::vector<ProgressRecord> records = DecodeProgressRecords(file);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const ProgressRecord& r = records[i];
+    if (r.exercise < 0 || r.exercise > 15) {
+      problem = "record " + std::to_string(i + 1) + " names exercise " +
+                std::to_string(r.exercise) + ", which does not exist";
+      return false;
+    }
+    ExerciseStats& s = by_exercise[r.exercise];
+    s.exercise = r.exercise;
+    if (s.runs == 0) s.first = s.best = r.score;
+    s.best = std::max(s.best, r.score);
+    s.last = r.score;
+    s.scores.push_back(r.score);
+    ++s.runs;
+  }
+  stats.clear();
+  for (auto& [exercise, s] : by_exercise) {
+    const size_t n = std::min(s.scores.size(), kAverageRuns);
+    double sum = 0;
+    for (size_t i = s.scores.size() - n; i < s.scores.size(); ++i) sum += s.scores[i];
+    s.average12 = sum / static_cast<double>(n);
+    stats.push_back(std::move(s));
+  }
+  return true;
+}
+
+FolderStats ReadFolderStats(const std::filesystem::path& folder) {
+  FolderStats result;
+  UserNameTable names;
+  ClearNameSlots(names);
+  std::vector<uint8_t> bytes;
+  std::string why;
+  const std::filesystem::path name_file = folder / kNameFile;
+  std::error_code error;
+  if (!std::filesystem::exists(name_file, error)) {
+    // No name file: the users are shown by number.
+  } else if (!ReadAll(name_file, bytes, why)) {
+    result.problems.push_back(std::string(kNameFile) + ": " + why + "; users shown by number");
+  } else if (bytes.size() != static_cast<size_t>(kNameFileBytes)) {
+    result.problems.push_back(std::string(kNameFile) + ": " + std::to_string(bytes.size()) +
+                              " bytes where " + std::to_string(kNameFileBytes) +
+                              " were expected; users shown by number");
+  } else {
+    LayNameFileOver(names, bytes);
+  }
+  for (int16_t user = 1; user <= kMaxUsers; ++user) {
+    UserStats u;
+    u.user = user;
+    u.name = names.Name(user - 1);
+    const std::string file_name = ProgressFileName(user);
+    const std::filesystem::path path = folder / file_name;
+    if (std::filesystem::exists(path, error)) {
+      std::string problem;
+      if (!ReadAll(path, bytes, why)) {
+        result.problems.push_back(file_name + ": " + why + "; left out");
+      } else if (!ProgressStatsOf(bytes, u.exercises, problem)) {
+        result.problems.push_back(file_name + ": " + problem + "; left out");
+      }
+    }
+    if (!u.name.empty() || !u.exercises.empty()) result.users.push_back(std::move(u));
+  }
+  return result;
+}
+
+std::string StatsText(const FolderStats& stats) {
+  std::string out;
+  char line[160];
+  for (const UserStats& u : stats.users) {
+    out += "User " + std::to_string(u.user) + ": " + (u.name.empty() ? "(no name)" : u.name) +
+           "\n";
+    if (u.exercises.empty()) {
+      out += "  no runs\n";
+      continue;
+    }
+    std::snprintf(line, sizeof line, "  %-29s %5s %6s %6s %6s %6s\n", "Exercise", "Runs", "First",
+                  "Last", "Best", "Avg12");
+    out += line;
+    for (const ExerciseStats& e : u.exercises) {
+      std::snprintf(line, sizeof line, "  %-29s %5d %6s %6s %6s %6s\n", ExerciseName(e.exercise),
+                    e.runs, Percent(e.first).c_str(), Percent(e.last).c_str(),
+                    Percent(e.best).c_str(), Percent(e.average12).c_str());
+      out += line;
+    }
+  }
+  return out;
+}
+
+std::string StatsCsv(const FolderStats& stats) {
+  std::string out = "user,name,exercise,exercise_name,runs,first,last,best,average12\n";
+  for (const UserStats& u : stats.users) {
+    for (const ExerciseStats& e : u.exercises) {
+      out += std::to_string(u.user) + "," + CsvField(u.name) + "," + std::to_string(e.exercise) +
+             "," + CsvField(ExerciseName(e.exercise)) + "," + std::to_string(e.runs) + "," +
+             Percent(e.first) + "," + Percent(e.last) + "," + Percent(e.best) + "," +
+             Percent(e.average12) + "\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace qlt

@@ -1,0 +1,46 @@
+// The teacher's view of a working folder: for every user and exercise with records, how many
+// runs, the first, last and best progress score and the 12-run moving average, from the name
+// file and the progress files; files that cannot be used are reported and left out.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qlt {
+
+struct ExerciseStats {
+  int16_t exercise = 0;
+  int runs = 0;
+  int16_t first = 0;
+  int16_t last = 0;
+  int16_t best = 0;
+  double average12 = 0;         // of the latest min(runs, 12) scores, in tenths of a percent
+  std::vector<int16_t> scores;  // every score, oldest first
+};
+
+struct UserStats {
+  int16_t user = 0;  // 1-6
+  std::string name;  // without trailing spaces; empty when the name file has none
+  std::vector<ExerciseStats> exercises;  // those with records, in exercise order
+};
+
+struct FolderStats {
+  std::vector<UserStats> users;      // users with a name or a progress file, in number order
+  std::vector<std::string> problems;  // one line per file that was left out
+};
+
+// Reads "QLT.CFG" and "USER1.PRG" ... "USER6.PRG" of the folder (only reading).
+FolderStats ReadFolderStats(const std::filesystem::path& folder);
+
+// The statistics of one user's progress file bytes; false (with the reason) when a record names
+// an exercise outside 0-15, which only a damaged file holds.
+bool ProgressStatsOf(const std::vector<uint8_t>& file, std::vector<ExerciseStats>& stats,
+                     std::string& problem);
+
+// The report as text, and as CSV (a header line, then one line per user and exercise).
+std::string StatsText(const FolderStats& stats);
+std::string StatsCsv(const FolderStats& stats);
+
+}  // namespace qlt

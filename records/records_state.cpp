@@ -1,0 +1,16 @@
+// Resetting the records' process-wide state.
+#include "records/records_state.h"
+
+#include "records/progress_score.h"
+#include "records/run_facts.h"
+#include "records/user_names.h"
+
+namespace qlt {
+
+void ResetRecordsState() {
+  userNameTable() = UserNameTable{};
+  ResponseTimeAverage(kResetAverage);
+  SetFinishedRun(RunCounts{});
+}
+
+}  // namespace qlt

@@ -1,0 +1,9 @@
+// The records' process-wide state back to its load-time values: the user name table, the
+// response-time average and the installed run sources.
+#pragma once
+
+namespace qlt {
+
+void ResetRecordsState();
+
+}  // namespace qlt

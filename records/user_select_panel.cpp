@@ -1,0 +1,106 @@
+// The user selection panel.
+#include "records/user_select_panel.h"
+
+#include <array>
+#include <utility>
+
+#include "core/clock.h"
+#include "core/handles.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/drawing.h"
+#include "toolkit/list_menu.h"
+#include "toolkit/mouse.h"
+#include "toolkit/text_panel.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kMargin = 2;
+
+// Each entry of the list answers its own index after a short pause.
+template <int16_t I>
+int16_t ChooseEntry() {
+  WaitSteady(20);
+  return I;
+}
+
+template <size_t... I>
+constexpr std::array<ActionProc, sizeof...(I)> EntryActions(std::index_sequence<I...>) {
+  return {ChooseEntry<static_cast<int16_t>(I)>...};
+}
+
+constexpr std::array<ActionProc, 12> kEntryActions = EntryActions(std::make_index_sequence<12>());
+
+Answer Create(Target target, const Args& args) {
+  auto* p = NewInstance<UserSelectPanel>(target.name());
+  p->x = args.Word(0);
+  p->y = args.Word(1);
+  const auto* lines = args.Reference<const char* const>(2);
+  const auto* entries = args.Reference<const char* const>(3);
+  const auto* scheme = args.Reference<const ColorScheme>(4);
+  p->extra = args.Reference<void>(5);
+  p->fg = scheme->panelFg;
+  p->bg = scheme->panelBg;
+  p->bc = scheme->panelBc;
+  p->pattern = scheme->panelPattern;
+  p->bw = 1;
+  p->text = Send(TextPanelProc, "CREATE", "user name inst", p->x + p->bw + kMargin,
+                 p->y + p->bw + kMargin, scheme, lines, nullptr)
+                .instance();
+  p->w = static_cast<int16_t>(p->text->w + 2 * (p->bw + kMargin));
+  Object* probe = Send(ListMenuProc, "CREATE", "name menu", 0, 0, scheme, entries,
+                       kEntryActions.data())
+                      .instance();
+  const int listW = probe->w;
+  Send(ListMenuProc, "DESTROY", probe);
+  p->list = Send(ListMenuProc, "CREATE", "name menu", p->x + (p->w - listW) / 2,
+                 p->text->y + p->text->h + 2, scheme, entries, kEntryActions.data())
+                .instance();
+  p->h = static_cast<int16_t>(p->text->h + p->list->h + 6 + 2 * p->bw);
+  return Answer(p);
+}
+
+void Show(const UserSelectPanel* p) {
+  MouseHide();
+  FillFramed(p->x, p->y, p->w, p->h, p->bw, p->bg, p->bc, p->pattern);
+  Send(TextPanelProc, "SHOW", p->text);
+  Send(ListMenuProc, "SHOW", p->list);
+  MouseShow();
+}
+
+int16_t Act(UserSelectPanel* p) {
+  const Handle input = GetHandle("action");
+  int16_t chosen = -1;
+  do {
+    input.Send("ACT");
+    if (Send(ListMenuProc, "ACTIVE?", p->list).value() != 0) {
+      input.Send("RESET");
+      chosen = Send(ListMenuProc, "ACT", p->list).word();
+    } else {
+      input.Send("RESET");  // a press elsewhere, or a key: dropped
+    }
+  } while (chosen == -1);
+  return chosen;
+}
+
+}  // namespace
+
+Answer UserSelectPanelProc(std::string_view message, Target target, const Args& args) {
+  if (message == "CREATE") return Create(target, args);
+  auto* p = target.As<UserSelectPanel>();
+  if (message == "SHOW") {
+    Show(p);
+    return 0;
+  }
+  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
+  if (message == "ACT") return Act(p);
+  if (message == "DESTROY") {
+    Send(TextPanelProc, "DESTROY", p->text);
+    Send(ListMenuProc, "DESTROY", p->list);
+    delete p;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,23 @@
+// Reading the start of a data file and replacing a data file whole, through the DOS file
+// service: a write that fails leaves the old file as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qlt {
+
+// Reads at most max_bytes from the start of the file into `bytes`; false when it cannot be
+// opened (missing, unreadable).
+bool ReadFileStart(const char* name, size_t max_bytes, std::vector<uint8_t>& bytes);
+
+enum class WriteResult { Written, CannotCreate, Failed };
+
+// Writes the bytes to a scratch file beside it and renames that over the file, so a full disk
+// never leaves a cut or empty file behind: CannotCreate when no file can be created (nothing is
+// changed), Failed when the bytes did not all go to disk (the old file stays).
+WriteResult ReplaceFile(const char* name, std::span<const uint8_t> bytes);
+
+}  // namespace qlt

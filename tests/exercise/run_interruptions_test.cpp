@@ -1,0 +1,238 @@
+// What may happen to a run besides answers: keys during the countdown, a MIDI stream that never
+// ends its message, a flood of notes, notes outside the instrument's range, the right-button
+// check of a note after a mistake, a menu opened during the run (ended only after the user
+// confirms), and the countdown's time on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "exercise/countdown.h"
+#include "exercise/exercise_panel.h"
+#include "options/option_set.h"
+#include "tests/exercise/run_script.h"
+#include "tests/toolkit/toolkit_screen.h"
+
+namespace qlt {
+namespace {
+
+using testing::ChooseKind;
+using testing::Describe;
+using testing::JudgedLog;
+using testing::RunQltScripted;
+using testing::kCountdownAndDrill;
+using testing::kNextDrill;
+using testing::kStart;
+
+const std::string kSingleNotes = ChooseKind(0) + kStart;
+
+void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented,
+                    int replays = 0) {
+  EXPECT_EQ(c.correct, correct) << Describe(c);
+  EXPECT_EQ(c.mistakes, mistakes) << Describe(c);
+  EXPECT_EQ(c.presented, presented) << Describe(c);
+  EXPECT_EQ(c.replays, replays) << Describe(c);
+}
+
+TEST(RunInput, AMidiMessageThatNeverEndsHoldsNothingUp) {
+  JudgedLog log;
+  // A note-on without its velocity, then silence: the run still takes keys, Esc ends it, and
+  // the next run is answered as usual.
+  RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + "midi 90 3c\nwait 3000\nkey Esc\n" +
+                            "wait 100\n" + kStart + kCountdownAndDrill + "heard\n" + kNextDrill);
+  ASSERT_EQ(log.entries().size(), 1u);
+  ExpectCounters(log.entries()[0].counters, 1, 0, 1);
+}
+
+TEST(RunInput, AFloodOfNotesIsJudgedOnceAndTheDrillGoesOn) {
+  // A thousand note-ons of the highest note, off the piano's keys, in one burst.
+  std::string flood = "midi";
+  for (int i = 0; i < 1000; ++i) flood += " 90 7f 40";
+  JudgedLog log;
+  RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + flood + "\n" + kNextDrill +
+                            "heard\n" + kNextDrill);
+  ASSERT_EQ(log.entries().size(), 2u);
+  ExpectCounters(log.entries()[0].counters, 0, 1, 0);
+  ExpectCounters(log.entries()[1].counters, 1, 1, 1);
+}
+
+TEST(RunInput, NotesBelowAndAboveThePianoAreWrongAnswers) {
+  for (const char* note : {"midi 90 05 40\n", "midi 90 7e 40\n"}) {
+    SCOPED_TRACE(note);
+    JudgedLog log;
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + note + kNextDrill);
+    ASSERT_EQ(log.entries().size(), 1u);
+    ExpectCounters(log.entries()[0].counters, 0, 1, 0);
+  }
+}
+
+size_t MpuLines(const std::vector<std::string>& trace) {
+  size_t n = 0;
+  for (const std::string& line : trace) n += line.find(" mpu ") != std::string::npos ? 1 : 0;
+  return n;
+}
+
+TEST(RunInput, TheRightButtonSoundsANoteOnlyAfterAMistakeAndNeverJudgesIt) {
+  // White key F 53, below the black keys; the same time without it.
+  const std::string rclick = "rclick 236 320\nwait 500\n";
+  const std::string pause = "wait 560\n";
+  const std::string before = kSingleNotes + kCountdownAndDrill;
+  const std::string mistake = "heard +1\n" + std::string(kNextDrill);
+  // Before any mistake: the drill replayed and answered wrongly, with and without the click.
+  const std::string replayed = std::string(testing::kReplay) + "heard +1\n" + kNextDrill;
+  struct Run {
+    std::string script;
+    size_t judged;
+  };
+  const Run runs[] = {{before + mistake + pause, 1},  {before + mistake + rclick, 1},
+                      {before + pause + replayed, 1}, {before + rclick + replayed, 1}};
+  std::vector<size_t> lines;
+  for (const Run& run : runs) {
+    JudgedLog log;
+    lines.push_back(MpuLines(RunQltScripted({"U"}, run.script).trace));
+    EXPECT_EQ(log.entries().size(), run.judged) << run.script;
+  }
+  // After the mistake the note sounds (three bytes on, three off) and is not judged.
+  EXPECT_EQ(lines[1], lines[0] + 6);
+  // Before any mistake the right button does nothing.
+  EXPECT_EQ(lines[3], lines[2]);
+}
+
+TEST(RunInput, AMenuEndsTheRunOnlyWhenTheUserConfirms) {
+  const std::string menu = "click 50 34\nwait 200\n";
+  const std::string no = "click 76 90\nwait 200\n";
+  const std::string yes = "click 232 90\nwait 200\n";
+  {
+    SCOPED_TRACE("NO");
+    JudgedLog log;
+    // The run goes on: the drill is still answered and counted.
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + menu + no + testing::kReplay +
+                              "heard\n" + kNextDrill);
+    ASSERT_EQ(log.entries().size(), 1u);
+    ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
+  }
+  {
+    SCOPED_TRACE("YES");
+    JudgedLog log;
+    // The run ends and the Exercises menu opens: Melody is chosen, and START runs melodies.
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + menu + yes +
+                              "click 60 70\nwait 200\nheard\nwait 200\n" + kStart +
+                              kCountdownAndDrill + "heard\n" + kNextDrill);
+    ASSERT_EQ(log.entries().size(), 1u);
+    ExpectCounters(log.entries()[0].counters, 1, 0, 1);
+    EXPECT_EQ(log.entries()[0].drillCount, 3);
+  }
+}
+
+TEST(RunInput, TheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
+  const std::string scaleItem = "click 530 95\nwait 200\n";
+  const std::string no = "click 448 151\nwait 200\n";
+  const std::string yes = "click 596 151\nwait 200\n";
+  {
+    SCOPED_TRACE("NO");
+    JudgedLog log;
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + no + testing::kReplay +
+                              "heard\n" + kNextDrill);
+    ASSERT_EQ(log.entries().size(), 1u);
+    ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
+  }
+  {
+    SCOPED_TRACE("YES");
+    JudgedLog log;
+    // The run ends and the item's editor opens (the scale dialog); a click beside it closes it.
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + yes +
+                              "click 100 60\nwait 200\n" + testing::kReplay + "heard\n" +
+                              kNextDrill);
+    EXPECT_TRUE(log.entries().empty());
+  }
+}
+
+// The longest time a note sounded on the MIDI interface, in hundredths.
+int LongestNote(const std::vector<std::string>& trace) {
+  std::vector<std::pair<int, int>> bytes;  // time, byte
+  for (const std::string& line : trace) {
+    const size_t at = line.find(" mpu ");
+    if (at == std::string::npos) continue;
+    bytes.emplace_back(std::stoi(line.substr(0, at)), std::stoi(line.substr(at + 5), nullptr, 16));
+  }
+  std::map<int, int> started;
+  int longest = 0;
+  for (size_t i = 0; i + 2 < bytes.size(); i += 3) {
+    const int note = bytes[i + 1].second;
+    if (bytes[i + 2].second != 0) {
+      started[note] = bytes[i].first;
+    } else if (started.count(note) != 0) {
+      longest = std::max(longest, bytes[i].first - started[note]);
+    }
+  }
+  return longest;
+}
+
+TEST(RunInput, WithOptionLEachAnsweredNoteSoundsForTwoSeconds) {
+  const std::string script = kSingleNotes + kCountdownAndDrill + "heard\n" + "wait 3000\n";
+  JudgedLog plainLog;
+  const int plain = LongestNote(RunQltScripted({"U"}, script).trace);
+  JudgedLog echoedLog;
+  const int echoed = LongestNote(RunQltScripted({"U", "L"}, script).trace);
+  EXPECT_LT(plain, 150);
+  EXPECT_GE(echoed, 199);
+  EXPECT_LE(echoed, 205);
+  EXPECT_EQ(echoedLog.entries().size(), 1u);
+}
+
+TEST(Countdown, LastsASecondPerCountAndAThirdOfOneForGo) {
+  testing::ToolkitScreen screen;
+  SetHandle("color map", Handle{ColorSchemeProc, screen.scheme()});
+  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  SetHandle("config", Handle{OptionSetProc, options});
+  auto* panel =
+      Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr).As<ExercisePanel>();
+  SetHandle("progress", Handle{ExercisePanelProc, panel});
+  Send(ExercisePanelProc, "SHOW", panel);
+  const std::vector<uint8_t> shown = screen.Pixels();
+  for (int16_t count : {0, 1, 3, 10}) {
+    SCOPED_TRACE(count);
+    options->countdown = count;
+    const double start = ClockNow();
+    EXPECT_EQ(Countdown(), count == 0 ? 0 : 1);
+    const double took = ElapsedSince(start);
+    if (count == 0) {
+      EXPECT_LT(took, 2);
+    } else {
+      EXPECT_GE(took, 100 * count + 30);
+      EXPECT_LT(took, 100 * count + 30 + count + 5);  // each reading waits for a new hundredth
+    }
+    EXPECT_EQ(screen.Pixels(), shown) << "the screen under the countdown is put back";
+  }
+  Send(ExercisePanelProc, "DESTROY", panel);
+  Send(OptionSetProc, "DESTROY", options);
+}
+
+TEST(Countdown, KeysAndClicksMadeMeanwhileAreDropped) {
+  testing::ToolkitScreen screen;
+  SetHandle("color map", Handle{ColorSchemeProc, screen.scheme()});
+  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  SetHandle("config", Handle{OptionSetProc, options});
+  auto* panel = Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr)
+                    .As<ExercisePanel>();
+  SetHandle("progress", Handle{ExercisePanelProc, panel});
+  options->countdown = 1;
+  // Typed and clicked while the countdown shows: in the keyboard buffer and the mouse driver.
+  screen.Key(27, 1);
+  screen.Key('a', 30);
+  screen.Click(36, 197);
+  EXPECT_EQ(Countdown(), 1);
+  EXPECT_EQ(screen.input()->pending, -1);
+  EXPECT_EQ(Send(InputObjectProc, "ACTIVE?", screen.input()).value(), 0) << "nothing is left";
+  Send(ExercisePanelProc, "DESTROY", panel);
+  Send(OptionSetProc, "DESTROY", options);
+}
+
+}  // namespace
+}  // namespace qlt

@@ -1,0 +1,194 @@
+// The virtual PC's printer on LPT1 and its disk faults: where printed bytes go, what the status
+// reports, and how the disk refuses writes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dos.h"
+#include "platform/machine.h"
+#include "platform/printer.h"
+#include "tests/records/records_fixtures.h"
+#include "tests/toolkit/toolkit_screen.h"
+
+namespace qlt {
+namespace {
+
+using testing::Bytes;
+
+std::string ReadText(const std::filesystem::path& path) {
+  const Bytes bytes = testing::ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+pc::MachineConfig WithPrinter(const std::string& value) {
+  pc::MachineConfig config = pc::MachineConfig::TestMachine();
+  config.printer = *pc::ParsePrinterSetting(value);
+  return config;
+}
+
+TEST(Printer, TheSettingsValues) {
+  EXPECT_EQ(pc::ParsePrinterSetting("file:out.prn")->path, "out.prn");
+  const auto command = pc::ParsePrinterSetting("command:lp  -d PDF");
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->mode, pc::PrinterMode::Command);
+  EXPECT_EQ(command->command, (std::vector<std::string>{"lp", "-d", "PDF"}));
+  for (const char* bad : {"file:", "command:", "command:   ", "lpt2", "Offline", ""}) {
+    EXPECT_FALSE(pc::ParsePrinterSetting(bad)) << bad;
+  }
+  EXPECT_EQ(pc::MachineConfig{}.printer.path, "QLT.PRN");
+
+  setenv("QLT_PRINTER", "laser", 1);
+  EXPECT_THROW(pc::MachineConfig::FromEnvironment(), pc::ConfigError);
+  unsetenv("QLT_PRINTER");
+  setenv("QLT_DISK", "broken", 1);
+  EXPECT_THROW(pc::MachineConfig::FromEnvironment(), pc::ConfigError);
+  setenv("QLT_DISK", "notready", 1);
+  EXPECT_EQ(pc::MachineConfig::FromEnvironment().disk, pc::DiskMode::NotReady);
+  unsetenv("QLT_DISK");
+}
+
+TEST(Printer, AFileGrowsByteByByteAndTheTraceShowsTheBytes) {
+  const auto folder = testing::FreshFolder("");
+  const auto path = folder / "report.prn";
+  testing::WriteBytes(path, Bytes{'o', 'l', 'd', '\n'});
+  {
+    pc::MachineScope scope(WithPrinter("file:" + path.string()));
+    EXPECT_EQ(bios::PrinterStatus(0), pc::kPrinterNotBusy | pc::kPrinterSelected);
+    for (int byte : {72, 105, 13, 10}) bios::PrintByte(0, uint8_t(byte));
+    EXPECT_EQ(ReadText(path), "old\nHi\r\n") << "nothing waits for the end of the job";
+    const auto& trace = scope.machine().trace().lines();
+    ASSERT_EQ(trace.size(), 4u);
+    EXPECT_NE(trace[0].find("lpt 48"), std::string::npos) << trace[0];
+    EXPECT_EQ(bios::PrinterStatus(1), pc::kPrinterTimeOut) << "no second port";
+  }
+  // A file that cannot be opened reads as an I/O error.
+  pc::MachineScope scope(WithPrinter("file:" + (folder / "no" / "such.prn").string()));
+  EXPECT_EQ(bios::PrinterStatus(0) & pc::kPrinterIoError, pc::kPrinterIoError);
+}
+
+TEST(Printer, FaultsAreReportedByTheStatusAndTakeNothing) {
+  struct Case {
+    const char* value;
+    uint8_t bit;
+  };
+  const Case cases[] = {{"offline", pc::kPrinterIoError},
+                        {"timeout", pc::kPrinterTimeOut},
+                        {"ioerror", pc::kPrinterIoError},
+                        {"paperout", pc::kPrinterOutOfPaper}};
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    pc::MachineScope scope(WithPrinter(c.value));
+    const uint8_t faults = pc::kPrinterTimeOut | pc::kPrinterIoError | pc::kPrinterOutOfPaper;
+    EXPECT_EQ(bios::PrinterStatus(0) & faults, c.bit);
+    EXPECT_EQ(bios::PrintByte(0, 'x') & faults, c.bit);
+    EXPECT_EQ(scope.machine().trace().lines().size(), 1u) << "the byte the program sent";
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "QLT.PRN"));
+}
+
+TEST(Printer, ACommandGetsTheWholeJobOnceThePrinterFallsIdle) {
+  const auto folder = testing::FreshFolder("");
+  const auto out = folder / "job.txt";
+  pc::MachineScope scope(WithPrinter("command:dd status=none of=" + out.string()));
+  for (char c : std::string("line one\r\nline two\r\n")) bios::PrintByte(0, uint8_t(c));
+  scope.machine().Sleep(500);
+  EXPECT_FALSE(std::filesystem::exists(out)) << "the job is still being collected";
+  scope.machine().Sleep(600);
+  EXPECT_EQ(ReadText(out), "line one\r\nline two\r\n");
+}
+
+TEST(Printer, AJobTheCommandDoesNotTakeIsKeptInTheDefaultFile) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  {
+    pc::MachineScope scope(WithPrinter("command:qlt-no-such-print-command -x"));
+    for (char c : std::string("kept\r\n")) bios::PrintByte(0, uint8_t(c));
+  }  // the machine's end finishes the job
+  {
+    pc::MachineScope scope(WithPrinter("command:false"));
+    for (char c : std::string("also\r\n")) bios::PrintByte(0, uint8_t(c));
+  }
+  EXPECT_EQ(ReadText(folder / "QLT.PRN"), "kept\r\nalso\r\n");
+}
+
+TEST(Disk, AFullDiskStopsWritesShortAndAReadOnlyOneCreatesNothing) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  pc::MachineConfig config = pc::MachineConfig::TestMachine();
+  config.disk = pc::DiskMode::Full;
+  {
+    pc::MachineScope scope(config);
+    std::FILE* file = dos::OpenFile("A.DAT", "wb");
+    ASSERT_NE(file, nullptr);
+    const char data[4] = {1, 2, 3, 4};
+    EXPECT_EQ(dos::WriteFile(file, data, 4, 1), 0u);
+    scope.machine().disk.free_bytes = 6;
+    EXPECT_EQ(dos::WriteFile(file, data, 4, 1), 1u);
+    EXPECT_EQ(dos::WriteFile(file, data, 4, 1), 0u) << "two bytes fit, the item does not";
+    EXPECT_TRUE(dos::SetFileSize(file, 4));
+    EXPECT_EQ(scope.machine().disk.free_bytes, 2);
+    std::fclose(file);
+    EXPECT_EQ(testing::ReadBytes("A.DAT"), (Bytes{1, 2, 3, 4}));
+  }
+  config.disk = pc::DiskMode::ReadOnly;
+  pc::MachineScope scope(config);
+  EXPECT_EQ(dos::OpenFile("B.DAT", "wb"), nullptr);
+  EXPECT_EQ(dos::OpenFile("A.DAT", "ab"), nullptr);
+  std::FILE* read = dos::OpenFile("A.DAT", "rb");
+  EXPECT_NE(read, nullptr);
+  if (read != nullptr) std::fclose(read);
+  EXPECT_FALSE(std::filesystem::exists("B.DAT"));
+}
+
+TEST(Disk, ADriveNotReadyAsksOnceAndARetryFindsItReady) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes("A.DAT", Bytes{7});
+  for (dos::CriticalAnswer answer : {dos::CriticalAnswer::Retry, dos::CriticalAnswer::Ignore}) {
+    pc::MachineConfig config = pc::MachineConfig::TestMachine();
+    config.disk = pc::DiskMode::NotReady;
+    pc::MachineScope scope(config);
+    int asked = 0;
+    dos::SetCriticalErrorHook([&](dos::CriticalDevice device, int code) {
+      EXPECT_EQ(device, dos::CriticalDevice::Disk);
+      EXPECT_EQ(code, dos::kDriveNotReady);
+      ++asked;
+      return answer;
+    });
+    std::FILE* first = dos::OpenFile("A.DAT", "rb");
+    EXPECT_EQ(first != nullptr, answer == dos::CriticalAnswer::Retry);
+    if (first != nullptr) std::fclose(first);
+    std::FILE* second = dos::OpenFile("A.DAT", "rb");
+    EXPECT_NE(second, nullptr);
+    if (second != nullptr) std::fclose(second);
+    EXPECT_EQ(asked, 1);
+  }
+}
+
+TEST(Disk, TheHostsReadOnlyFolderFailsPlainlyWithoutTheCriticalError) {
+  const auto folder = testing::FreshFolder("");
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_exec);
+  testing::WorkingFolder inside(folder.string());
+  pc::MachineScope scope(pc::MachineConfig::TestMachine());
+  int asked = 0;
+  dos::SetCriticalErrorHook([&](dos::CriticalDevice, int) {
+    ++asked;
+    return dos::CriticalAnswer::Fail;
+  });
+  std::FILE* file = dos::OpenFile("C.DAT", "wb");
+  if (file != nullptr) {  // running as root: the folder's permissions do not hold
+    std::fclose(file);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "the folder's write permission is not enforced for this user";
+  }
+  EXPECT_EQ(asked, 0);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace qlt

@@ -1,0 +1,173 @@
+// qltstats on folders built byte by byte: the numbers per user and exercise, the CSV, the files
+// it leaves out, the chart pictures, and that the folder it reads is left as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <numeric>
+
+#include "records/progress_stats.h"
+#include "records/stats_command.h"
+#include "tests/records/records_fixtures.h"
+
+namespace qlt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Bytes;
+using Records = std::vector<std::pair<int16_t, int16_t>>;
+
+// Six users with records of several exercises mixed, one with more than twelve runs.
+struct SixUsers {
+  SixUsers() : folder(testing::FreshFolder("")) {
+    testing::WriteBytes(folder / "QLT.CFG",
+                        testing::NameFile({"Ann", "Bob", "Cy, Jr.", "Dee", "Ed", "Flo"}));
+    for (int16_t user = 1; user <= 6; ++user) {
+      Records r;
+      for (int i = 0; i < 5 + 4 * user; ++i) {
+        r.push_back({int16_t((i * user) % 4 == 0 ? 1 : 9 + user), int16_t(100 + 37 * i + user)});
+      }
+      records[user] = r;
+      testing::WriteBytes(folder / ("USER" + std::to_string(user) + ".PRG"),
+                          testing::ProgressBytes(r, user == 2 ? Bytes{7, 7} : Bytes{}));
+    }
+  }
+  fs::path folder;
+  std::map<int16_t, Records> records;
+};
+
+// The expected statistics of one exercise, computed from the records.
+ExerciseStats Expected(const Records& records, int16_t exercise) {
+  ExerciseStats e;
+  e.exercise = exercise;
+  for (auto [x, score] : records) {
+    if (x == exercise) e.scores.push_back(score);
+  }
+  e.runs = static_cast<int>(e.scores.size());
+  e.first = e.scores.front();
+  e.last = e.scores.back();
+  e.best = *std::max_element(e.scores.begin(), e.scores.end());
+  const size_t n = std::min<size_t>(12, e.scores.size());
+  e.average12 = std::accumulate(e.scores.end() - long(n), e.scores.end(), 0.0) / double(n);
+  return e;
+}
+
+TEST(QltStats, TheNumbersOfEveryUserAndExercise) {
+  SixUsers six;
+  const FolderStats stats = ReadFolderStats(six.folder);
+  EXPECT_TRUE(stats.problems.empty());
+  ASSERT_EQ(stats.users.size(), 6u);
+  for (const UserStats& u : stats.users) {
+    SCOPED_TRACE(u.user);
+    const Records& r = six.records[u.user];
+    std::vector<int16_t> exercises;
+    for (auto [x, score] : r) exercises.push_back(x);
+    std::sort(exercises.begin(), exercises.end());
+    exercises.erase(std::unique(exercises.begin(), exercises.end()), exercises.end());
+    ASSERT_EQ(u.exercises.size(), exercises.size());
+    for (size_t i = 0; i < exercises.size(); ++i) {
+      const ExerciseStats want = Expected(r, exercises[i]);
+      const ExerciseStats& got = u.exercises[i];
+      EXPECT_EQ(got.exercise, want.exercise);
+      EXPECT_EQ(got.runs, want.runs);
+      EXPECT_EQ(got.first, want.first);
+      EXPECT_EQ(got.last, want.last);
+      EXPECT_EQ(got.best, want.best);
+      EXPECT_DOUBLE_EQ(got.average12, want.average12);
+    }
+  }
+  EXPECT_EQ(stats.users[2].name, "Cy, Jr.");
+  // User 6 has 29 runs, 15 of exercise 1: its average is over the latest 12 only.
+  EXPECT_EQ(stats.users[5].exercises[0].runs, 15);
+}
+
+TEST(QltStats, TextAndCsv) {
+  FolderStats stats;
+  UserStats u;
+  u.user = 3;
+  u.name = "Cy, Jr.";
+  ExerciseStats e;
+  e.exercise = 9;
+  e.runs = 2;
+  e.first = 875;
+  e.last = 1000;
+  e.best = 1000;
+  e.average12 = 937.5;
+  u.exercises.push_back(e);
+  stats.users.push_back(u);
+  UserStats none;
+  none.user = 4;
+  none.name = "Dee";
+  stats.users.push_back(none);
+  EXPECT_EQ(StatsText(stats),
+            "User 3: Cy, Jr.\n"
+            "  Exercise                       Runs  First   Last   Best  Avg12\n"
+            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
+            "User 4: Dee\n"
+            "  no runs\n");
+  EXPECT_EQ(StatsCsv(stats),
+            "user,name,exercise,exercise_name,runs,first,last,best,average12\n"
+            "3,\"Cy, Jr.\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n");
+}
+
+TEST(QltStats, BadFilesAreReportedInOneLineEachAndLeftOut) {
+  SixUsers six;
+  testing::WriteBytes(six.folder / "USER4.PRG", testing::ProgressBytes({{1, 500}, {40, 12}}));
+  fs::remove(six.folder / "USER5.PRG");
+  fs::create_directories(six.folder / "USER5.PRG");
+  testing::WriteBytes(six.folder / "QLT.CFG", Bytes(30, 'x'));
+  std::string out, err;
+  EXPECT_EQ(QltStatsCommand({six.folder.string()}, out, err), 0);
+  EXPECT_EQ(err,
+            "qltstats: QLT.CFG: 30 bytes where 148 were expected; users shown by number\n"
+            "qltstats: USER4.PRG: record 2 names exercise 40, which does not exist; left out\n"
+            "qltstats: USER5.PRG: is a folder, not a file; left out\n");
+  EXPECT_NE(out.find("User 1: (no name)\n"), std::string::npos);
+  EXPECT_EQ(out.find("User 4"), std::string::npos);
+  EXPECT_NE(out.find("User 6"), std::string::npos);
+}
+
+TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {
+  SixUsers six;
+  auto listing = [](const fs::path& dir) {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      files[entry.path().filename().string()] = {entry.file_size(), entry.last_write_time()};
+    }
+    return files;
+  };
+  const auto before = listing(six.folder);
+  const fs::path charts = testing::FreshFolder("charts");
+  std::string out, err;
+  EXPECT_EQ(QltStatsCommand({six.folder.string(), "--csv", "--png", charts.string()}, out, err), 0)
+      << err;
+  EXPECT_EQ(listing(six.folder), before);
+  EXPECT_EQ(out.substr(0, 10), "user,name,");
+  size_t expected = 0;
+  for (const UserStats& u : ReadFolderStats(six.folder).users) expected += u.exercises.size();
+  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(charts), {})), expected);
+  const Bytes png = testing::ReadBytes(charts / "user1-exercise01.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+  // Width and height in the header: the chart's 558 x 108.
+  EXPECT_EQ((png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19], 558);
+  EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23], 108);
+
+  out.clear();
+  err.clear();
+  EXPECT_EQ(QltStatsCommand({six.folder.string(), "--png", six.folder.string()}, out, err), 2);
+  EXPECT_EQ(listing(six.folder), before);
+}
+
+TEST(QltStats, CommandLine) {
+  std::string out, err;
+  EXPECT_EQ(QltStatsCommand({"--bogus"}, out, err), 2);
+  EXPECT_NE(err.find("usage: qltstats"), std::string::npos);
+  err.clear();
+  EXPECT_EQ(QltStatsCommand({"/no/such/folder"}, out, err), 1);
+  EXPECT_EQ(err, "qltstats: /no/such/folder is not a folder\n");
+}
+
+}  // namespace
+}  // namespace qlt

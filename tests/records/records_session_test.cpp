@@ -1,0 +1,391 @@
+// Whole runs of QLT on the test machine: the user selection at start, the files it writes, the
+// quit; and a whole exercise session once the exercise run is in the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/menu_bar.h"
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "records/user_names.h"
+#include "records/user_select_panel.h"
+#include "tests/records/records_fixtures.h"
+#include "tests/support/qlt_run.h"
+#include "tests/toolkit/toolkit_screen.h"
+#include "toolkit/list_menu.h"
+#include "toolkit/ok_cancel_bar.h"
+#include "toolkit/push_button.h"
+#include "toolkit/yes_no_panel.h"
+#include "toolkit/ok_panel.h"
+#include "records/exercise_summary.h"
+#include "records/post_exercise_panel.h"
+#include "records/progress_chart.h"
+#include "records/progress_file.h"
+#include "tests/exercise/run_script.h"
+
+namespace qlt {
+namespace {
+
+using testing::Bytes;
+namespace fs = std::filesystem;
+
+std::string Click(int x, int y) {
+  return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+const char* const kWelcome[] = {"                                    ", nullptr};
+
+// Scripts wait for the first panel to open before typing: keys typed before it are dropped.
+
+// Where the list entries of the user selection lie on the VGA screen for these names: the
+// panel is centred, the list below the twelve welcome lines.
+std::vector<Point> UserListEntries(const std::vector<std::string>& names) {
+  testing::ToolkitScreen probe;
+  UserNameTable table;
+  for (const std::string& name : names) AddName(table, name);
+  const std::vector<std::string> entries = BuildUserList(table);
+  std::vector<const char*> list;
+  for (const std::string& entry : entries) list.push_back(entry.c_str());
+  list.push_back(nullptr);
+  std::vector<const char*> welcome(12, "                                    ");
+  welcome.push_back(nullptr);
+  auto make = [&](int x, int y) {
+    return Send(UserSelectPanelProc, "CREATE", "user name", x, y, welcome.data(), list.data(),
+                probe.scheme(), nullptr)
+        .As<UserSelectPanel>();
+  };
+  UserSelectPanel* sized = make(0, 0);
+  const int w = sized->w, h = sized->h;
+  Send(UserSelectPanelProc, "DESTROY", sized);
+  UserSelectPanel* panel = make((probe.maxX() - w) / 2, (probe.maxY() - h) / 2);
+  std::vector<Point> points;
+  const auto* menu = static_cast<const ListMenu*>(panel->list);
+  for (int i = 0; i < menu->count; ++i) points.push_back({menu->items[size_t(i)]->x + 8, menu->items[size_t(i)]->y + 3});
+  Send(UserSelectPanelProc, "DESTROY", panel);
+  return points;
+}
+
+Point QuitEntry() {
+  testing::ToolkitScreen probe;
+  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  const PushButton* quit = bar->entries[static_cast<size_t>(MenuEntry::Quit)];
+  const Point point{quit->x + quit->w / 2, quit->y + quit->h / 2};
+  Send(MenuBarProc, "DESTROY", bar);
+  return point;
+}
+
+size_t FilesIn(const std::filesystem::path& folder) {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(Session, AFirstRunAsksForANameAndKeepsIt) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const auto result = testing::RunQltScripted({}, "wait 300\ntype Alice  \nwait 50\nkey Enter\nwait 100\n");
+  EXPECT_EQ(result.status, 3) << "the main screen waited for input";
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Alice"}));
+  EXPECT_EQ(globalSettings.currentUser, 1);
+  EXPECT_EQ(FilesIn(folder), 1u);
+}
+
+TEST(Session, AnEmptyOrCancelledFirstNameEndsTheProgram) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  for (const char* script : {"wait 300\nkey Enter\nwait 100\n", "wait 300\ntype    \nwait 50\nkey Enter\nwait 100\n"}) {
+    const auto result = testing::RunQltScripted({}, script);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, "QUAVERLINTHORP cancelled...\n");
+    EXPECT_EQ(FilesIn(folder), 0u);
+  }
+}
+
+TEST(Session, ASecondRunOffersTheListAndNewUserTakesTheFreeSlot) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  Bytes spare(22, 0x5A);
+  const Bytes names = testing::NameFile({"Ann", "Bob"}, spare);
+  testing::WriteBytes(folder / "QLT.CFG", names);
+  const std::vector<Point> entries = UserListEntries({"Ann", "Bob"});
+  ASSERT_EQ(entries.size(), 3u);
+
+  auto bob = testing::RunQltScripted({}, Click(entries[1].x, entries[1].y) + "wait 300\n");
+  EXPECT_EQ(bob.status, 3);
+  EXPECT_EQ(globalSettings.currentUser, 2);
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), names) << "choosing writes nothing";
+
+  auto cy = testing::RunQltScripted(
+      {}, Click(entries[2].x, entries[2].y) + "wait 300\ntype Cy\nwait 50\nkey Enter\nwait 100\n");
+  EXPECT_EQ(cy.status, 3);
+  EXPECT_EQ(globalSettings.currentUser, 3);
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Ann", "Bob", "Cy"}, spare));
+
+  // NEW USER (now the fourth entry) and then nothing typed: cancelled.
+  const std::vector<Point> three = UserListEntries({"Ann", "Bob", "Cy"});
+  auto none = testing::RunQltScripted({}, Click(three[3].x, three[3].y) +
+                                              "wait 300\nkey Enter\nwait 100\n");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.output, "QUAVERLINTHORP cancelled...\n");
+}
+
+TEST(Session, QuittingWithoutAChangeWritesNothing) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const Bytes names = testing::NameFile({"Ann"});
+  testing::WriteBytes(folder / "QLT.CFG", names);
+  // A settings file of the old program: references of its memory, exercise 99.
+  Bytes settings(262, 0);
+  for (size_t i : {0u, 1u, 2u, 3u, 236u, 237u, 238u, 239u}) settings[i] = 0xEE;
+  settings[4] = 3;   // melody length
+  settings[6] = 64;  // volume
+  settings[234] = 99;
+  testing::WriteBytes(folder / "USER1.CFG", settings);
+  const std::vector<Point> entries = UserListEntries({"Ann"});
+  const Point quit = QuitEntry();
+  const auto result = testing::RunQltScripted(
+      {}, Click(entries[0].x, entries[0].y) + "wait 300\n" + Click(quit.x, quit.y) + "wait 100\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), settings);
+  EXPECT_EQ(FilesIn(folder), 2u);
+  // Option U: user 1 without a question, and again nothing written.
+  const auto skipped = testing::RunQltScripted({"U"}, Click(quit.x, quit.y) + "wait 100\n");
+  EXPECT_EQ(skipped.status, 0);
+  EXPECT_EQ(FilesIn(folder), 2u);
+}
+
+// Where the Level entry's list has " Skill Level 2 ", and where YES and NO of a question opened
+// at a point lie.
+Point LevelTwo() {
+  testing::ToolkitScreen probe;
+  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
+  const char* const labels[] = {" Skill Level 1 ", " Skill Level 2 ", " Skill Level 3 ",
+                                " Skill Level 4 ", " Skill Level 5 ", " Skill Level 6 ", nullptr};
+  const ActionProc actions[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  auto* list = Send(ListMenuProc, "CREATE", "level menu", level->x, bar->y + bar->h,
+                    probe.scheme(), labels, actions)
+                   .As<ListMenu>();
+  const Point point{list->items[1]->x + 8, list->items[1]->y + 3};
+  Send(ListMenuProc, "DESTROY", list);
+  Send(MenuBarProc, "DESTROY", bar);
+  return point;
+}
+
+Point LevelEntry() {
+  testing::ToolkitScreen probe;
+  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
+  const Point point{level->x + level->w / 2, level->y + level->h / 2};
+  Send(MenuBarProc, "DESTROY", bar);
+  return point;
+}
+
+std::pair<Point, Point> YesNo(std::vector<const char*> lines, Point at) {
+  lines.push_back(nullptr);
+  testing::ToolkitScreen probe;
+  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), 1,
+                     probe.scheme(), nullptr)
+                    .As<YesNoPanel>();
+  const auto* bar = static_cast<const OkCancelBar*>(panel->pair);
+  const std::pair<Point, Point> buttons{{bar->okButton->x + 5, bar->okButton->y + 3},
+                                        {bar->cancelButton->x + 5, bar->cancelButton->y + 3}};
+  Send(YesNoPanelProc, "DESTROY", panel);
+  return buttons;
+}
+
+TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann"}));
+  const Point ann = UserListEntries({"Ann"})[0];
+  const Point level = LevelEntry();
+  const Point two = LevelTwo();
+  const Point quit = QuitEntry();
+  const Point overwriteYes =
+      YesNo({" This action will overwrite all ", " all of your current options.   ",
+             " Would you like to proceed with ", " the changes?                   "},
+            two)
+          .first;
+  const auto [saveYes, saveNo] = YesNo({" Save your option changes ", " to disk? "}, quit);
+  const std::string change = Click(ann.x, ann.y) + "wait 300\n" + Click(level.x, level.y) +
+                             Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+                             "wait 100\n" + Click(quit.x, quit.y);
+
+  const auto no = testing::RunQltScripted({}, change + Click(saveNo.x, saveNo.y) + "wait 100\n");
+  EXPECT_EQ(no.status, 0);
+  EXPECT_FALSE(fs::exists(folder / "USER1.CFG"));
+
+  const auto yes = testing::RunQltScripted({}, change + Click(saveYes.x, saveYes.y) + "wait 100\n");
+  EXPECT_EQ(yes.status, 0);
+  const Bytes file = testing::ReadBytes(folder / "USER1.CFG");
+  ASSERT_EQ(file.size(), 262u);
+  EXPECT_EQ(testing::WordAt(file, 20), 2) << "skill level";
+  EXPECT_EQ(testing::WordAt(file, 4), 4) << "level 2's melody length";
+  EXPECT_EQ(testing::WordAt(file, 12), 72);
+  EXPECT_EQ(testing::WordAt(file, 18), 4);
+  EXPECT_EQ(testing::WordAt(file, 232), 1);
+  EXPECT_EQ(testing::WordAt(file, 234), 1) << "the Melody exercise";
+  for (size_t offset : {0u, 2u, 86u, 112u, 114u, 236u, 238u}) {
+    EXPECT_EQ(testing::WordAt(file, offset), 0) << offset;
+  }
+  for (size_t offset = 240; offset < 262; offset += 2) EXPECT_EQ(testing::WordAt(file, offset), 0);
+
+  // The next run loads it: quitting again without a change writes nothing.
+  const auto stamp = fs::last_write_time(folder / "USER1.CFG");
+  const auto again = testing::RunQltScripted({}, Click(ann.x, ann.y) + "wait 300\n" +
+                                                     Click(quit.x, quit.y) + "wait 100\n");
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), file);
+  EXPECT_EQ(fs::last_write_time(folder / "USER1.CFG"), stamp);
+}
+
+// Where OK of a message opened at a point lies.
+Point OkOf(std::vector<const char*> lines, Point at) {
+  lines.push_back(nullptr);
+  testing::ToolkitScreen probe;
+  auto* panel = Send(OkPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), probe.scheme(),
+                     nullptr)
+                    .As<OkPanel>();
+  const Point ok{panel->okButton->x + 5, panel->okButton->y + 3};
+  Send(OkPanelProc, "DESTROY", panel);
+  return ok;
+}
+
+// The summary panel's buttons (the panel's place follows from its text's size alone).
+struct SummaryButtons {
+  Point report, progress, exit, next;
+};
+
+SummaryButtons SummaryPanelButtons() {
+  testing::ToolkitScreen probe;
+  const std::vector<std::string> lines = SummaryLines({10, 0, 10, 0}, 0, 0, 2);
+  std::vector<const char*> table;
+  for (const std::string& line : lines) table.push_back(line.c_str());
+  table.push_back(nullptr);
+  auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150, probe.maxY() / 2 - 25,
+                     table.data(), probe.scheme(), nullptr)
+                    .As<PostExercisePanel>();
+  auto at = [](const Object* b) { return Point{b->x + 5, b->y + 3}; };
+  const SummaryButtons buttons{at(panel->report), at(panel->progress), at(panel->exit),
+                               at(panel->next)};
+  Send(PostExercisePanelProc, "DESTROY", panel);
+  return buttons;
+}
+
+// OK of the progress chart opened at a point (moved to stay on the screen).
+Point ChartOk(Point at) {
+  testing::ToolkitScreen probe;
+  auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", at.x, at.y, probe.scheme(),
+                     nullptr)
+                    .As<ProgressChart>();
+  const Point ok{chart->okButton->x + 5, chart->okButton->y + 3};
+  Send(ProgressChartProc, "DESTROY", chart);
+  return ok;
+}
+
+// The whole session: a new name, a change of level, a run of 10 single-note drills answered with
+// `heard`, the summary, REPORT to the printer file, PROGRESS, EXIT, QUIT with the save question;
+// then a second run that lists the user and opens the chart of the exercise with its one bar.
+TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const Point level = LevelEntry();
+  const Point two = LevelTwo();
+  const Point quit = QuitEntry();
+  const Point overwriteYes =
+      YesNo({" This action will overwrite all ", " all of your current options.   ",
+             " Would you like to proceed with ", " the changes?                   "},
+            two)
+          .first;
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
+                                " this last exercise? "},
+                               summary.report)
+                             .first;
+  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
+                                 " properly configured. ", " "},
+                                {640 / 2 - 100, 350 / 2 - 20});
+  const Point chartOk = ChartOk(summary.progress);
+  const Point saveYes = YesNo({" Save your option changes ", " to disk? "}, quit).first;
+
+  std::string first = "wait 300\ntype Alice\nwait 50\nkey Enter\nwait 300\n";
+  first += Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+           "wait 100\n";
+  first += testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) first += std::string("heard\n") + testing::kNextDrill;
+  first += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
+           Click(printCheck.x, printCheck.y) + "wait 200\n";
+  first += Click(summary.progress.x, summary.progress.y) + "snap " +
+           (folder.parent_path() / "first_chart.png").string() + "\n" +
+           Click(chartOk.x, chartOk.y) + Click(summary.exit.x, summary.exit.y) + "wait 300\n";
+  first += Click(quit.x, quit.y) + Click(saveYes.x, saveYes.y) + "wait 100\n";
+  const auto run1 = testing::RunQltScripted({}, first);
+  EXPECT_EQ(run1.status, 0) << "the session ends with QUIT";
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Alice"}));
+
+  // One record of exercise 0; its score is the summary's and the report's.
+  const auto records = DecodeProgressRecords(testing::ReadBytes(folder / "USER1.PRG"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].exercise, 0);
+  EXPECT_GT(records[0].score, 0);
+  const Bytes printed = testing::ReadBytes(folder / "QLT.PRN");
+  const std::string report(printed.begin(), printed.end());
+  EXPECT_NE(report.find("Quaverlinthorp EXERCISE REPORT"), std::string::npos);
+  EXPECT_NE(report.find("                    User: Alice               \r\n"), std::string::npos);
+  EXPECT_NE(report.find("                    Exercise: SINGLE NOTE\r\n"), std::string::npos);
+  EXPECT_NE(report.find("  Drills presented:   10\r\n  Mistakes:    0\r\n"), std::string::npos);
+  char score[48];
+  std::snprintf(score, sizeof score, "  Progress Score: %6.1f\r\n", records[0].score / 10.0);
+  EXPECT_NE(report.find(score), std::string::npos) << report;
+  // The level change was saved.
+  const Bytes settings = testing::ReadBytes(folder / "USER1.CFG");
+  ASSERT_EQ(settings.size(), 262u);
+  EXPECT_EQ(testing::WordAt(settings, 20), 2);
+  EXPECT_EQ(testing::WordAt(settings, 234), 0) << "the single-note exercise";
+
+  // The second run: the list, Alice, the Progress pull-down's Single Note chart.
+  const Point alice = UserListEntries({"Alice"})[0];
+  const std::string second = Click(alice.x, alice.y) + "wait 300\nclick 370 34\nwait 50\n" +
+                             "click 380 57\nwait 100\nsnap " +
+                             (folder.parent_path() / "second_chart.png").string() + "\n";
+  const auto run2 = testing::RunQltScripted({}, second);
+  EXPECT_EQ(run2.status, 3);
+  EXPECT_EQ(globalSettings.currentUser, 1);
+  EXPECT_TRUE(fs::exists(folder.parent_path() / "second_chart.png"));
+}
+
+TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point quit = QuitEntry();
+  // Melody, the default exercise, answered by ear: the run sets only run-time words.
+  std::string script = std::string(testing::kStart) + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
+  script += Click(summary.exit.x, summary.exit.y) + "wait 300\n" + Click(quit.x, quit.y) +
+            "wait 100\n";
+  const auto run = testing::RunQltScripted({"U"}, script);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_FALSE(fs::exists(folder / "USER1.CFG")) << "nothing changed, nothing written";
+  const auto records = DecodeProgressRecords(testing::ReadBytes(folder / "USER1.PRG"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].exercise, 1);
+
+  // A drive not ready at the first file access (the name file): the disk question in the middle
+  // of the screen; YES tries again and the program goes on to the name entry.
+  const Point retry = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
+                             "                         "},
+                            {640 / 2 - 100, 350 / 2 - 50})
+                          .first;
+  const auto notReady = testing::RunQltScripted(
+      {}, Click(retry.x, retry.y) + "wait 300\ntype Bo\nwait 50\nkey Enter\nwait 100\n",
+      [](pc::MachineConfig& config) { config.disk = pc::DiskMode::NotReady; });
+  EXPECT_EQ(notReady.status, 3);
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Bo"}));
+}
+
+}  // namespace
+}  // namespace qlt

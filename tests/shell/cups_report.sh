@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# An activity report printed through the desktop's print system: a private cupsd with a PDF
+# printer (cups-pdf) takes the report from QLT's printer command "lp -d PDF", and the report's
+# lines are found in the PDF's text. Arguments: path to QLT, source directory. Exit 0 pass,
+# 1 fail, 77 when CUPS, cups-pdf or pdftotext is missing or cupsd cannot start here.
+set -u
+qlt=${1:?usage: cups_report.sh path-to-QLT source-dir}
+case $qlt in /*) ;; *) qlt=$PWD/$qlt ;; esac
+tests=$(dirname "$qlt")/tests/qlt_tests
+
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in cupsd lpadmin lp lpstat pdftotext; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (cups, poppler-utils)"
+done
+[ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is not installed"
+ppd=$(ls /usr/share/ppd/cups-pdf/*.ppd 2>/dev/null | head -n 1)
+[ -n "$ppd" ] || skip "the cups-pdf printer description is not installed"
+[ -x "$tests" ] || { echo "FAIL: $tests not built"; exit 1; }
+
+work=$(mktemp -d)
+cupsd_pid=""
+cleanup() {
+  [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work"/{etc/ppd,spool/tmp,cache,state,log,out}
+chmod 0755 "$work" "$work"/*
+socket=$work/cups.sock
+cat > "$work/etc/cupsd.conf" <<CONF
+Listen $socket
+LogLevel warn
+WebInterface No
+Browsing No
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+CONF
+cat > "$work/etc/cups-files.conf" <<CONF
+ServerRoot $work/etc
+RequestRoot $work/spool
+TempDir $work/spool/tmp
+CacheDir $work/cache
+StateDir $work/state
+ErrorLog $work/log/error_log
+AccessLog $work/log/access_log
+PageLog $work/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+SystemGroup root
+CONF
+cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
+cupsd_pid=$!
+export CUPS_SERVER=$socket
+for _ in $(seq 1 50); do
+  lpstat -r 2>/dev/null | grep -q "is running" && break
+  kill -0 "$cupsd_pid" 2>/dev/null || skip "cupsd could not start here: $(tail -n 3 "$work/log/error_log" 2>/dev/null)"
+  sleep 0.1
+done
+lpstat -r 2>/dev/null | grep -q "is running" || skip "cupsd did not answer on its socket"
+lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=gs ||
+  skip "the PDF printer could not be set up"
+
+# cups-pdf writes into the job owner's PDF folder (its configuration's Out); note what is there.
+out_dir=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1)
+[ -n "$out_dir" ] || out_dir='${HOME}/PDF'
+out_dir=${out_dir//'${HOME}'/$HOME}
+out_dir=${out_dir//'${USER}'/$(id -un)}
+mkdir -p "$out_dir"
+before=$(ls "$out_dir" 2>/dev/null | sort)
+
+expect=$work/expected.txt
+LC_ALL=C QLT_TEST_CUPS_EXPECT=$expect "$tests" --gtest_filter=PrintReport.ThroughLpToAPdfPrinter \
+  > "$work/gtest.log" 2>&1 || { cat "$work/gtest.log"; echo "FAIL: the printing test failed"; exit 1; }
+[ -s "$expect" ] || { cat "$work/gtest.log"; echo "FAIL: nothing was printed"; exit 1; }
+
+pdf=""
+for _ in $(seq 1 300); do
+  pdf=$(comm -13 <(echo "$before") <(ls "$out_dir" 2>/dev/null | sort) | grep -i '\.pdf$' | head -n 1)
+  [ -n "$pdf" ] && break
+  sleep 0.1
+done
+if [ -z "$pdf" ]; then
+  echo "FAIL: no PDF appeared in $out_dir"; tail -n 20 "$work/log/error_log" 2>/dev/null; exit 1
+fi
+sleep 0.5  # the backend may still be writing it
+text=$(pdftotext -layout "$out_dir/$pdf" - | tr -s ' ')
+pages=$(pdfinfo "$out_dir/$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')
+rm -f "$out_dir/$pdf"
+[ "$pages" = 1 ] || { echo "FAIL: the report's PDF has ${pages:-no} pages, not 1"; exit 1; }
+# CUPS's text filter, given the UTF-8 charset every job carries, embeds its monospace font
+# without a text map on some systems; the PDF is then right but its text cannot be read back.
+if ! grep -q "EXERCISE" <<<"$text" && ! grep -q "[A-Za-z]\{4\}" <<<"$text"; then
+  skip "the report reached the PDF printer (one page), but this system's text filter left the PDF without readable text, so its lines cannot be compared"
+fi
+status=0
+while IFS= read -r line; do
+  [ -z "$line" ] && continue
+  if ! grep -qF -- "$line" <<<"$text"; then
+    echo "FAIL: the PDF lacks \"$line\""
+    status=1
+  fi
+done < "$expect"
+[ $status -eq 0 ] && echo "PASS: the report's lines are in the PDF"
+exit $status

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# QLT full screen on a real X server (Xvfb with a window manager, openbox): Alt+Enter makes the
+# window the screen's size, the picture fills the screen's height at 4:3 between black bars,
+# clicks arrive as the screen pixels under the pointer, and Alt+Enter again gives the window back
+# at its size.
+# Arguments: path to QLT, source directory. Exit 0 pass, 1 fail, 77 when Xvfb is not installed.
+set -u
+qlt=${1:?usage: xvfb_full_screen.sh path-to-QLT source-dir}
+case $qlt in /*) ;; *) qlt=$PWD/$qlt ;; esac
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "SKIP: xvfb-run is not installed"
+  exit 77
+fi
+for tool in openbox xprop xdotool import convert compare identify; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "FAIL: $tool is not installed"
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/in_x.sh" <<'INNER'
+set -u
+qlt=$1
+work=$2
+cd "$work" || exit 1
+screen_w=1600 screen_h=900  # 16:9, so the 4:3 picture has bars left and right
+mode_w=640 mode_h=350
+
+pid= wm=
+fail() {
+  echo "FAIL: $*"
+  [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  exit 1
+}
+
+# Full screen is the window manager's to grant; without one there is none.
+openbox --sm-disable > wm.log 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "openbox did not start"
+
+QLT_TRACE="$work/trace.txt" QLT_SNAP="$work/snap.png" "$qlt" U I > qlt.out 2> qlt.err &
+pid=$!
+win=
+for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
+  win=$(xdotool search --name '^Quaverlinthorp$' 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "QLT ended before it opened a window"
+  sleep 0.05
+done
+[ -n "$win" ] || fail "no QLT window appeared"
+
+settle() {  # waits until two captures in a row are equal and not all black
+  local last= sum mean
+  for _ in $(seq 100); do
+    sleep 0.2
+    sum=$(import -window root -format '%#' info: 2>/dev/null) || continue
+    mean=$(import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
+    if [ "$sum" = "$last" ] && [ "$mean" != 0 ]; then return 0; fi
+    last=$sum
+  done
+  return 1
+}
+geometry() { xdotool getwindowgeometry --shell "$win" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' '; }
+settle || fail "the window never showed a settled picture"
+windowed=$(geometry)
+
+xdotool windowactivate --sync "$win" 2>/dev/null
+xdotool key alt+Return
+full=
+for _ in $(seq 100); do
+  [ "$(geometry)" = "WIDTH=$screen_w HEIGHT=$screen_h " ] && { full=1; break; }
+  sleep 0.1
+done
+[ -n "$full" ] || fail "Alt+Enter did not make the window full screen: $(geometry)"
+settle || fail "the full screen never showed a settled picture"
+
+# The picture: the screen's height at 4:3, centred.
+draw_h=$screen_h
+draw_w=$((screen_h * 4 / 3))
+draw_x=$(((screen_w - draw_w) / 2))
+draw_y=0
+for pixel in "433 9" "320 7"; do
+  read -r px py <<<"$pixel"
+  x=$((draw_x + (2 * px + 1) * draw_w / (2 * mode_w)))
+  y=$((draw_y + (2 * py + 1) * draw_h / (2 * mode_h)))
+  xdotool mousemove "$x" "$y"
+  sleep 0.2
+  xdotool click 1
+  got=
+  for _ in $(seq 600); do
+    grep -Eq "input click $px $py( |\$)" trace.txt 2>/dev/null && { got=1; break; }
+    sleep 0.05
+  done
+  [ -n "$got" ] || fail "a click at ($x,$y) in full screen did not arrive as ($px,$py); clicks seen: $(grep -o 'input click.*' trace.txt | tr '\n' ';')"
+done
+last_x=$px last_y=$py
+
+sleep 0.5
+import -window root shot.png || fail "cannot take a screenshot"
+# The bars are black.
+for bar in "${draw_x}x$screen_h+0+0" "${draw_x}x$screen_h+$((draw_x + draw_w))+0"; do
+  mean=$(convert shot.png -crop "$bar" +repage -format '%[fx:mean]' info:)
+  [ "$mean" = 0 ] || fail "the bar $bar is not black (mean $mean)"
+done
+
+# Back to the window, at the size it had.
+xdotool key alt+Return
+back=
+for _ in $(seq 100); do
+  [ "$(geometry)" = "$windowed" ] && { back=1; break; }
+  sleep 0.1
+done
+[ -n "$back" ] || fail "Alt+Enter again gave $(geometry), not the window's $windowed"
+
+kill -TERM "$pid"
+for _ in $(seq 600); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null && fail "QLT did not end after its window was closed"
+wait "$pid"
+pid=
+kill "$wm" 2>/dev/null
+wm=
+[ -s snap.png ] || fail "QLT wrote no snapshot"
+
+# The full-screen picture, sampled back to the mode's pixels, is the program's screen (the pointer
+# arrow masked where the last click left it).
+convert shot.png -crop "${draw_w}x${draw_h}+$draw_x+$draw_y" +repage -sample "${mode_w}x${mode_h}!" \
+  picture.png || fail "cannot crop the screenshot"
+arrow_h=$(((16 * draw_w * mode_h + mode_w * draw_h - 1) / (mode_w * draw_h) + 1))
+mask="rectangle $last_x,$last_y $((last_x + 12)),$((last_y + arrow_h))"
+convert picture.png -fill black -draw "$mask" picture_masked.png
+convert snap.png -fill black -draw "$mask" snap_masked.png
+differ=$(compare -metric AE -fuzz 10% snap_masked.png picture_masked.png diff.png 2>&1 >/dev/null)
+case $differ in ''|*[!0-9]*) fail "compare failed: $differ" ;; esac
+[ "$differ" -le 16 ] || fail "full screen shows $differ pixels that differ from the program's snapshot"
+echo "PASS: full screen letterboxed, clicks mapped, window restored ($differ pixels differ)"
+exit 0
+INNER
+
+xvfb-run -a -s "-screen 0 1600x900x24" bash "$work/in_x.sh" "$qlt" "$work"
