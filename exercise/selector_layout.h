@@ -6,7 +6,8 @@
 
 namespace qlt {
 
-// 1 on screens less than 200 pixels high, else 2.
+// 1 on the screens whose largest y is below 200 (the two-colour screen, where the scale dialog
+// only just fits), else 2.
 int16_t SelectorGap();
 
 // Consumes the event held by the input object ("action") and waits for the next mouse press,
