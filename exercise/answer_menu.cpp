@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "exercise/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
-#include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
@@ -26,10 +26,7 @@ Answer Create(const char* name, const Args& args) {
     delete menu;
     throw ProtocolError("an answer menu needs labels and their flags");
   }
-  menu->fg = scheme.listFg;
-  menu->bg = scheme.listBg;
-  menu->bc = scheme.listBc;
-  menu->pattern = scheme.listPattern;
+  TakeListLook(*menu, scheme);
   for (int16_t row = 0; menu->labels[row] != nullptr; ++row) {
     if (row == AnswerMenu::kMaxRows) {
       delete menu;
@@ -66,10 +63,7 @@ Answer Create(const char* name, const Args& args) {
 }
 
 void Show(const AnswerMenu* menu) {
-  {
-    HiddenMouse hidden;
-    FillFramed(menu->x, menu->y, menu->w, menu->h, menu->bw, menu->bg, menu->bc, menu->pattern);
-  }
+  DrawSelectorFrame(*menu);
   for (int16_t i = 0; i < menu->count; ++i) {
     Send(ChoiceButtonProc, "SHOW", menu->items[static_cast<size_t>(i)]);
   }

@@ -23,7 +23,7 @@ namespace qlt {
 namespace {
 
 using testing::ChooseKind;
-using testing::Describe;
+using testing::ExpectCounters;
 using testing::JudgedLog;
 using testing::RunQltScripted;
 using testing::kCountdownAndDrill;
@@ -31,14 +31,6 @@ using testing::kNextDrill;
 using testing::kStart;
 
 const std::string kSingleNotes = ChooseKind(0) + kStart;
-
-void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented,
-                    int replays = 0) {
-  EXPECT_EQ(c.correct, correct) << Describe(c);
-  EXPECT_EQ(c.mistakes, mistakes) << Describe(c);
-  EXPECT_EQ(c.presented, presented) << Describe(c);
-  EXPECT_EQ(c.replays, replays) << Describe(c);
-}
 
 TEST(RunInput, AMidiMessageThatNeverEndsHoldsNothingUp) {
   JudgedLog log;
