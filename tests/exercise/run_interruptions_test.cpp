@@ -96,52 +96,43 @@ TEST(RunInput, TheRightButtonSoundsANoteOnlyAfterAMistakeAndNeverJudgesIt) {
   EXPECT_EQ(lines[3], lines[2]);
 }
 
-TEST(RunInput, AMenuEndsTheRunOnlyWhenTheUserConfirms) {
-  const std::string menu = "click 50 34\nwait 200\n";
-  const std::string no = "click 76 90\nwait 200\n";
-  const std::string yes = "click 232 90\nwait 200\n";
-  {
-    SCOPED_TRACE("NO");
+// A menu or an item of the context options opened during a run: NO goes on with the run (the
+// drill is still answered and counted), YES ends it and the menu or the item's editor opens.
+TEST(RunInput, AMenuOrTheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
+  struct Case {
+    const char* what;
+    std::string open, no, yes;
+    std::string afterYes;  // given to the menu or editor that opened, and what follows
+    bool melodyRun;        // the script after YES runs and answers one melody
+  };
+  const Case cases[] = {
+      // The Exercises menu: Melody is chosen, and START runs melodies.
+      {"menu bar", "click 50 34\nwait 200\n", "click 76 90\nwait 200\n",
+       "click 232 90\nwait 200\n",
+       std::string("click 60 70\nwait 200\nheard\nwait 200\n") + kStart + kCountdownAndDrill +
+           "heard\n" + kNextDrill,
+       true},
+      // The Scale item's dialog; a click beside it closes it, and no run is under way.
+      {"context options", "click 530 95\nwait 200\n", "click 448 151\nwait 200\n",
+       "click 596 151\nwait 200\n",
+       std::string("click 100 60\nwait 200\n") + testing::kReplay + "heard\n" + kNextDrill, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      JudgedLog log;
+      RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + c.open + c.no + testing::kReplay +
+                                "heard\n" + kNextDrill);
+      ASSERT_EQ(log.entries().size(), 1u) << "NO";
+      ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
+    }
     JudgedLog log;
-    // The run goes on: the drill is still answered and counted.
-    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + menu + no + testing::kReplay +
-                              "heard\n" + kNextDrill);
-    ASSERT_EQ(log.entries().size(), 1u);
-    ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
-  }
-  {
-    SCOPED_TRACE("YES");
-    JudgedLog log;
-    // The run ends and the Exercises menu opens: Melody is chosen, and START runs melodies.
-    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + menu + yes +
-                              "click 60 70\nwait 200\nheard\nwait 200\n" + kStart +
-                              kCountdownAndDrill + "heard\n" + kNextDrill);
-    ASSERT_EQ(log.entries().size(), 1u);
-    ExpectCounters(log.entries()[0].counters, 1, 0, 1);
-    EXPECT_EQ(log.entries()[0].drillCount, 3);
-  }
-}
-
-TEST(RunInput, TheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
-  const std::string scaleItem = "click 530 95\nwait 200\n";
-  const std::string no = "click 448 151\nwait 200\n";
-  const std::string yes = "click 596 151\nwait 200\n";
-  {
-    SCOPED_TRACE("NO");
-    JudgedLog log;
-    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + no + testing::kReplay +
-                              "heard\n" + kNextDrill);
-    ASSERT_EQ(log.entries().size(), 1u);
-    ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
-  }
-  {
-    SCOPED_TRACE("YES");
-    JudgedLog log;
-    // The run ends and the item's editor opens (the scale dialog); a click beside it closes it.
-    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + yes +
-                              "click 100 60\nwait 200\n" + testing::kReplay + "heard\n" +
-                              kNextDrill);
-    EXPECT_TRUE(log.entries().empty());
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + c.open + c.yes + c.afterYes);
+    ASSERT_EQ(log.entries().size(), c.melodyRun ? 1u : 0u) << "YES";
+    if (c.melodyRun) {
+      ExpectCounters(log.entries()[0].counters, 1, 0, 1);
+      EXPECT_EQ(log.entries()[0].drillCount, 3);
+    }
   }
 }
 
