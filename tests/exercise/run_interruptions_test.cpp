@@ -15,9 +15,12 @@
 #include "core/handles.h"
 #include "exercise/countdown.h"
 #include "exercise/exercise_panel.h"
+#include "exercise/run_press.h"
 #include "options/option_set.h"
 #include "tests/exercise/run_script.h"
 #include "tests/toolkit/toolkit_screen.h"
+#include "toolkit/hot_area.h"
+#include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
@@ -133,6 +136,41 @@ TEST(RunInput, AMenuOrTheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
       ExpectCounters(log.entries()[0].counters, 1, 0, 1);
       EXPECT_EQ(log.entries()[0].drillCount, 3);
     }
+  }
+}
+
+// Where the mouse pointer is when the menu or the context options act after the user said YES:
+// back on the press for the menu bar, left on YES for the context options.
+int16_t pointerX = 0, pointerY = 0;
+int16_t NotePointer() {
+  MousePosition(pointerX, pointerY);
+  return 0;
+}
+
+TEST(RunInput, OnlyTheMenuBarGetsThePointerBackAfterTheConfirmation) {
+  for (const char* name : {"main menu", "context options"}) {
+    SCOPED_TRACE(name);
+    // YES of the question that opens at the press (50, 34).
+    testing::ToolkitScreen screen({}, "click 232 90\nwait 200\n");
+    auto* panel = Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr)
+                      .As<ExercisePanel>();
+    SetHandle("progress", Handle{ExercisePanelProc, panel});
+    auto* target = Send(HotAreaProc, "CREATE", name, 40, 30, 30, 10, screen.scheme(), NotePointer)
+                       .As<HotArea>();
+    SetHandle(name, Handle{HotAreaProc, target});
+    MouseMoveTo(50, 34);
+    screen.SetPointer(50, 34);
+    pointerX = pointerY = -1;
+    EXPECT_EQ(HandleRunPress(nullptr), RunPress::EndRun);
+    const bool menuBar = std::string(name) == "main menu";
+    EXPECT_EQ(pointerX, menuBar ? 50 : 232);
+    EXPECT_EQ(pointerY, menuBar ? 34 : 90);
+    EXPECT_EQ(screen.input()->x, 50) << "the input position is the press again";
+    EXPECT_EQ(screen.input()->y, 34);
+    SetHandle(name, Handle{});
+    SetHandle("progress", Handle{});
+    Send(HotAreaProc, "DESTROY", target);
+    Send(ExercisePanelProc, "DESTROY", panel);
   }
 }
 
