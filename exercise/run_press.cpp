@@ -71,7 +71,7 @@ RunPress HandleRunPress(void (*leaving)()) {
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {
     if (const Handle context = GetHandle("context options"); Claims(context)) {
-      if (!LeaveForMenu(panel, leaving, Pointer::LeftOnYes)) return RunPress::Handled;
+      if (!LeaveForMenu(panel, nullptr, Pointer::LeftOnYes)) return RunPress::Handled;
       context.Send("ACT");
       return RunPress::EndRun;
     }

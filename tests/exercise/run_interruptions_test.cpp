@@ -140,14 +140,17 @@ TEST(RunInput, AMenuOrTheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
 }
 
 // Where the mouse pointer is when the menu or the context options act after the user said YES:
-// back on the press for the menu bar, left on YES for the context options.
+// back on the press for the menu bar, left on YES for the context options. Only the menu bar
+// has the collector's leaving step (the answer menu taken away) run before it opens.
 int16_t pointerX = 0, pointerY = 0;
 int16_t NotePointer() {
   MousePosition(pointerX, pointerY);
   return 0;
 }
+int leftTimes = 0;
+void NoteLeaving() { ++leftTimes; }
 
-TEST(RunInput, OnlyTheMenuBarGetsThePointerBackAfterTheConfirmation) {
+TEST(RunInput, OnlyTheMenuBarGetsThePointerBackAndTheLeavingStep) {
   for (const char* name : {"main menu", "context options"}) {
     SCOPED_TRACE(name);
     // YES of the question that opens at the press (50, 34).
@@ -161,8 +164,10 @@ TEST(RunInput, OnlyTheMenuBarGetsThePointerBackAfterTheConfirmation) {
     MouseMoveTo(50, 34);
     screen.SetPointer(50, 34);
     pointerX = pointerY = -1;
-    EXPECT_EQ(HandleRunPress(nullptr), RunPress::EndRun);
+    leftTimes = 0;
+    EXPECT_EQ(HandleRunPress(NoteLeaving), RunPress::EndRun);
     const bool menuBar = std::string(name) == "main menu";
+    EXPECT_EQ(leftTimes, menuBar ? 1 : 0);
     EXPECT_EQ(pointerX, menuBar ? 50 : 232);
     EXPECT_EQ(pointerY, menuBar ? 34 : 90);
     EXPECT_EQ(screen.input()->x, 50) << "the input position is the press again";
