@@ -10,6 +10,7 @@
 namespace qlt {
 namespace {
 
+// The items stand this far inside the border; the menu's size allows for it on every screen.
 constexpr int16_t kGap = 2;
 
 Answer Create(const char* name, const Args& args) {
@@ -92,7 +93,7 @@ int16_t AnswerMenuRowsPerColumn(int16_t n, int16_t maxHeight, int16_t border, in
   } else if (n <= 12) {
     r = static_cast<int16_t>((n + 1) / 2);  // 5-6: 3, 7-8: 4, 9-10: 5, 11-12: 6
   } else {
-    r = itemH > 0 ? static_cast<int16_t>((maxHeight - 2 * (border + kGap)) / itemH) : n;
+    r = itemH > 0 ? static_cast<int16_t>((maxHeight - 2 * (border + SelectorGap())) / itemH) : n;
   }
   return std::clamp<int16_t>(r, 1, std::max<int16_t>(n, 1));
 }

@@ -79,6 +79,25 @@ TEST(AnswerMenu, FillsColumnsByTheNumberOfIncludedRows) {
   }
 }
 
+// More than twelve rows: as many to a column as the instrument's height holds inside the
+// menu's border and gap, the gap being 1 on the two-colour screen.
+TEST(AnswerMenu, ManyRowsFillTheInstrumentsHeightInsideBorderAndGap) {
+  const std::vector<const char*> labels = LabelsOf(ScaleTable);
+  const std::vector<int16_t> flags(ScaleTable.rows.size(), 1);
+  constexpr int kInstrumentH = 66;
+  for (const testing::DisplayCase& display : testing::AllDisplays()) {
+    SCOPED_TRACE(display.tag);
+    ToolkitScreen screen(display);
+    auto* menu = Send(AnswerMenuProc, "CREATE", "chord id", 20, 30, kInstrumentH, screen.scheme(),
+                      flags.data(), labels.data(), RememberRow, nullptr)
+                     .As<AnswerMenu>();
+    const int gap = display.kind == 1 ? 1 : 2;
+    EXPECT_EQ(menu->rowsPerColumn, (kInstrumentH - 2 * (2 + gap)) / menu->items[0]->h);
+    EXPECT_LE(menu->h, kInstrumentH);
+    Send(AnswerMenuProc, "DESTROY", menu);
+  }
+}
+
 TEST(AnswerMenu, OffersOnlyIncludedRowsAndReportsTheRowPicked) {
   ToolkitScreen screen;
   const std::vector<const char*> labels = LabelsOf(TriadTable);
