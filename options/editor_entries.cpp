@@ -14,10 +14,6 @@
 namespace qlt {
 namespace {
 
-const ColorScheme* MainScheme() {
-  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
-}
-
 // A value editor on one field: the field takes the editor's answer when the editor acted
 // (the new value after OK, the value it had after CANCEL).
 void EditValue(const char* name, int16_t& field, const ValueLimits& limits,

@@ -3,14 +3,19 @@
 #pragma once
 
 #include "core/handles.h"
-#include "core/input_state.h"
 #include "core/object.h"
+#include "toolkit/color_scheme.h"
 #include "toolkit/pop_up.h"
 
 namespace qlt {
 
 // Where a pop-up chosen by a click opens: the input object's last position.
 inline Object* ClickPlace() { return GetHandle("action").instance; }
+
+// The scheme the menus and editors take their colours from: the top-level "color map".
+inline const ColorScheme* MainScheme() {
+  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
+}
 
 // Shows the editor, waits for the next event and, when it lands on the editor, runs `act`
 // (which sends "ACT" and takes its answer). Answers whether the editor acted. The event that

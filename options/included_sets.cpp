@@ -71,10 +71,10 @@ namespace {
 constexpr int16_t kRequired = 1;
 constexpr int16_t kMayBeEmpty = 0;
 
-// Runs the list on one of the option set's arrays; the array's size must match the labels.
+// Runs the list on one of the option set's arrays (one flag per label, checked above).
 template <size_t N>
-int16_t EditArray(const char* name, const char* const* labels, std::array<int16_t, N> OptionSet::*field,
-                  int16_t required) {
+int16_t EditArray(const char* name, const char* const* labels,
+                  std::array<int16_t, N> OptionSet::*field, int16_t required) {
   OptionSet* options = CurrentOptions();
   if (options == nullptr) return 1;
   return EditIncludedSet(name, labels, (options->*field).data(), required);
@@ -87,9 +87,8 @@ int16_t EditIncludedSet(const char* name, const char* const* labels, int16_t* fl
   const ClassProc checklist = ChecklistClass();
   if (checklist == nullptr) return 1;
   const Object* place = ClickPlace();
-  const auto* scheme = static_cast<const ColorScheme*>(GetHandle("color map").instance);
   Object* list = Send(checklist, "CREATE", name, place->x, place->y, labels,
-                      static_cast<const int16_t*>(flags), scheme, nullptr)
+                      static_cast<const int16_t*>(flags), MainScheme(), nullptr)
                      .instance();
   Send(checklist, "at least one", list, required);
   OpenEditor(checklist, list, [&] { Send(checklist, "ACT", list, flags); });

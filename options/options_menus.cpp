@@ -46,10 +46,6 @@ const ActionProc kInstrumentMenuActions[] = {ChooseGuitar, ChoosePiano, nullptr}
 
 namespace {
 
-const ColorScheme* MainScheme() {
-  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
-}
-
 void AtClick(const char* name, const char* const* labels, const ActionProc* actions,
              PullDownKind kind) {
   const Object* place = ClickPlace();

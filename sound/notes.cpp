@@ -1,6 +1,8 @@
 // Note routing: the first device flag that is set decides where a note starts and stops.
 #include "sound/notes.h"
 
+#include <algorithm>
+
 #include "core/global_settings.h"
 #include "core/option_set_record.h"
 #include "platform/fm_kit.h"
@@ -36,7 +38,13 @@ const OptionSet& Options() {
   return defaults;
 }
 
-int16_t ChannelStatus() { return static_cast<int16_t>(0x8F + Options().midiChannel); }
+// The note-on status of the option set's channel. A damaged settings file can hold any channel
+// number; it is kept to 1-16 so the byte stays a note-on (channel 40 would make 0xB7, a control
+// change) and the interface never receives another kind of message.
+int16_t ChannelStatus() {
+  const int channel = std::clamp<int>(Options().midiChannel, 1, 16);
+  return static_cast<int16_t>(0x8F + channel);
+}
 
 void SpeakerOn(int16_t note) {
   const int16_t frequency_hz = (note >= 0 && note < 128) ? SpeakerFrequencyTable[note] : 0;

@@ -1,6 +1,12 @@
 // Whole runs of QLT on the test machine: start-up messages and exit codes, display selection,
 // and the end of an input script.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/global_settings.h"
 #include "platform/graphics.h"
@@ -147,6 +153,36 @@ TEST(QltRun, SameScriptGivesTheSameScreen) {
   RunQltScripted({}, "wait 20\n", {}, [&](pc::Machine& m) { second = m.screen().pixels(); });
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, second);
+}
+
+// Test binaries of several build folders run at once on one machine: a script another process
+// writes under the same test name must not replace this one's before it is read.
+TEST(QltRun, ScriptsOfTestsRunningAtOnceLieApart) {
+  const std::string mine = testing::WriteTempFile("input.script", "wait 1\n");
+  int pipe_fds[2] = {-1, -1};
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string theirs = testing::WriteTempFile("input.script", "wait 2\n");
+    const ssize_t written = write(pipe_fds[1], theirs.data(), theirs.size());
+    _exit(written == static_cast<ssize_t>(theirs.size()) ? 0 : 1);
+  }
+  close(pipe_fds[1]);
+  std::string theirs;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) theirs.append(buffer, n);
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(theirs, mine);
+  if (!theirs.empty() && theirs != mine) {
+    std::filesystem::remove_all(std::filesystem::path(theirs).parent_path().parent_path());
+  }
+  std::ostringstream text;
+  text << std::ifstream(mine).rdbuf();
+  EXPECT_EQ(text.str(), "wait 1\n");
 }
 
 }  // namespace

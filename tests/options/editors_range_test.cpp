@@ -118,7 +118,8 @@ TEST(RangeEditorTest, EveryMoveKeepsLowRootHighInOrder) {
 }
 
 TEST(RangeEditorTest, ThePlayButtonPlaysTheWorkingNotesBeforeOk) {
-  const RangeRun run = RunRangeEditor(Clicks({Part::RootUp, Part::Play, Part::Cancel}), {48, 60, 72});
+  const RangeRun run =
+      RunRangeEditor(Clicks({Part::RootUp, Part::Play, Part::Cancel}), {48, 60, 72});
   EXPECT_EQ(run.sounded, (std::vector<int>{61, 48, 61, 72}));
   EXPECT_EQ(run.stored, (Notes{48, 60, 72})) << "heard, not stored";
 }

@@ -166,6 +166,21 @@ TEST(MidiChannelEditorTest, EachChangeSoundsTheRootOnTheNewChannelAndCancelKeeps
   }
 }
 
+// Holding the right arrow runs through every channel: the root sounds once on each (none at the
+// top, where the value stops), and CANCEL keeps channel 1.
+TEST(MidiChannelEditorTest, AHeldArrowPreviewsEveryChannelOnce) {
+  const ValueEditorLayout at = Measure(1, 1, 16);
+  EditorScreen s(DisplayCase{}, Press(at.right, 10000) + ClickOn(&at.cancel));
+  s.screen().SetPointer(kX, kY);
+  EditMidiChannel();
+  std::vector<int> channels;
+  for (const testing::SoundedNote& n : s.Sounded()) channels.push_back(n.channel);
+  std::vector<int> every;
+  for (int channel = 2; channel <= 16; ++channel) every.push_back(channel);
+  EXPECT_EQ(channels, every);
+  EXPECT_EQ(s.options().midiChannel, 1);
+}
+
 // The FM voice 0 registers an instrument record fills.
 std::vector<int> Voice0Timbre() {
   const pc::OplChip& chip = *pc::Machine::Current().sound().fm_chip();

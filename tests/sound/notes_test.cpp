@@ -92,7 +92,9 @@ TEST_F(NotesTest, TheInterfaceGetsAStatusWithEveryMessageOnTheOptionSetsChannel)
     int16_t channel;
     const char* status;
   };
-  for (const Case& c : {Case{1, "90"}, Case{16, "9f"}}) {
+  // A damaged settings file's channel is kept to 1-16: the status stays a note-on.
+  for (const Case& c : {Case{1, "90"}, Case{16, "9f"}, Case{0, "90"}, Case{40, "9f"},
+                        Case{-3, "90"}}) {
     machine().trace().Clear();
     options().midiChannel = c.channel;
     NoteOn(60, 2);

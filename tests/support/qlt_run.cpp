@@ -6,15 +6,37 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "app/qlt_program.h"
 #include "platform/program_exit.h"
 
 namespace qlt::testing {
 
+namespace {
+
+// The process's own folder: test binaries of other build folders may run the same test at once.
+// The folder goes when the process that made it ends.
+std::filesystem::path ProcessTempDir() {
+  struct Cleanup {
+    std::filesystem::path path;
+    ~Cleanup() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("qlt-tests-" + std::to_string(getpid()));
+  static const Cleanup cleanup{dir};
+  return dir;
+}
+
+}  // namespace
+
 std::string WriteTempFile(const std::string& name, const std::string& text) {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qlt-tests" /
-                              (std::string(info->test_suite_name()) + "." + info->name());
+  std::filesystem::path dir =
+      ProcessTempDir() / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::create_directories(dir);
   const std::filesystem::path path = dir / name;
   std::ofstream(path, std::ios::binary) << text;
