@@ -8,7 +8,7 @@ jack_pid=""
 stop_jack() {
   if [ -n "$jack_pid" ]; then
     kill "$jack_pid" 2>/dev/null
-    wait "$jack_pid" 2>/dev/null
+    wait "$jack_pid" 2>/dev/null || true
     jack_pid=""
   fi
 }

@@ -17,8 +17,8 @@ source "$here/jack_server.sh"
 qlt_pid=""
 flood_pid=""
 cleanup() {
-  [ -n "$flood_pid" ] && kill "$flood_pid" 2>/dev/null && wait "$flood_pid" 2>/dev/null
-  [ -n "$qlt_pid" ] && kill "$qlt_pid" 2>/dev/null && wait "$qlt_pid" 2>/dev/null
+  if [ -n "$flood_pid" ]; then kill "$flood_pid" 2>/dev/null; wait "$flood_pid" 2>/dev/null || true; fi
+  if [ -n "$qlt_pid" ]; then kill "$qlt_pid" 2>/dev/null; wait "$qlt_pid" 2>/dev/null || true; fi
   stop_jack
   rm -rf "$work"
 }

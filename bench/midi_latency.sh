@@ -20,7 +20,7 @@ work=$(mktemp -d)
 source "$here/jack_server.sh"
 client_pid=""
 cleanup() {
-  [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null && wait "$client_pid" 2>/dev/null
+  if [ -n "$client_pid" ]; then kill "$client_pid" 2>/dev/null; wait "$client_pid" 2>/dev/null || true; fi
   stop_jack
   rm -rf "$work"
 }
