@@ -158,6 +158,15 @@ TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {
   err.clear();
   EXPECT_EQ(QltStatsCommand({six.folder.string(), "--png", six.folder.string()}, out, err), 2);
   EXPECT_EQ(listing(six.folder), before);
+  // Nor a folder inside it, by any spelling: nothing is made there.
+  for (const fs::path& inside : {six.folder / "charts", six.folder / "a" / "b",
+                                 six.folder / ".." / six.folder.filename() / "charts"}) {
+    err.clear();
+    EXPECT_EQ(QltStatsCommand({six.folder.string(), "--png", inside.string()}, out, err), 2)
+        << inside;
+    EXPECT_EQ(err, "qltstats: the charts must go to a folder outside the one read\n");
+    EXPECT_EQ(listing(six.folder), before) << inside;
+  }
 }
 
 TEST(QltStats, CommandLine) {
