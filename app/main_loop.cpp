@@ -3,13 +3,13 @@
 
 #include <span>
 
-#include "core/global_settings.h"
-#include "platform/machine.h"
 #include "core/clock.h"
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "platform/machine.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
 #include "sound/notes.h"
-#include "core/handles.h"
 
 namespace qlt {
 namespace {

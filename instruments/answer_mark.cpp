@@ -2,6 +2,7 @@
 #include "instruments/answer_mark.h"
 
 #include "core/handles.h"
+#include "instruments/button_release.h"
 #include "instruments/instrument_colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"

@@ -1,8 +1,9 @@
 // BlackKey: a black piano key.
 #include "instruments/black_key.h"
 
-#include "instruments/answer_mark.h"
+#include "instruments/button_release.h"
 #include "instruments/instrument_colours.h"
+#include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "sound/notes.h"
 #include "toolkit/drawing.h"
@@ -64,20 +65,17 @@ int16_t Press(BlackKey* k) {
   return k->note;
 }
 
-int16_t Quiz(BlackKey* k, int16_t expected) {
-  NoteOn(k->note, 0);
-  DrawPressed(k);
-  ShowAnswerMark(expected, k->note);
-  DrawReleased(k);
-  NoteOff(k->note, 0);
-  return k->note;
+void ShowPressed(const BlackKey* k, bool pressed) {
+  if (pressed) {
+    DrawPressed(k);
+  } else {
+    DrawReleased(k);
+  }
 }
 
-int16_t PlayAct(BlackKey* k, int16_t duration) {
+int16_t PlayAct(const BlackKey* k, int16_t duration) {
   HiddenMouse hidden;  // for the whole note
-  DrawPressed(k);
-  PlayNote(k->note, duration, 0);
-  DrawReleased(k);
+  PlayShownNote(k->note, duration, [k](bool on) { ShowPressed(k, on); });
   return k->note;
 }
 
@@ -90,7 +88,9 @@ Answer BlackKeyProc(std::string_view message, Target target, const Args& args) {
   if (message == "SHOW") return 0;
   if (message == "ACTIVE?") return ClickInside(k->x, k->y, k->w, k->h) ? 1 : 0;
   if (message == "ACT") return Press(k);
-  if (message == "quiz") return Quiz(k, args.Word(0));
+  if (message == "quiz") {
+    return JudgedClick(k->note, args.Word(0), [k](bool on) { ShowPressed(k, on); });
+  }
   if (message == "play act") return PlayAct(k, args.Word(0));
   if (message == "on action") {
     DrawPressed(k);

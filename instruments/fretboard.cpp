@@ -5,9 +5,10 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
-#include "instruments/answer_mark.h"
+#include "instruments/button_release.h"
 #include "instruments/guitar_tables.h"
 #include "instruments/instrument_colours.h"
+#include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "sound/notes.h"
 #include "toolkit/drawing.h"
@@ -101,16 +102,15 @@ int16_t Press(Fretboard* b) {
   return note;
 }
 
-int16_t Quiz(Fretboard* b, int16_t expected) {
+// Lights cell (s, f) or puts it back.
+auto Lighting(const Fretboard* b, int s, int f) {
+  return [b, s, f](bool on) { DrawPosition(b, s, f, on ? b->highlightColour : b->lineColour); };
+}
+
+int16_t Quiz(const Fretboard* b, int16_t expected) {
   int s = 0, f = 0;
   PositionUnderPointer(b, s, f);
-  const int16_t note = FretNote(s, f);
-  NoteOn(note, 0);
-  DrawPosition(b, s, f, b->highlightColour);
-  ShowAnswerMark(expected, note);
-  DrawPosition(b, s, f, b->lineColour);
-  NoteOff(note, 0);
-  return note;
+  return JudgedClick(FretNote(s, f), expected, Lighting(b, s, f));
 }
 
 void PlayAct(Fretboard* b, int16_t duration, int16_t note) {
@@ -120,9 +120,7 @@ void PlayAct(Fretboard* b, int16_t duration, int16_t note) {
                  "                           ", "                           "});
     return;
   }
-  DrawPosition(b, s, f, b->highlightColour);
-  PlayNote(note, duration, 0);
-  DrawPosition(b, s, f, b->lineColour);
+  PlayShownNote(note, duration, Lighting(b, s, f));
 }
 
 int16_t Light(Fretboard* b, int16_t note, bool on) {

@@ -1,9 +1,7 @@
-// Instrument colours from a scheme of their own, and the waits for the mouse button's release.
+// Instrument colours from a scheme of their own.
 #include "instruments/instrument_colours.h"
 
-#include "core/handles.h"
 #include "toolkit/color_scheme.h"
-#include "toolkit/mouse.h"
 
 namespace qlt {
 
@@ -20,22 +18,6 @@ InstrumentColours ReadInstrumentColours() {
   colours.wrong = scheme->wrongColour;
   Send(ColorSchemeProc, "DESTROY", scheme);
   return colours;
-}
-
-void WaitForButtonRelease() {
-  const Handle input = GetHandle("action");
-  if (!input) {
-    WaitForMouseRelease();
-    return;
-  }
-  // Each ask is a poll of the mouse driver, which yields while nothing changes.
-  while (input.Send("BUTTON DOWN").value() != 0) {
-  }
-}
-
-void WaitForMouseRelease() {
-  while (MouseButtonDown(2) != 0) {
-  }
 }
 
 }  // namespace qlt

@@ -20,10 +20,4 @@ struct InstrumentColours {
 // Creates a scheme for the current display kind, copies its instrument values, destroys it.
 InstrumentColours ReadInstrumentColours();
 
-// Until no mouse button is held: the input object's "BUTTON DOWN" (the mouse driver's button
-// state when there is no input object).
-void WaitForButtonRelease();
-// The same, always asking the mouse driver.
-void WaitForMouseRelease();
-
 }  // namespace qlt

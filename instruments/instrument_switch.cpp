@@ -10,7 +10,10 @@
 namespace qlt {
 
 void SwitchInstrument(int16_t kind) {
-  if (OptionSet* options = CurrentOptions()) options->instrument = kind;
+  if (OptionSet* options = CurrentOptions()) {
+    if (options->instrument == kind) return;  // the instrument already chosen stays as it is
+    options->instrument = kind;
+  }
   const Handle instrument = GetHandle("instrument");
   if (instrument) instrument.Send("UPDATE", static_cast<int>(kind));
   // The piano and the guitar differ in size: what the old one covered goes back to desktop.

@@ -6,7 +6,8 @@
 
 namespace qlt {
 
-// kind: InstrumentKind (0 guitar, 1 piano).
+// kind: InstrumentKind (0 guitar, 1 piano). The kind the option set already holds changes
+// nothing.
 void SwitchInstrument(int16_t kind);
 
 // The background's "clear inst": the instrument area filled with the dots pattern in the fill

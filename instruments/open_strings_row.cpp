@@ -5,9 +5,10 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
-#include "instruments/answer_mark.h"
+#include "instruments/button_release.h"
 #include "instruments/guitar_tables.h"
 #include "instruments/instrument_colours.h"
+#include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "sound/notes.h"
 #include "toolkit/drawing.h"
@@ -75,23 +76,20 @@ int16_t Press(OpenStringsRow* r) {
   return note;
 }
 
-int16_t Quiz(OpenStringsRow* r, int16_t expected) {
-  const int s = StringUnderPointer(r);
-  const int16_t note = kOpenStringNotes[s];
-  NoteOn(note, 0);
-  DrawString(r, s, r->highlightColour);
-  ShowAnswerMark(expected, note);
-  DrawString(r, s, r->lineColour);
-  NoteOff(note, 0);
-  return note;
+// Lights string s or puts it back.
+auto Lighting(const OpenStringsRow* r, int s) {
+  return [r, s](bool on) { DrawString(r, s, on ? r->highlightColour : r->lineColour); };
 }
 
-int16_t PlayAct(OpenStringsRow* r, int16_t duration, int16_t note) {
+int16_t Quiz(const OpenStringsRow* r, int16_t expected) {
+  const int s = StringUnderPointer(r);
+  return JudgedClick(kOpenStringNotes[s], expected, Lighting(r, s));
+}
+
+int16_t PlayAct(const OpenStringsRow* r, int16_t duration, int16_t note) {
   const int s = StringOfNote(note);
   if (s < 0) return 0;
-  DrawString(r, s, r->highlightColour);
-  PlayNote(note, duration, 0);
-  DrawString(r, s, r->lineColour);
+  PlayShownNote(note, duration, Lighting(r, s));
   return static_cast<int16_t>(s + 1);
 }
 

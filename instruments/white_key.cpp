@@ -1,8 +1,9 @@
 // WhiteKey: a white piano key.
 #include "instruments/white_key.h"
 
-#include "instruments/answer_mark.h"
+#include "instruments/button_release.h"
 #include "instruments/instrument_colours.h"
+#include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "sound/notes.h"
 #include "toolkit/drawing.h"
@@ -62,20 +63,13 @@ int16_t Press(WhiteKey* k) {
   return k->note;
 }
 
-int16_t Quiz(WhiteKey* k, int16_t expected) {
-  NoteOn(k->note, 0);
-  Draw(k, k->pressedColour);
-  ShowAnswerMark(expected, k->note);
-  Draw(k, k->releasedColour);
-  NoteOff(k->note, 0);
-  return k->note;
+void ShowPressed(const WhiteKey* k, bool pressed) {
+  Draw(k, pressed ? k->pressedColour : k->releasedColour);
 }
 
-int16_t PlayAct(WhiteKey* k, int16_t duration) {
+int16_t PlayAct(const WhiteKey* k, int16_t duration) {
   HiddenMouse hidden;  // for the whole note
-  Draw(k, k->pressedColour);
-  PlayNote(k->note, duration, 0);
-  Draw(k, k->releasedColour);
+  PlayShownNote(k->note, duration, [k](bool on) { ShowPressed(k, on); });
   return k->note;
 }
 
@@ -91,7 +85,9 @@ Answer WhiteKeyProc(std::string_view message, Target target, const Args& args) {
   }
   if (message == "ACTIVE?") return ClickInside(k->x, k->y, k->w + 2, k->h) ? 1 : 0;
   if (message == "ACT") return Press(k);
-  if (message == "quiz") return Quiz(k, args.Word(0));
+  if (message == "quiz") {
+    return JudgedClick(k->note, args.Word(0), [k](bool on) { ShowPressed(k, on); });
+  }
   if (message == "play act") return PlayAct(k, args.Word(0));
   if (message == "on action") {
     Draw(k, k->pressedColour);

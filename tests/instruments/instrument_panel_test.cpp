@@ -131,6 +131,12 @@ TEST(InstrumentPanelTest, SwitchingStoresTheChoiceClearsTheAreaAndShowsTheOther)
   SetHandle("background", Handle{BackgroundPanelProc, background});
   Send(InstrumentPanelProc, "SHOW", panel);
 
+  // Choosing the instrument already held changes nothing: no clearing, no redrawing.
+  const std::vector<uint8_t> piano = screen.Pixels();
+  SwitchInstrument(kPiano);
+  EXPECT_EQ(screen.Pixels(), piano);
+  EXPECT_EQ(panel->kind, kPiano);
+
   SwitchInstrument(kGuitar);
   EXPECT_EQ(options->instrument, kGuitar);
   EXPECT_EQ(panel->kind, kGuitar);

@@ -61,6 +61,19 @@ TEST(MainScreenInstrument, KeyboardNotesSoundForAThirdOfASecond) {
   }
 }
 
+// What came with or after a shown note, before it ended, is emptied out of the MIDI input: a
+// second note in the same burst is neither sounded nor shown.
+TEST(MainScreenInstrument, NotesThatCameWhileOneWasShownAreDropped) {
+  std::vector<Sent> sent;
+  const std::vector<uint8_t> idle = ScreenAfter(std::string(kStart) + "wait 1000\n");
+  const std::vector<uint8_t> after =
+      ScreenAfter(std::string(kStart) + "midi 90 3c 40 90 3e 40\nwait 1000\n", &sent);
+  EXPECT_EQ(after, idle);
+  std::vector<std::string> bytes;
+  for (const Sent& s : sent) bytes.push_back(s.bytes);
+  EXPECT_EQ(bytes, (std::vector<std::string>{"90 3c 32", "90 3c 00"}));
+}
+
 TEST(MainScreenInstrument, AClickPlaysTheKeyOnceAndTheFrameNothing) {
   std::vector<Sent> sent;
   const std::vector<uint8_t> idle = ScreenAfter(std::string(kStart) + "wait 1000\n");
