@@ -74,12 +74,17 @@ bool Writes(std::string_view mode) { return mode.find_first_of("wa+") != std::st
 // critical-error handler.
 bool PlainFailure(int error) {
   switch (error) {
-    case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EROFS: case ENOSPC:
+    case ENOENT: case ENOTDIR: case EISDIR: case EACCES: case EPERM: case EROFS: case ENOSPC:
     case EDQUOT: case ENAMETOOLONG: case EEXIST:
       return true;
     default:
       return false;
   }
+}
+
+bool IsFolder(std::FILE* file) {
+  struct stat info {};
+  return ::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Asks the critical-error hook; true when it says try again.
@@ -112,6 +117,12 @@ std::FILE* OpenFile(const char* name, const char* mode) {
   }
   for (;;) {
     std::FILE* file = std::fopen(name, mode);
+    if (file != nullptr && IsFolder(file)) {
+      // The host opens a folder for reading; DOS opens no folder as a file.
+      std::fclose(file);
+      errno = EISDIR;
+      return nullptr;
+    }
     if (file != nullptr) {
       if (writes) std::setvbuf(file, nullptr, _IONBF, 0);
       return file;

@@ -51,7 +51,7 @@ inline constexpr int kDriveNotReady = 2;
 
 // Opens a file by plain name in the current directory in binary mode ("rb", "wb", "ab", "r+b").
 // A name with a path separator or ".." is refused (nullptr), as DOS names are plain. A missing
-// file, a file the folder does not let us create or write (read-only, no room) fail plainly
+// file, a folder, a file the folder does not let us create or write (read-only, no room) fail plainly
 // (nullptr); any other failure goes through the critical-error hook, retried while it says
 // Retry. A file opened for writing is unbuffered, so a write that fails reports it at once.
 std::FILE* OpenFile(const char* name, const char* mode);
