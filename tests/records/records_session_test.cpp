@@ -69,14 +69,17 @@ std::vector<Point> UserListEntries(const std::vector<std::string>& names) {
   return points;
 }
 
-Point QuitEntry() {
+// The middle of an entry of the menu bar.
+Point MenuBarEntry(MenuEntry which) {
   testing::ToolkitScreen probe;
   auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
-  const PushButton* quit = bar->entries[static_cast<size_t>(MenuEntry::Quit)];
-  const Point point{quit->x + quit->w / 2, quit->y + quit->h / 2};
+  const PushButton* entry = bar->entries[static_cast<size_t>(which)];
+  const Point point{entry->x + entry->w / 2, entry->y + entry->h / 2};
   Send(MenuBarProc, "DESTROY", bar);
   return point;
 }
+
+Point QuitEntry() { return MenuBarEntry(MenuEntry::Quit); }
 
 size_t FilesIn(const std::filesystem::path& folder) {
   return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -174,14 +177,7 @@ Point LevelTwo() {
   return point;
 }
 
-Point LevelEntry() {
-  testing::ToolkitScreen probe;
-  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
-  const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
-  const Point point{level->x + level->w / 2, level->y + level->h / 2};
-  Send(MenuBarProc, "DESTROY", bar);
-  return point;
-}
+Point LevelEntry() { return MenuBarEntry(MenuEntry::Level); }
 
 std::pair<Point, Point> YesNo(std::vector<const char*> lines, Point at) {
   lines.push_back(nullptr);
