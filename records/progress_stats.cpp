@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <system_error>
 
 #include "records/progress_file.h"
@@ -43,8 +44,13 @@ std::string Percent(double tenths) {
   return text;
 }
 
-// A CSV field: quoted when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text) {
+// A CSV field: quoted when it holds a comma, a quote or a line break. A name typed as a
+// formula ("=...", "+...", "-...", "@...") gets a leading apostrophe, so a spreadsheet opening
+// the file shows it as text and never runs it.
+std::string CsvField(const std::string& typed) {
+  const bool formula = !typed.empty() && std::string_view("=+-@\t\r").find(typed[0]) !=
+                                             std::string_view::npos;
+  const std::string text = formula ? "'" + typed : typed;
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {

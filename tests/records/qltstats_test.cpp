@@ -100,15 +100,31 @@ TEST(QltStats, TextAndCsv) {
   none.user = 4;
   none.name = "Dee";
   stats.users.push_back(none);
+  // Names typed as spreadsheet formulas stay text in the CSV.
+  UserStats formula = u;
+  formula.user = 5;
+  formula.name = "=HYPERLINK(\"x\")";
+  stats.users.push_back(formula);
+  formula.user = 6;
+  formula.name = "@SUM(A1)";
+  stats.users.push_back(formula);
   EXPECT_EQ(StatsText(stats),
             "User 3: Cy, Jr.\n"
             "  Exercise                       Runs  First   Last   Best  Avg12\n"
             "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
             "User 4: Dee\n"
-            "  no runs\n");
+            "  no runs\n"
+            "User 5: =HYPERLINK(\"x\")\n"
+            "  Exercise                       Runs  First   Last   Best  Avg12\n"
+            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
+            "User 6: @SUM(A1)\n"
+            "  Exercise                       Runs  First   Last   Best  Avg12\n"
+            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n");
   EXPECT_EQ(StatsCsv(stats),
             "user,name,exercise,exercise_name,runs,first,last,best,average12\n"
-            "3,\"Cy, Jr.\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n");
+            "3,\"Cy, Jr.\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n"
+            "5,\"'=HYPERLINK(\"\"x\"\")\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n"
+            "6,'@SUM(A1),9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n");
 }
 
 TEST(QltStats, BadFilesAreReportedInOneLineEachAndLeftOut) {
