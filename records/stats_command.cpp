@@ -131,6 +131,11 @@ int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std:
     err += "qltstats: " + folder.string() + " is not a folder\n";
     return 1;
   }
+  if (fs::directory_iterator(folder, error); error) {
+    err += "qltstats: the folder " + folder.string() + " cannot be read: " + error.message() +
+           "\n";
+    return 1;
+  }
   const FolderStats stats = ReadFolderStats(folder);
   for (const std::string& problem : stats.problems) err += "qltstats: " + problem + "\n";
   out += csv ? StatsCsv(stats) : StatsText(stats);

@@ -185,6 +185,23 @@ TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {
   }
 }
 
+TEST(QltStats, AFolderThatCannotBeReadEndsWithStatusOne) {
+  SixUsers six;
+  fs::permissions(six.folder, fs::perms::none);
+  std::error_code error;
+  const bool readable = !(fs::directory_iterator(six.folder, error), error);
+  if (readable) {
+    fs::permissions(six.folder, fs::perms::owner_all);
+    GTEST_SKIP() << "the folder's read permission is not enforced for this user";
+  }
+  std::string out, err;
+  EXPECT_EQ(QltStatsCommand({six.folder.string()}, out, err), 1);
+  EXPECT_EQ(err.rfind("qltstats: the folder " + six.folder.string() + " cannot be read: ", 0), 0u)
+      << err;
+  EXPECT_EQ(out, "");
+  fs::permissions(six.folder, fs::perms::owner_all);
+}
+
 TEST(QltStats, CommandLine) {
   std::string out, err;
   EXPECT_EQ(QltStatsCommand({"--bogus"}, out, err), 2);
