@@ -115,6 +115,10 @@ std::FILE* OpenFile(const char* name, const char* mode) {
     errno = EROFS;
     return nullptr;
   }
+  if (writes && ReadOnlyFile(name)) {
+    errno = EACCES;
+    return nullptr;
+  }
   for (;;) {
     std::FILE* file = std::fopen(name, mode);
     if (file != nullptr && IsFolder(file)) {
@@ -131,6 +135,12 @@ std::FILE* OpenFile(const char* name, const char* mode) {
     if (PlainFailure(error) || machine == nullptr) return nullptr;
     if (!AskRetry(*machine, error)) return nullptr;
   }
+}
+
+bool ReadOnlyFile(const char* name) {
+  struct stat info {};
+  if (name == nullptr || ::stat(name, &info) != 0) return false;
+  return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
 }
 
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count) {

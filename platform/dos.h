@@ -51,10 +51,15 @@ inline constexpr int kDriveNotReady = 2;
 
 // Opens a file by plain name in the current directory in binary mode ("rb", "wb", "ab", "r+b").
 // A name with a path separator or ".." is refused (nullptr), as DOS names are plain. A missing
-// file, a folder, a file the folder does not let us create or write (read-only, no room) fail plainly
+// file, a folder, a read-only file opened for writing, a file the folder does not let us create
+// or write (read-only, no room) fail plainly
 // (nullptr); any other failure goes through the critical-error hook, retried while it says
 // Retry. A file opened for writing is unbuffered, so a write that fails reports it at once.
 std::FILE* OpenFile(const char* name, const char* mode);
+
+// A file that exists and carries the read-only attribute (no write permission for its owner):
+// DOS opens it for reading only, whoever runs the program.
+bool ReadOnlyFile(const char* name);
 
 // Writes count items of size bytes: the items written whole (fewer when the disk is full; the
 // bytes of a part item may have been stored).

@@ -21,6 +21,8 @@ bool ReadFileStart(const char* name, size_t max_bytes, std::vector<uint8_t>& byt
 
 WriteResult ReplaceFile(const char* name, std::span<const uint8_t> bytes) {
   // "QLT.CFG" is written as "QLT.CF$" first: a plain name beside it.
+  // A read-only file stays as it is: the rename would replace it.
+  if (dos::ReadOnlyFile(name)) return WriteResult::CannotCreate;
   std::string scratch(name);
   scratch.back() = '$';
   std::FILE* file = dos::OpenFile(scratch.c_str(), "wb");

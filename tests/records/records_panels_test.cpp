@@ -153,6 +153,33 @@ TEST(SaveAtQuit, AReadOnlyOrFullDiskSoundsTheErrorToneAndKeepsTheOldFile) {
   }
 }
 
+TEST(SaveAtQuit, AReadOnlySettingsFileIsNotReplacedNorAReadOnlyProgressFileAppendedTo) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const Bytes old(262, 0x11);
+  const Bytes records = testing::ProgressBytes({{1, 500}});
+  testing::WriteBytes(folder / "USER1.CFG", old);
+  testing::WriteBytes(folder / "USER1.PRG", records);
+  const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+  std::filesystem::permissions(folder / "USER1.CFG", read_only);
+  std::filesystem::permissions(folder / "USER1.PRG", read_only);
+  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  {
+    RecordsScreen screen(Click(yes.x, yes.y) + "wait 1000\n");
+    TakeSettingsSnapshot();
+    screen.options->volume = 90;
+    SaveChangedSettings(OptionsChangedSinceSnapshot());
+    EXPECT_EQ(SpeakerTones(screen.screen.machine()), std::vector<std::string>{"82.0"});
+    EXPECT_EQ(AppendRecord(1, 3, 700), AppendResult::NotOpened);
+  }
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), old);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.PRG"), records);
+  EXPECT_EQ(std::filesystem::status(folder / "USER1.CFG").permissions(), read_only);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+  std::filesystem::permissions(folder / "USER1.CFG", std::filesystem::perms::owner_all);
+  std::filesystem::permissions(folder / "USER1.PRG", std::filesystem::perms::owner_all);
+}
+
 TEST(AppendRecord, AFullDiskShowsTheMessageAndTheFileKeepsWholeRecords) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
