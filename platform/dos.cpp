@@ -164,6 +164,12 @@ bool RenameFile(const char* from, const char* to) {
   if (pc::Machine::HasCurrent() && pc::Machine::Current().disk.mode == pc::DiskMode::ReadOnly) {
     return false;
   }
+  // A file renamed over another keeps the replaced one's permissions, as a file rewritten in
+  // place would.
+  struct stat replaced {};
+  if (::stat(to, &replaced) == 0 && S_ISREG(replaced.st_mode)) {
+    ::chmod(from, replaced.st_mode & 07777);
+  }
   return std::rename(from, to) == 0;
 }
 

@@ -66,6 +66,7 @@ bool ReadOnlyFile(const char* name);
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count);
 
 // Renames and removes files by plain name; false when refused (a read-only disk refuses both).
+// A file renamed over another takes the permissions of the one it replaces.
 bool RenameFile(const char* from, const char* to);
 bool RemoveFile(const char* name);
 

@@ -133,6 +133,23 @@ TEST(SaveAtQuit, YesWritesTheFileNoAndNoChangeWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder / "USER2.CF$"));
 }
 
+TEST(SaveAtQuit, TheReplacedFileKeepsItsPermissions) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes(folder / "USER1.CFG", Bytes(262, 0x11));
+  namespace fs = std::filesystem;
+  const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write;
+  fs::permissions(folder / "USER1.CFG", shared);
+  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  RecordsScreen records(Click(yes.x, yes.y));
+  TakeSettingsSnapshot();
+  records.options->volume = 90;
+  SaveChangedSettings(OptionsChangedSinceSnapshot());
+  EXPECT_EQ(testing::WordAt(testing::ReadBytes(folder / "USER1.CFG"), 6), 90);
+  EXPECT_EQ(fs::status(folder / "USER1.CFG").permissions(), shared);
+}
+
 TEST(SaveAtQuit, AReadOnlyOrFullDiskSoundsTheErrorToneAndKeepsTheOldFile) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
