@@ -83,6 +83,7 @@ class Machine {
   void ModeOpened(int width, int height, bool monochrome);
   // The host window's title, now or when the window opens (the program's name until set).
   void SetWindowTitle(const std::string& title);
+  const std::string& window_title() const { return window_title_; }
 
   // Writes the snapshot (QLT_SNAP) if one was asked for; called once when the program ends.
   void WriteExitSnapshot();

@@ -7,6 +7,7 @@
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "platform/graphics.h"
+#include "platform/window_title.h"
 #include "records/name_entry_panel.h"
 #include "records/option_file.h"
 #include "records/user_names.h"
@@ -101,6 +102,20 @@ int16_t SelectUser() {
   return index == -1 ? -1 : static_cast<int16_t>(index + 1);
 }
 
+namespace {
+
+// The host window names who is training; a name's bytes outside printable ASCII (the old
+// program's code page) show as '?', since the title is UTF-8.
+void NameTheWindow(int16_t user) {
+  std::string name = user >= 1 && user <= kMaxUsers ? userNameTable().Name(user - 1) : "";
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
+  }
+  pc::SetWindowTitle(name.empty() ? "Quaverlinthorp" : "Quaverlinthorp - " + name);
+}
+
+}  // namespace
+
 bool ChooseUserAndLoadSettings() {
   if (globalSettings.skipUserSelection) {
     globalSettings.currentUser = 1;
@@ -108,6 +123,7 @@ bool ChooseUserAndLoadSettings() {
     globalSettings.currentUser = SelectUser();
     if (globalSettings.currentUser == -1) return false;
   }
+  NameTheWindow(globalSettings.currentUser);
   LoadOptions(globalSettings.currentUser);
   return true;
 }

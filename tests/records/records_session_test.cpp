@@ -115,14 +115,21 @@ TEST(Session, ASecondRunOffersTheListAndNewUserTakesTheFreeSlot) {
   const std::vector<Point> entries = UserListEntries({"Ann", "Bob"});
   ASSERT_EQ(entries.size(), 3u);
 
-  auto bob = testing::RunQltScripted({}, Click(entries[1].x, entries[1].y) + "wait 300\n");
+  // The host window names who is training.
+  std::string title;
+  const auto titled = [&title](pc::Machine& machine) { title = machine.window_title(); };
+  auto bob = testing::RunQltScripted({}, Click(entries[1].x, entries[1].y) + "wait 300\n", {},
+                                     titled);
   EXPECT_EQ(bob.status, 3);
+  EXPECT_EQ(title, "Quaverlinthorp - Bob");
   EXPECT_EQ(globalSettings.currentUser, 2);
   EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), names) << "choosing writes nothing";
 
   auto cy = testing::RunQltScripted(
-      {}, Click(entries[2].x, entries[2].y) + "wait 300\ntype Cy\nwait 50\nkey Enter\nwait 100\n");
+      {}, Click(entries[2].x, entries[2].y) + "wait 300\ntype Cy\nwait 50\nkey Enter\nwait 100\n",
+      {}, titled);
   EXPECT_EQ(cy.status, 3);
+  EXPECT_EQ(title, "Quaverlinthorp - Cy");
   EXPECT_EQ(globalSettings.currentUser, 3);
   EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Ann", "Bob", "Cy"}, spare));
 
