@@ -82,6 +82,17 @@ TEST(QltStats, TheNumbersOfEveryUserAndExercise) {
   EXPECT_EQ(stats.users[5].exercises[0].runs, 15);
 }
 
+TEST(QltStats, NamesInTheKeyboardsCodePageAreShownInUtf8AndControlCodesAsQuestionMarks) {
+  const auto folder = testing::FreshFolder("");
+  testing::WriteBytes(folder / "QLT.CFG",
+                      testing::NameFile({"M\x81ller", "\x80" "elia \xE1", "A\x1B[2Jb"}));
+  const FolderStats stats = ReadFolderStats(folder);
+  ASSERT_EQ(stats.users.size(), 3u);
+  EXPECT_EQ(stats.users[0].name, "M\u00FCller");
+  EXPECT_EQ(stats.users[1].name, "\u00C7elia \u00DF");
+  EXPECT_EQ(stats.users[2].name, "A?[2Jb");
+}
+
 TEST(QltStats, TextAndCsv) {
   FolderStats stats;
   UserStats u;
