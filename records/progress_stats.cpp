@@ -9,7 +9,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/keyboard.h"
 #include "records/progress_file.h"
 #include "records/report_text.h"
 #include "records/user_names.h"
@@ -37,28 +36,6 @@ bool ReadAll(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std
     return false;
   }
   return true;
-}
-
-// A name as QLT stores it (code page 437, the keyboard's) in UTF-8 for the terminal or the
-// spreadsheet; a control code shows as '?'.
-std::string NameText(const std::string& stored) {
-  std::string text;
-  for (char byte : stored) {
-    const char32_t c = pc::Cp437ToUnicode(static_cast<uint8_t>(byte));
-    if (c == 0) {
-      text += '?';
-    } else if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c < 0x800) {
-      text += static_cast<char>(0xC0 | (c >> 6));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      text += static_cast<char>(0xE0 | (c >> 12));
-      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return text;
 }
 
 std::string Percent(double tenths) {
@@ -137,7 +114,7 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder) {
   for (int16_t user = 1; user <= kMaxUsers; ++user) {
     UserStats u;
     u.user = user;
-    u.name = NameText(names.Name(user - 1));
+    u.name = NameInUtf8(names.Name(user - 1));
     const std::string file_name = ProgressFileName(user);
     const std::filesystem::path path = folder / file_name;
     if (std::filesystem::exists(path, error)) {

@@ -141,6 +141,21 @@ TEST(Session, ASecondRunOffersTheListAndNewUserTakesTheFreeSlot) {
   EXPECT_EQ(none.output, "QUAVERLINTHORP cancelled...\n");
 }
 
+TEST(Session, TheWindowTitleShowsANameOfTheKeyboardsCodePage) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"M\x81ller", "A\x07"}));
+  const std::vector<Point> entries = UserListEntries({"M\x81ller", "A\x07"});
+  for (size_t user : {0u, 1u}) {
+    std::string title;
+    const auto titled = [&title](pc::Machine& machine) { title = machine.window_title(); };
+    const auto run = testing::RunQltScripted(
+        {}, Click(entries[user].x, entries[user].y) + "wait 300\n", {}, titled);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(title, user == 0 ? "Quaverlinthorp - M\u00FCller" : "Quaverlinthorp - A?");
+  }
+}
+
 TEST(Session, QuittingWithoutAChangeWritesNothing) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
