@@ -143,6 +143,11 @@ bool ReadOnlyFile(const char* name) {
   return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
 }
 
+bool LinkedFile(const char* name) {
+  struct stat info {};
+  return name != nullptr && ::lstat(name, &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count) {
   if (file == nullptr || size == 0 || count == 0) return 0;
   DiskState unlimited;

@@ -61,6 +61,9 @@ std::FILE* OpenFile(const char* name, const char* mode);
 // DOS opens it for reading only, whoever runs the program.
 bool ReadOnlyFile(const char* name);
 
+// A name that is a link to a file elsewhere (a host's arrangement: DOS has no links).
+bool LinkedFile(const char* name);
+
 // Writes count items of size bytes: the items written whole (fewer when the disk is full; the
 // bytes of a part item may have been stored).
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count);

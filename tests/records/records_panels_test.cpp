@@ -133,6 +133,23 @@ TEST(SaveAtQuit, YesWritesTheFileNoAndNoChangeWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder / "USER2.CF$"));
 }
 
+TEST(SaveAtQuit, ASettingsFileThatLinksElsewhereIsWrittenThroughTheLink) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  namespace fs = std::filesystem;
+  fs::create_directory(folder / "shared");
+  testing::WriteBytes(folder / "shared" / "ann.cfg", Bytes(262, 0x11));
+  fs::create_symlink(fs::path("shared") / "ann.cfg", folder / "USER1.CFG");
+  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  RecordsScreen records(Click(yes.x, yes.y));
+  TakeSettingsSnapshot();
+  records.options->volume = 90;
+  SaveChangedSettings(OptionsChangedSinceSnapshot());
+  EXPECT_TRUE(fs::is_symlink(folder / "USER1.CFG"));
+  EXPECT_EQ(testing::WordAt(testing::ReadBytes(folder / "shared" / "ann.cfg"), 6), 90);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
 TEST(SaveAtQuit, TheReplacedFileKeepsItsPermissions) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
