@@ -89,9 +89,9 @@ bool WriteCharts(const FolderStats& stats, const fs::path& folder, const fs::pat
 // resolved.
 bool Inside(const fs::path& path, const fs::path& folder) {
   std::error_code error;
-  const fs::path base = fs::weakly_canonical(folder, error);
+  const fs::path base = fs::weakly_canonical(fs::absolute(folder, error), error);
   if (error) return false;
-  const fs::path target = fs::weakly_canonical(path, error);
+  const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
   if (error) return false;
   auto b = base.begin();
   auto t = target.begin();

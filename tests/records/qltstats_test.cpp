@@ -10,6 +10,7 @@
 #include "records/progress_stats.h"
 #include "records/stats_command.h"
 #include "tests/records/records_fixtures.h"
+#include "tests/toolkit/toolkit_screen.h"
 
 namespace qlt {
 namespace {
@@ -193,6 +194,15 @@ TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {
         << inside;
     EXPECT_EQ(err, "qltstats: the charts must go to a folder outside the one read\n");
     EXPECT_EQ(listing(six.folder), before) << inside;
+  }
+  // Relative names, from inside the folder read.
+  testing::WorkingFolder in_it(six.folder.string());
+  for (const char* read : {".", ""}) {
+    std::vector<std::string> args{"--png", "charts"};
+    if (*read != '\0') args.insert(args.begin(), read);
+    err.clear();
+    EXPECT_EQ(QltStatsCommand(args, out, err), 2) << read;
+    EXPECT_EQ(listing(six.folder), before) << read;
   }
 }
 
