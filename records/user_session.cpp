@@ -104,13 +104,10 @@ int16_t SelectUser() {
 
 namespace {
 
-// The host window names who is training; a name's bytes outside printable ASCII (the old
-// program's code page) show as '?', since the title is UTF-8.
+// The host window names who is training, in UTF-8 from the keyboard's code page.
 void NameTheWindow(int16_t user) {
-  std::string name = user >= 1 && user <= kMaxUsers ? userNameTable().Name(user - 1) : "";
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
-  }
+  const std::string name =
+      user >= 1 && user <= kMaxUsers ? NameInUtf8(userNameTable().Name(user - 1)) : "";
   pc::SetWindowTitle(name.empty() ? "Quaverlinthorp" : "Quaverlinthorp - " + name);
 }
 
