@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "exercise/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
-#include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
 
+// The items stand this far inside the border; the menu's size allows for it on every screen.
 constexpr int16_t kGap = 2;
 
 Answer Create(const char* name, const Args& args) {
@@ -26,10 +27,7 @@ Answer Create(const char* name, const Args& args) {
     delete menu;
     throw ProtocolError("an answer menu needs labels and their flags");
   }
-  menu->fg = scheme.listFg;
-  menu->bg = scheme.listBg;
-  menu->bc = scheme.listBc;
-  menu->pattern = scheme.listPattern;
+  TakeListLook(*menu, scheme);
   for (int16_t row = 0; menu->labels[row] != nullptr; ++row) {
     if (row == AnswerMenu::kMaxRows) {
       delete menu;
@@ -66,10 +64,7 @@ Answer Create(const char* name, const Args& args) {
 }
 
 void Show(const AnswerMenu* menu) {
-  {
-    HiddenMouse hidden;
-    FillFramed(menu->x, menu->y, menu->w, menu->h, menu->bw, menu->bg, menu->bc, menu->pattern);
-  }
+  DrawSelectorFrame(*menu);
   for (int16_t i = 0; i < menu->count; ++i) {
     Send(ChoiceButtonProc, "SHOW", menu->items[static_cast<size_t>(i)]);
   }
@@ -98,7 +93,7 @@ int16_t AnswerMenuRowsPerColumn(int16_t n, int16_t maxHeight, int16_t border, in
   } else if (n <= 12) {
     r = static_cast<int16_t>((n + 1) / 2);  // 5-6: 3, 7-8: 4, 9-10: 5, 11-12: 6
   } else {
-    r = itemH > 0 ? static_cast<int16_t>((maxHeight - 2 * (border + kGap)) / itemH) : n;
+    r = itemH > 0 ? static_cast<int16_t>((maxHeight - 2 * (border + SelectorGap())) / itemH) : n;
   }
   return std::clamp<int16_t>(r, 1, std::max<int16_t>(n, 1));
 }

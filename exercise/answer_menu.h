@@ -43,7 +43,8 @@ struct AnswerMenu : Object {
 Answer AnswerMenuProc(std::string_view message, Target target, const Args& args);
 
 // Rows per column for n items: n up to 3; 2 for 4; 3 for 5-6; 4 for 7-8; 5 for 9-10; 6 for
-// 11-12; beyond, as many as the maximum height holds (at least 1); never more than n.
+// 11-12; beyond, as many as the maximum height holds inside the border and the selectors' gap
+// (at least 1); never more than n.
 int16_t AnswerMenuRowsPerColumn(int16_t n, int16_t maxHeight, int16_t border, int16_t itemH);
 
 // The item offering the row, or nullptr when the row is not offered.

@@ -7,7 +7,6 @@
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_panels.h"
-#include "toolkit/mouse.h"
 #include "toolkit/screen_fit.h"
 
 namespace qlt {
@@ -57,10 +56,7 @@ Answer Create(const char* name, const Args& args) {
   list->y = args.Word(1);
   const ColorScheme& scheme = SchemeArg(args, 4);
   list->extra = args.Reference<void>(5);
-  list->fg = scheme.listFg;
-  list->bg = scheme.listBg;
-  list->bc = scheme.listBc;
-  list->pattern = scheme.listPattern;
+  TakeListLook(*list, scheme);
   while (labels[list->count] != nullptr) {
     if (list->count == Checklist::kMaxItems) {
       delete list;
@@ -89,10 +85,7 @@ void Update(const Checklist* list) {
 }
 
 void Show(const Checklist* list) {
-  {
-    HiddenMouse hidden;
-    FillFramed(list->x, list->y, list->w, list->h, list->bw, list->bg, list->bc, list->pattern);
-  }
+  DrawSelectorFrame(*list);
   for (int i = 0; i < list->count; ++i) {
     Send(CheckBoxProc, "SHOW", list->items[static_cast<size_t>(i)]);
   }

@@ -5,7 +5,6 @@
 #include "theory/formula_tables.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
-#include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
@@ -25,10 +24,7 @@ Answer Create(const char* name, const Args& args) {
   const int16_t* flags = FlagsArg(args, 2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   editor->extra = args.Reference<void>(4);
-  editor->fg = scheme.listFg;
-  editor->bg = scheme.listBg;
-  editor->bc = scheme.listBc;
-  editor->pattern = scheme.listPattern;
+  TakeListLook(*editor, scheme);
   const int16_t edge = static_cast<int16_t>(editor->bw + SelectorGap());
   editor->items[0] = Send(ToggleButtonProc, "CREATE", "degree", editor->x + edge,
                           editor->y + edge, DegreeLabels[0], State(flags[0]), &scheme, nullptr)
@@ -46,11 +42,7 @@ Answer Create(const char* name, const Args& args) {
 }
 
 void Show(const DegreeEditor* editor) {
-  {
-    HiddenMouse hidden;
-    FillFramed(editor->x, editor->y, editor->w, editor->h, editor->bw, editor->bg, editor->bc,
-               editor->pattern);
-  }
+  DrawSelectorFrame(*editor);
   for (ToggleButton* item : editor->items) Send(ToggleButtonProc, "SHOW", item);
 }
 

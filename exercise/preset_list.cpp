@@ -7,7 +7,6 @@
 #include "exercise/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
-#include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
@@ -44,10 +43,7 @@ Answer Create(const char* name, const Args& args) {
   list->y = args.Word(1);
   const ColorScheme& scheme = SchemeArg(args, 2);
   list->extra = args.Reference<void>(3);
-  list->fg = scheme.listFg;
-  list->bg = scheme.listBg;
-  list->bc = scheme.listBc;
-  list->pattern = scheme.listPattern;
+  TakeListLook(*list, scheme);
   const int16_t edge = static_cast<int16_t>(list->bw + SelectorGap());
   list->items[0] = Send(CheckBoxProc, "CREATE", "major", list->x + edge, list->y + edge,
                         ScalePresets[0].label, &scheme, nullptr)
@@ -64,10 +60,7 @@ Answer Create(const char* name, const Args& args) {
 }
 
 void Show(const PresetList* list) {
-  {
-    HiddenMouse hidden;
-    FillFramed(list->x, list->y, list->w, list->h, list->bw, list->bg, list->bc, list->pattern);
-  }
+  DrawSelectorFrame(*list);
   for (CheckBox* item : list->items) Send(CheckBoxProc, "SHOW", item);
 }
 

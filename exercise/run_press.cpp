@@ -15,14 +15,18 @@ bool PanelSays(const Handle& panel, const char* question) {
   return panel.Send(question).value() != 0;
 }
 
+// Where the pointer goes once the user agreed to leave the run.
+enum class Pointer { BackOnThePress, LeftOnYes };
+
 // A menu or the context options ends the run only when the user agrees; the input position
-// (the press on the menu) is kept across the question, and the pointer put back there.
-bool LeaveForMenu(const Handle& panel, void (*leaving)()) {
+// (the press on the menu) is kept across the question. For the menu bar the pointer goes back
+// onto the pressed entry as well; for the context options it stays where the user answered.
+bool LeaveForMenu(const Handle& panel, void (*leaving)(), Pointer pointer) {
   auto* input = GetHandle("action").instance;
   const int16_t keptX = input->x;
   const int16_t keptY = input->y;
   if (ConfirmEndOfRun() == -1) return false;
-  MouseMoveTo(keptX, keptY);
+  if (pointer == Pointer::BackOnThePress) MouseMoveTo(keptX, keptY);
   input->x = keptX;
   input->y = keptY;
   panel.Send("RESET");
@@ -60,14 +64,14 @@ RunPress HandleRunPress(void (*leaving)()) {
     return RunPress::Handled;
   }
   if (const Handle menu = GetHandle("main menu"); Claims(menu)) {
-    if (!LeaveForMenu(panel, leaving)) return RunPress::Handled;
+    if (!LeaveForMenu(panel, leaving, Pointer::BackOnThePress)) return RunPress::Handled;
     if (menu.Send("ACT").value() == -1) globalSettings.quitRequested = 1;
     return RunPress::EndRun;
   }
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {
     if (const Handle context = GetHandle("context options"); Claims(context)) {
-      if (!LeaveForMenu(panel, leaving)) return RunPress::Handled;
+      if (!LeaveForMenu(panel, nullptr, Pointer::LeftOnYes)) return RunPress::Handled;
       context.Send("ACT");
       return RunPress::EndRun;
     }

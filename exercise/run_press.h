@@ -14,8 +14,9 @@ enum class RunPress : int16_t {
   EndRun,    // STOP, or a menu or the context options after the user confirmed
 };
 
-// `leaving` runs when the user confirmed leaving for a menu, before the menu opens (the
-// identity collector takes its answer menu off the screen there); may be null.
+// `leaving` runs when the user confirmed leaving for the menu bar, before the menu opens (the
+// identity collector takes its answer menu off the screen there: a menu may redraw what lies
+// under it); may be null. The context options leave the answer menu to the end of the run.
 RunPress HandleRunPress(void (*leaving)());
 
 // The confirmation before a menu ends the run: 1 (or anything but -1) to go on, -1 to stay.

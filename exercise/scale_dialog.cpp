@@ -8,7 +8,6 @@
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
-#include "toolkit/mouse.h"
 #include "toolkit/pop_up.h"
 #include "toolkit/screen_fit.h"
 
@@ -92,11 +91,7 @@ Answer Create(const char* name, const Args& args) {
 }
 
 void Show(const ScaleDialog* dialog) {
-  {
-    HiddenMouse hidden;
-    FillFramed(dialog->x, dialog->y, dialog->w, dialog->h, dialog->bw, dialog->bg, dialog->bc,
-               dialog->pattern);
-  }
+  DrawSelectorFrame(*dialog);
   Send(PresetListProc, "SHOW", dialog->presets);
   Send(DegreeEditorProc, "SHOW", dialog->editor);
   Send(PushButtonProc, "SHOW", dialog->play);

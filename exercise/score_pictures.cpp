@@ -17,16 +17,45 @@ constexpr ScorePicture FromRows(std::initializer_list<uint32_t> rows) {
   return bits;
 }
 
-// A cell picture drawn as text, '#' for a set pixel.
-constexpr CellPicture FromArt(std::initializer_list<std::string_view> rows) {
-  CellPicture bits{};
-  size_t y = 0;
-  for (std::string_view row : rows) {
-    for (size_t x = 0; x < row.size() && x < static_cast<size_t>(kCellPictureW); ++x) {
-      if (row[x] == '#') bits[y * 3 + x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
-    }
-    ++y;
+// The cell pictures are drawn as text, '#' for a set pixel: a stem of 13 rows over a head of 6.
+using StemArt = std::array<std::string_view, 13>;
+using HeadArt = std::array<std::string_view, 6>;
+
+constexpr StemArt kPlainStem = {
+    "...................", "...........##......", "...........##......", "...........##......",
+    "...........##......", "...........##......", "...........##......", "...........##......",
+    "...........##......", "...........##......", "...........##......", "...........##......",
+    "...........##......",
+};
+
+// The same stem with a zig-zag across it.
+constexpr StemArt kBrokenStem = {
+    "...................", "...........##......", "...........##......", "...........##......",
+    "..........##.......", ".........######....", "............##.....", "...........##......",
+    "..........##.......", ".........######....", "............##.....", "...........##......",
+    "...........##......",
+};
+
+constexpr HeadArt kFilledHead = {
+    "......#######......", "....#########......", "...##########......",
+    "...#########.......", "....#######........", ".....#####.........",
+};
+
+constexpr HeadArt kHollowHead = {
+    "......#######......", "....##.....##......", "...##......##......",
+    "...##.....##.......", "....##...##........", ".....#####.........",
+};
+
+constexpr void SetRow(CellPicture& bits, size_t y, std::string_view row) {
+  for (size_t x = 0; x < row.size() && x < static_cast<size_t>(kCellPictureW); ++x) {
+    if (row[x] == '#') bits[y * 3 + x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
   }
+}
+
+constexpr CellPicture Note(const StemArt& stem, const HeadArt& head) {
+  CellPicture bits{};
+  for (size_t y = 0; y < stem.size(); ++y) SetRow(bits, y, stem[y]);
+  for (size_t y = 0; y < head.size(); ++y) SetRow(bits, stem.size() + y, head[y]);
   return bits;
 }
 
@@ -43,92 +72,9 @@ const ScorePicture kMistakePicture =
               0x0001F000, 0x00002000, kStem, kStem, 0x003F4000, 0x007FC000, 0x00FFC000,
               0x007F8000, 0x003F0000});
 
-const CellPicture kFilledNotePicture = FromArt({
-    "...................",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "......#######......",
-    "....#########......",
-    "...##########......",
-    "...#########.......",
-    "....#######........",
-    ".....#####.........",
-});
-
-const CellPicture kHollowNotePicture = FromArt({
-    "...................",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "......#######......",
-    "....##.....##......",
-    "...##......##......",
-    "...##.....##.......",
-    "....##...##........",
-    ".....#####.........",
-});
-
-const CellPicture kFilledBrokenNotePicture = FromArt({
-    "...................",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "..........##.......",
-    ".........######....",
-    "............##.....",
-    "...........##......",
-    "..........##.......",
-    ".........######....",
-    "............##.....",
-    "...........##......",
-    "...........##......",
-    "......#######......",
-    "....#########......",
-    "...##########......",
-    "...#########.......",
-    "....#######........",
-    ".....#####.........",
-});
-
-const CellPicture kHollowBrokenNotePicture = FromArt({
-    "...................",
-    "...........##......",
-    "...........##......",
-    "...........##......",
-    "..........##.......",
-    ".........######....",
-    "............##.....",
-    "...........##......",
-    "..........##.......",
-    ".........######....",
-    "............##.....",
-    "...........##......",
-    "...........##......",
-    "......#######......",
-    "....##.....##......",
-    "...##......##......",
-    "...##.....##.......",
-    "....##...##........",
-    ".....#####.........",
-});
+const CellPicture kFilledNotePicture = Note(kPlainStem, kFilledHead);
+const CellPicture kHollowNotePicture = Note(kPlainStem, kHollowHead);
+const CellPicture kFilledBrokenNotePicture = Note(kBrokenStem, kFilledHead);
+const CellPicture kHollowBrokenNotePicture = Note(kBrokenStem, kHollowHead);
 
 }  // namespace qlt

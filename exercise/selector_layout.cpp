@@ -7,7 +7,7 @@
 
 namespace qlt {
 
-int16_t SelectorGap() { return gfx::GetMaxY() + 1 < 200 ? 1 : 2; }
+int16_t SelectorGap() { return gfx::GetMaxY() < 200 ? 1 : 2; }
 
 void WaitForNextPress() {
   const Handle input = GetHandle("action");

@@ -2,6 +2,8 @@
 // serial device the machine settings name.
 #include "midimon/midiator_interface.h"
 
+#include <cstdio>
+
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
@@ -27,7 +29,9 @@ std::optional<int> MidiatorInterface::SetUp() {
   driver_.Disable();
   driver_.SelectPort(com_port_);
   if (!driver_.Enable()) {
-    con::Printf("\n%s\n\n", driver_.error().c_str());
+    // A missing device is said in one line on standard error, as for every missing device.
+    std::fprintf(stderr, "%s: %s\n", pc::Machine::Current().config().program_name.c_str(),
+                 driver_.error().c_str());
     return 1;
   }
   driver_.Wait(6);

@@ -27,6 +27,7 @@ struct termios g_saved_mode {};
 volatile std::sig_atomic_t g_terminal_raw = 0;
 bool g_atexit_registered = false;
 
+constexpr int kUnwatchedInputWait_ms = 25;
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction g_previous_actions[3] {};
 
@@ -98,7 +99,8 @@ bool PollKey() {
 
 bool KeyStruck() {
   if (PollKey()) return true;
-  pc::Machine::Current().InputIdle();
+  // Standard input and serial devices do not wake the machine: look again after a while.
+  pc::Machine::Current().InputIdle(kUnwatchedInputWait_ms);
   return false;
 }
 

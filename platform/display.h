@@ -20,7 +20,8 @@ class Display {
   virtual void Present(const FrameBuffer& frame, const MouseDriver& mouse) = 0;
   // Takes the host's pending events; answers false when the user closed the window.
   virtual bool PumpEvents(MouseDriver& mouse, Keyboard& keyboard) = 0;
-  // Waits up to timeout_ms for a host event (or a Wake); headless displays just sleep.
+  // Waits up to timeout_ms (negative: no limit) for a host event or a Wake; a Wake that came
+  // since the last wait ends it at once. Headless displays just sleep.
   virtual void WaitForEvent(int timeout_ms) = 0;
   // Thread-safe: ends a WaitForEvent early (host MIDI input arrived).
   virtual void Wake() = 0;
@@ -36,7 +37,8 @@ std::unique_ptr<Display> MakeHeadlessDisplay();
 // A window on the host desktop; falls back to headless with one message when there is none.
 std::unique_ptr<Display> MakeWindowDisplay(const std::string& title);
 
-// Writes the frame as a PNG file; answers false (and leaves no file) when it cannot.
-bool WritePng(const FrameBuffer& frame, const std::string& path);
+// Writes the frame as a PNG file; answers false (and leaves no file, `why` saying why) when it
+// cannot. Only a regular file or a new name is written: a device, a link or a pipe is refused.
+bool WritePng(const FrameBuffer& frame, const std::string& path, std::string* why = nullptr);
 
 }  // namespace pc

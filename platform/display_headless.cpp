@@ -17,7 +17,9 @@ class HeadlessDisplay final : public Display {
 
   void WaitForEvent(int timeout_ms) override {
     std::unique_lock lock(mutex_);
-    if (timeout_ms > 0) {
+    if (timeout_ms < 0) {
+      woken_.wait(lock, [this] { return wake_; });
+    } else if (timeout_ms > 0) {
       woken_.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return wake_; });
     }
     wake_ = false;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace {
 
 // The mouse arrow, drawn in screen pixels (square ones: its height follows the horizontal scale).
 // '#' outline, '.' body, ' ' transparent; the hot spot is the top-left corner.
+// How long after a host event the waits stay bounded, for SDL's own deferred handling.
+constexpr Uint32 kEventAftermath_ms = 300;
+
 constexpr int kArrowWidth = 11;
 constexpr int kArrowHeight = 16;
 constexpr const char* kArrow[kArrowHeight] = {
@@ -203,11 +207,15 @@ class SdlDisplay final : public Display {
   bool pending_warp_ = false;  // the motion event that our own warp causes is not user input
   Point warp_target_;
   bool closed_ = false;
+  std::optional<SDL_Event> held_;  // taken by a wait, handled by the next pump
+  Uint32 last_event_ticks_ = 0;  // when the last host event was handled
   Point windowed_size_;  // the window's size before it went full screen
 };
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::string& error) {
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+  // A click that gives the window the focus is a click for the program too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Nearest-neighbour scaling: the PC's pixels stay sharp.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   display->video_ = std::make_unique<SdlVideo>();
@@ -218,7 +226,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
   Point size = display->ComfortableSize(display->screen_w_, display->screen_h_);
   display->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                              SDL_WINDOW_HIDDEN));
   if (!display->window_) {
     error = SDL_GetError();
     return nullptr;
@@ -233,6 +242,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     error = SDL_GetError();
     return nullptr;
   }
+  // Shown only now: making a renderer may replace the window (to give it an OpenGL context), and
+  // a window mapped before that would flash on the desktop and go.
+  SDL_ShowWindow(display->window_.get());
   display->wake_event_ = SDL_RegisterEvents(1);
   // The program draws its own pointer; the host's would be a second one.
   SDL_ShowCursor(SDL_DISABLE);
@@ -415,17 +427,35 @@ void SdlDisplay::HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboar
 }
 
 bool SdlDisplay::PumpEvents(MouseDriver& mouse, Keyboard& keyboard) {
+  auto take = [&](const SDL_Event& event) {
+    HandleEvent(event, mouse, keyboard);
+    if (event.type != wake_event_) last_event_ticks_ = SDL_GetTicks();
+  };
+  if (held_) {
+    const SDL_Event event = *held_;
+    held_.reset();
+    take(event);
+  }
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event, mouse, keyboard);
+  while (SDL_PollEvent(&event)) take(event);
   // A moved pointer is drawn by the next present, which the machine makes when it sees the move.
   if (repaint_ && !closed_) Render();
   return !closed_;
 }
 
 void SdlDisplay::WaitForEvent(int timeout_ms) {
-  if (closed_ || timeout_ms <= 0) return;
-  // Only waits: the events stay queued for the next pump.
-  SDL_WaitEventTimeout(nullptr, timeout_ms);
+  if (closed_ || timeout_ms == 0) return;
+  // SDL finishes some events later in a pump of its own (a focus change settles for 200 ms): for
+  // a while after the last event the wait is bounded so that pump comes.
+  const Uint32 since_event_ms = SDL_GetTicks() - last_event_ticks_;
+  if (since_event_ms < kEventAftermath_ms) {
+    const int left_ms = static_cast<int>(kEventAftermath_ms - since_event_ms);
+    if (timeout_ms < 0 || timeout_ms > left_ms) timeout_ms = left_ms;
+  }
+  // The event that ends the wait is taken and held for the next pump.
+  if (held_) return;
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout_ms < 0 ? -1 : timeout_ms) == 1) held_ = event;
 }
 
 void SdlDisplay::Wake() {

@@ -74,12 +74,17 @@ bool Writes(std::string_view mode) { return mode.find_first_of("wa+") != std::st
 // critical-error handler.
 bool PlainFailure(int error) {
   switch (error) {
-    case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EROFS: case ENOSPC:
+    case ENOENT: case ENOTDIR: case EISDIR: case EACCES: case EPERM: case EROFS: case ENOSPC:
     case EDQUOT: case ENAMETOOLONG: case EEXIST:
       return true;
     default:
       return false;
   }
+}
+
+bool IsFolder(std::FILE* file) {
+  struct stat info {};
+  return ::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Asks the critical-error hook; true when it says try again.
@@ -110,8 +115,18 @@ std::FILE* OpenFile(const char* name, const char* mode) {
     errno = EROFS;
     return nullptr;
   }
+  if (writes && ReadOnlyFile(name)) {
+    errno = EACCES;
+    return nullptr;
+  }
   for (;;) {
     std::FILE* file = std::fopen(name, mode);
+    if (file != nullptr && IsFolder(file)) {
+      // The host opens a folder for reading; DOS opens no folder as a file.
+      std::fclose(file);
+      errno = EISDIR;
+      return nullptr;
+    }
     if (file != nullptr) {
       if (writes) std::setvbuf(file, nullptr, _IONBF, 0);
       return file;
@@ -120,6 +135,17 @@ std::FILE* OpenFile(const char* name, const char* mode) {
     if (PlainFailure(error) || machine == nullptr) return nullptr;
     if (!AskRetry(*machine, error)) return nullptr;
   }
+}
+
+bool ReadOnlyFile(const char* name) {
+  struct stat info {};
+  if (name == nullptr || ::stat(name, &info) != 0) return false;
+  return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
+}
+
+bool LinkedFile(const char* name) {
+  struct stat info {};
+  return name != nullptr && ::lstat(name, &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count) {
@@ -142,6 +168,12 @@ bool RenameFile(const char* from, const char* to) {
   if (from == nullptr || to == nullptr || !IsPlainName(from) || !IsPlainName(to)) return false;
   if (pc::Machine::HasCurrent() && pc::Machine::Current().disk.mode == pc::DiskMode::ReadOnly) {
     return false;
+  }
+  // A file renamed over another keeps the replaced one's permissions, as a file rewritten in
+  // place would.
+  struct stat replaced {};
+  if (::stat(to, &replaced) == 0 && S_ISREG(replaced.st_mode)) {
+    ::chmod(from, replaced.st_mode & 07777);
   }
   return std::rename(from, to) == 0;
 }

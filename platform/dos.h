@@ -51,16 +51,25 @@ inline constexpr int kDriveNotReady = 2;
 
 // Opens a file by plain name in the current directory in binary mode ("rb", "wb", "ab", "r+b").
 // A name with a path separator or ".." is refused (nullptr), as DOS names are plain. A missing
-// file, a file the folder does not let us create or write (read-only, no room) fail plainly
+// file, a folder, a read-only file opened for writing, a file the folder does not let us create
+// or write (read-only, no room) fail plainly
 // (nullptr); any other failure goes through the critical-error hook, retried while it says
 // Retry. A file opened for writing is unbuffered, so a write that fails reports it at once.
 std::FILE* OpenFile(const char* name, const char* mode);
+
+// A file that exists and carries the read-only attribute (no write permission for its owner):
+// DOS opens it for reading only, whoever runs the program.
+bool ReadOnlyFile(const char* name);
+
+// A name that is a link to a file elsewhere (a host's arrangement: DOS has no links).
+bool LinkedFile(const char* name);
 
 // Writes count items of size bytes: the items written whole (fewer when the disk is full; the
 // bytes of a part item may have been stored).
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count);
 
 // Renames and removes files by plain name; false when refused (a read-only disk refuses both).
+// A file renamed over another takes the permissions of the one it replaces.
 bool RenameFile(const char* from, const char* to);
 bool RemoveFile(const char* name);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -85,15 +86,26 @@ std::optional<size_t> PreferredMidiOutput(const std::vector<std::string>& names)
 namespace {
 
 constexpr auto kRescanInterval = std::chrono::seconds(1);
+// A port just announced is left to its owner briefly: a client connects its own ports right after
+// it registers them, and a connection we made first would make its own attempt fail.
+constexpr auto kAnnouncedPortSettle = std::chrono::milliseconds(100);
 
-// Where host input goes; shared with the MIDI system's thread, so it outlives the ports.
+// Where host input goes; shared with the MIDI system's threads, so it outlives the ports.
 struct InputSink {
   MidiInputHub* hub = nullptr;
+  std::atomic<bool> ports_changed{false};  // the system announced a port coming or going
   std::mutex wake_mutex;
   Display* wake = nullptr;
 
   void Deliver(const uint8_t* bytes, size_t count) {
     hub->Deliver(bytes, count);
+    WakeProgram();
+  }
+  void PortsChanged() {
+    ports_changed.store(true);
+    WakeProgram();
+  }
+  void WakeProgram() {
     std::lock_guard lock(wake_mutex);
     if (wake != nullptr) wake->Wake();
   }
@@ -121,10 +133,13 @@ struct HostMidi::Impl {
   std::string destination;           // played on; empty: none
   std::vector<Listening> listening;
 
-  std::set<std::string> failed;  // ports that would not open: not tried again
+  // Ports that would not open and were reported: tried again at every rescan, reported once
+  // until they go away.
+  std::set<std::string> failed;
   bool told_no_input = false;
   bool told_output = false;
   bool was_uart = false;
+  bool scan_due = false;  // a rescan is due at next_scan
   std::chrono::steady_clock::time_point next_scan{};
 
   void Say(const std::string& text) const {
@@ -134,12 +149,13 @@ struct HostMidi::Impl {
   void Open() {
     const MidiSystem wanted = config.midi_system;
     auto on_input = [this](const uint8_t* bytes, size_t count) { sink.Deliver(bytes, count); };
+    auto on_ports_changed = [this] { sink.PortsChanged(); };
     const std::string client(kHostMidiClientName);
     if (wanted == MidiSystem::Auto || wanted == MidiSystem::Alsa) {
-      ports = OpenAlsaMidiPorts(client, on_input);
+      ports = OpenAlsaMidiPorts(client, on_input, on_ports_changed);
     }
     if (!ports && (wanted == MidiSystem::Auto || wanted == MidiSystem::Jack)) {
-      ports = OpenJackMidiPorts(client, on_input, wants_input, wants_output);
+      ports = OpenJackMidiPorts(client, on_input, on_ports_changed, wants_input, wants_output);
     }
     if (ports) return;
     if (wanted == MidiSystem::Alsa) {
@@ -151,8 +167,15 @@ struct HostMidi::Impl {
     }
   }
 
-  void ScanInputs() {
-    const std::vector<std::string> names = ports->Sources();
+  // A failed port that is no longer listed is forgotten: reported again if it fails once more.
+  void ForgetGone(const std::vector<std::string>& sources_now,
+                  const std::vector<std::string>& destinations_now) {
+    std::erase_if(failed, [&](const std::string& name) {
+      return !Listed(sources_now, name) && !Listed(destinations_now, name);
+    });
+  }
+
+  void ScanInputs(const std::vector<std::string>& names) {
     // An unplugged port is simply gone.
     std::erase_if(sources, [&](const std::string& source) {
       if (Listed(names, source)) return false;
@@ -163,11 +186,11 @@ struct HostMidi::Impl {
     for (const std::string& name : names) {
       if (!WantsMidiInput(name, config.midi_in, config.midi_in_pattern)) continue;
       any = true;
-      if (Listed(sources, name) || failed.count(name) != 0) continue;
+      if (Listed(sources, name)) continue;
       if (ports->Listen(name)) {
         sources.push_back(name);
-      } else {
-        failed.insert(name);
+        failed.erase(name);
+      } else if (failed.insert(name).second) {
         Say("cannot open the host MIDI input \"" + name + "\"");
       }
     }
@@ -178,22 +201,17 @@ struct HostMidi::Impl {
     }
   }
 
-  void ScanOutput() {
-    const std::vector<std::string> names = ports->Destinations();
+  void ScanOutput(const std::vector<std::string>& names) {
     if (!destination.empty() && !Listed(names, destination)) {
       ports->StopPlaying();
       destination.clear();
     }
     if (!destination.empty()) return;
-    std::vector<std::string> candidates;
-    for (const std::string& name : names) {
-      if (failed.count(name) == 0) candidates.push_back(name);
-    }
     const std::string& pattern = config.midi_out_pattern;
     std::optional<size_t> pick;
-    if (!pattern.empty()) pick = MatchingMidiOutput(candidates, pattern);
+    if (!pattern.empty()) pick = MatchingMidiOutput(names, pattern);
     const bool fallback = !pattern.empty() && !pick;
-    if (!pick) pick = PreferredMidiOutput(candidates);
+    if (!pick) pick = PreferredMidiOutput(names);
     if (!pick) {
       if (!told_output) {
         told_output = true;
@@ -201,12 +219,12 @@ struct HostMidi::Impl {
       }
       return;
     }
-    const std::string name = candidates[*pick];
+    const std::string name = names[*pick];
     if (!ports->PlayOn(name)) {
-      failed.insert(name);
-      Say("cannot open the host MIDI output \"" + name + "\"");
+      if (failed.insert(name).second) Say("cannot open the host MIDI output \"" + name + "\"");
       return;
     }
+    failed.erase(name);
     destination = name;
     if (fallback && !told_output) {
       told_output = true;
@@ -214,9 +232,8 @@ struct HostMidi::Impl {
     }
   }
 
-  void Send(const uint8_t* bytes, size_t count) {
-    if (!destination.empty()) ports->Send(bytes, count);
-  }
+  // Every message goes to the output, whoever is connected to it (ours, a patchbay's, none yet).
+  void Send(const uint8_t* bytes, size_t count) { ports->Send(bytes, count); }
 };
 
 HostMidi::HostMidi(const MachineConfig& config, MidiInputHub& inputs)
@@ -259,20 +276,39 @@ void HostMidi::Poll(bool interface_in_uart_mode) {
   if (!m.ports) return;
   if (m.was_uart && !interface_in_uart_mode) SilenceOutput();
   m.was_uart = interface_in_uart_mode;
-  if (std::chrono::steady_clock::now() >= m.next_scan) Rescan();
+  const auto now = std::chrono::steady_clock::now();
+  if (m.sink.ports_changed.exchange(false) && !m.scan_due) {
+    m.scan_due = true;
+    m.next_scan = now + kAnnouncedPortSettle;
+  }
+  if (m.scan_due && now >= m.next_scan) Rescan();
 }
 
 void HostMidi::Rescan() {
   Impl& m = *impl_;
   if (!m.ports) return;
-  if (m.wants_input) m.ScanInputs();
-  if (m.wants_output) m.ScanOutput();
+  const std::vector<std::string> sources = m.ports->Sources();
+  const std::vector<std::string> destinations = m.ports->Destinations();
+  m.ForgetGone(sources, destinations);
+  if (m.wants_input) m.ScanInputs(sources);
+  if (m.wants_output) m.ScanOutput(destinations);
   m.next_scan = std::chrono::steady_clock::now() + kRescanInterval;
+  // Else the next announcement asks for one; a port that failed is tried again now and then (a
+  // JACK client's ports cannot be connected before it is active, which nothing announces).
+  m.scan_due = !m.ports->AnnouncesPorts() || !m.failed.empty();
+}
+
+int HostMidi::ms_until_rescan() const {
+  const Impl& m = *impl_;
+  if (!m.ports || !m.scan_due) return -1;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      m.next_scan - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<int64_t>(0, left.count()));
 }
 
 void HostMidi::SilenceOutput() {
   Impl& m = *impl_;
-  if (!m.ports || m.destination.empty()) return;
+  if (!m.ports) return;
   for (uint8_t channel = 0; channel < 16; ++channel) {
     const uint8_t all_notes_off[3] = {uint8_t(0xB0 | channel), 123, 0};
     const uint8_t reset_controllers[3] = {uint8_t(0xB0 | channel), 121, 0};

@@ -48,11 +48,14 @@ class HostMidi {
   void ListenTo(MidiOutputJack& jack);
   // Thread-safe: the display woken when host input arrives (the program may be asleep in a wait).
   void SetWakeTarget(Display* display);
-  // Program thread, at machine yields: rescans the host ports about once a second (a keyboard
-  // plugged in during the run is opened, an unplugged one dropped). An interface that left UART
+  // Program thread, at machine yields: rescans the host ports when the MIDI system announced a
+  // change (the wake target is woken then), else about once a second: a keyboard
+  // plugged in during the run is opened, an unplugged one dropped. An interface that left UART
   // mode was reset by the program: the host output is silenced.
   void Poll(bool interface_in_uart_mode);
   void Rescan();
+  // How long until Poll's next timed rescan; -1 when none is timed (the system announces ports).
+  int ms_until_rescan() const;
   // All Notes Off and Reset All Controllers on all 16 channels of the host output.
   void SilenceOutput();
 

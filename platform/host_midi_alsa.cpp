@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/alsa_port_watch.h"
 #include "platform/host_midi_ports.h"
 
 namespace pc {
@@ -66,22 +67,24 @@ std::unique_ptr<Port> OpenByName(const std::string& client, const std::string& n
 
 class AlsaMidiPorts final : public HostMidiPorts {
  public:
-  AlsaMidiPorts(std::string client, InputHandler on_input)
+  AlsaMidiPorts(std::string client, InputHandler on_input, PortsChanged on_ports_changed)
       : client_(std::move(client)),
         on_input_(std::move(on_input)),
         source_lister_(RtMidi::LINUX_ALSA, client_),
         destination_lister_(RtMidi::LINUX_ALSA, client_) {
     source_lister_.setErrorCallback(IgnoreRtMidiError, nullptr);
     destination_lister_.setErrorCallback(IgnoreRtMidiError, nullptr);
+    watch_ = AlsaPortWatch::Start(std::move(on_ports_changed));
   }
 
   MidiSystem system() const override { return MidiSystem::Alsa; }
+  bool AnnouncesPorts() const override { return watch_ != nullptr; }
   std::vector<std::string> Sources() override { return PortNames(source_lister_); }
   std::vector<std::string> Destinations() override { return PortNames(destination_lister_); }
 
   bool Listen(const std::string& source) override {
     auto prepare = [this](RtMidiIn& port) {
-      port.ignoreTypes(true, true, true);  // system exclusive, clock and sensing mean nothing here
+      port.ignoreTypes(false, false, false);  // every byte: each program filters what it must
       port.setCallback(&AlsaMidiPorts::Received, this);
     };
     auto port = OpenByName<RtMidiIn>(client_, source, prepare, kInputPortName);
@@ -119,15 +122,18 @@ class AlsaMidiPorts final : public HostMidiPorts {
   RtMidiOut destination_lister_;
   std::map<std::string, std::unique_ptr<RtMidiIn>> sources_;
   std::unique_ptr<RtMidiOut> destination_;
+  std::unique_ptr<AlsaPortWatch> watch_;  // last: stopped first
 };
 
 }  // namespace
 
 std::unique_ptr<HostMidiPorts> OpenAlsaMidiPorts(std::string_view client_name,
-                                                 HostMidiPorts::InputHandler on_input) {
+                                                 HostMidiPorts::InputHandler on_input,
+                                                 HostMidiPorts::PortsChanged on_ports_changed) {
   if (!SequencerPresent()) return nullptr;
   try {
-    return std::make_unique<AlsaMidiPorts>(std::string(client_name), std::move(on_input));
+    return std::make_unique<AlsaMidiPorts>(std::string(client_name), std::move(on_input),
+                                           std::move(on_ports_changed));
   } catch (const RtMidiError&) {
     return nullptr;
   }

@@ -1,7 +1,9 @@
 // Host MIDI ports on a running JACK server, through libjack: one client with one input port that
 // every chosen source is connected to and one output port connected to the destination. The
-// client is deactivated before anything is taken apart, so its process callback never touches a
-// port or buffer that is going away.
+// output port carries every message whoever connected it (a patchbay's connection works as ours
+// does); every input byte is passed on, system messages included. The client is deactivated
+// before anything is taken apart, so its callbacks never touch a port or buffer that is going
+// away.
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
@@ -22,14 +24,6 @@ constexpr auto kFlushTimeout = std::chrono::milliseconds(500);
 
 void QuietJack(const char*) {}
 
-// System exclusive, timing clock and active sensing carry nothing for the program (RtMidi's
-// ignoreTypes does the same on ALSA).
-bool Ignored(const jack_midi_event_t& event) {
-  if (event.size == 0) return true;
-  const uint8_t status = event.buffer[0];
-  return status == 0xF0 || status == 0xF1 || status == 0xF8 || status == 0xFE;
-}
-
 std::vector<std::string> Ports(jack_client_t* client, unsigned long flags) {
   std::vector<std::string> names;
   const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
@@ -41,8 +35,11 @@ std::vector<std::string> Ports(jack_client_t* client, unsigned long flags) {
 
 class JackMidiPorts final : public HostMidiPorts {
  public:
-  JackMidiPorts(jack_client_t* client, InputHandler on_input, bool input, bool output)
-      : client_(client), on_input_(std::move(on_input)) {
+  JackMidiPorts(jack_client_t* client, InputHandler on_input, PortsChanged on_ports_changed,
+                bool input, bool output)
+      : client_(client),
+        on_input_(std::move(on_input)),
+        on_ports_changed_(std::move(on_ports_changed)) {
     if (input) {
       input_ = jack_port_register(client_, "midi in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     }
@@ -52,6 +49,7 @@ class JackMidiPorts final : public HostMidiPorts {
       queue_ = jack_ringbuffer_create(kOutputQueue_bytes);
     }
     jack_on_shutdown(client_, &JackMidiPorts::ServerGone, this);
+    jack_set_port_registration_callback(client_, &JackMidiPorts::PortRegistered, this);
     jack_set_process_callback(client_, &JackMidiPorts::Process, this);
     active_ = jack_activate(client_) == 0;
   }
@@ -65,6 +63,7 @@ class JackMidiPorts final : public HostMidiPorts {
 
   bool active() const { return active_; }
   MidiSystem system() const override { return MidiSystem::Jack; }
+  bool AnnouncesPorts() const override { return true; }
 
   std::vector<std::string> Sources() override {
     return gone_ ? std::vector<std::string>{} : Ports(client_, JackPortIsOutput);
@@ -97,8 +96,10 @@ class JackMidiPorts final : public HostMidiPorts {
     destination_.clear();
   }
 
+  // Queued whether or not a destination of ours is connected: someone else may have connected
+  // the port, and JACK drops what no one listens to.
   void Send(const uint8_t* bytes, size_t count) override {
-    if (destination_.empty() || gone_ || count == 0) return;
+    if (queue_ == nullptr || gone_ || count == 0) return;
     const uint32_t size = static_cast<uint32_t>(count);
     if (jack_ringbuffer_write_space(queue_) < sizeof(size) + count) return;  // a full queue drops
     jack_ringbuffer_write(queue_, reinterpret_cast<const char*>(&size), sizeof(size));
@@ -134,7 +135,7 @@ class JackMidiPorts final : public HostMidiPorts {
     const uint32_t count = jack_midi_get_event_count(buffer);
     for (uint32_t i = 0; i < count; ++i) {
       jack_midi_event_t event;
-      if (jack_midi_event_get(&event, buffer, i) != 0 || Ignored(event)) continue;
+      if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0) continue;
       on_input_(event.buffer, event.size);
     }
   }
@@ -159,10 +160,21 @@ class JackMidiPorts final : public HostMidiPorts {
     }
   }
 
-  static void ServerGone(void* arg) { static_cast<JackMidiPorts*>(arg)->gone_ = true; }
+  static void ServerGone(void* arg) {
+    auto* self = static_cast<JackMidiPorts*>(arg);
+    self->gone_ = true;
+    self->on_ports_changed_();
+  }
+
+  // JACK's notification thread: a port came or went. Connecting is not allowed here; the program
+  // thread rescans when it is told.
+  static void PortRegistered(jack_port_id_t, int, void* arg) {
+    static_cast<JackMidiPorts*>(arg)->on_ports_changed_();
+  }
 
   jack_client_t* client_;
   InputHandler on_input_;
+  PortsChanged on_ports_changed_;
   jack_port_t* input_ = nullptr;
   jack_port_t* output_ = nullptr;
   jack_ringbuffer_t* queue_ = nullptr;
@@ -176,6 +188,7 @@ class JackMidiPorts final : public HostMidiPorts {
 
 std::unique_ptr<HostMidiPorts> OpenJackMidiPorts(std::string_view client_name,
                                                  HostMidiPorts::InputHandler on_input,
+                                                 HostMidiPorts::PortsChanged on_ports_changed,
                                                  bool input, bool output) {
   // Only a server that already runs is used: neither libjack nor anything it starts may bring
   // one up. libjack's own complaints about a missing server are kept quiet; the caller says it.
@@ -190,7 +203,8 @@ std::unique_ptr<HostMidiPorts> OpenJackMidiPorts(std::string_view client_name,
   jack_set_error_function(saved_error);
   jack_set_info_function(saved_info);
   if (client == nullptr) return nullptr;
-  auto ports = std::make_unique<JackMidiPorts>(client, std::move(on_input), input, output);
+  auto ports = std::make_unique<JackMidiPorts>(client, std::move(on_input),
+                                               std::move(on_ports_changed), input, output);
   if (!ports->active()) return nullptr;
   return ports;
 }

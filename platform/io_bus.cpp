@@ -22,7 +22,13 @@ IoDevice* IoBus::Find(uint16_t port) const {
 
 uint8_t IoBus::In(uint16_t port) {
   IoDevice* device = Find(port);
-  return device != nullptr ? device->Read(port) : 0xFF;
+  if (device == nullptr) return 0xFF;
+  if (read_observer_) read_observer_(*device);
+  return device->Read(port);
+}
+
+void IoBus::SetReadObserver(std::function<void(const IoDevice&)> observer) {
+  read_observer_ = std::move(observer);
 }
 
 void IoBus::Out(uint16_t port, uint8_t value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace pc {
@@ -21,10 +22,14 @@ class IoBus {
   void Detach(IoDevice* device);
   uint8_t In(uint16_t port);
   void Out(uint16_t port, uint8_t value);
+  // Called just before a device's port is read (the machine learns that the program looked at
+  // its MIDI input).
+  void SetReadObserver(std::function<void(const IoDevice&)> observer);
 
  private:
   IoDevice* Find(uint16_t port) const;
   std::vector<IoDevice*> devices_;
+  std::function<void(const IoDevice&)> read_observer_;
 };
 
 // The free functions the programs use, on the current machine's bus.

@@ -57,6 +57,12 @@ void Keyboard::Clear() {
   keys_.clear();
 }
 
+char32_t Cp437ToUnicode(uint8_t code) {
+  if (code < 0x20 || code == 0x7F) return 0;
+  if (code < 0x80) return code;
+  return kCp437High[code - 0x80];
+}
+
 uint8_t UnicodeToCp437(char32_t c) {
   if (c < 0x80) return uint8_t(c);
   // Look-alikes that code page 437 shares one code for.

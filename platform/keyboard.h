@@ -34,5 +34,8 @@ constexpr uint8_t kF1 = 59, kF10 = 68, kHome = 71, kUp = 72, kPageUp = 73, kLeft
 
 // The code page 437 code of a Unicode character, or 0 when it has none.
 uint8_t UnicodeToCp437(char32_t c);
+// The Unicode character of a code page 437 letter or sign (codes 0x20-0x7E and 0x80-0xFF); 0 for
+// the control codes 0x00-0x1F and 0x7F.
+char32_t Cp437ToUnicode(uint8_t code);
 
 }  // namespace pc

@@ -2,7 +2,9 @@
 // keep polling loops from spinning a host core.
 #include "platform/machine.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/host_midi.h"
 #include "platform/mpu401.h"
@@ -20,20 +22,26 @@ Machine* g_current = nullptr;
 
 constexpr int64_t kPumpInterval_us = 1000;
 constexpr int64_t kPresentInterval_us = 16667;  // 60 frames a second at most
-// An input poll that finds nothing sleeps until a host event (or Wake) or this long: briefly while
-// the program is timing something (it read the clock lately), longer while it only waits for
-// input, which the host event ends at once anyway.
+// An input poll that finds nothing sleeps until a host event (or Wake): at most this long while
+// the program is timing something (it read the clock lately); with no limit while it only waits
+// for input, unless the window owes a frame, the host ports are due for a rescan or a script's
+// next line is due.
 constexpr int kTimedIdleWait_ms = 2;
-constexpr int kInputIdleWait_ms = 25;
 constexpr int64_t kTimingWindow_us = 100000;
-constexpr int64_t kMidiArrivalWindow_us = 2000;  // idle polls after new MIDI that do not wait
+// Input that came in keeps every idle wait open until the program takes it: host MIDI until it
+// reads a MIDI interface, a key or a mouse press until it asks for them. A program that does not
+// take it within this time (a menu that takes no notes, a loop that leaves keys alone) waits as
+// usual.
+constexpr int64_t kUnreadInputGrace_us = 50000;
+// More notes than any chord or run between two script lines: a flood keeps only the first.
+constexpr size_t kStartedNotesLimit = 4096;
 
 }  // namespace
 
 Machine::Machine(MachineConfig config)
     : config_(std::move(config)),
       clock_(config_.clock, config_.start_time_cs),
-      trace_(clock_, config_.trace_path),
+      trace_(clock_, config_.trace_path, config_.keep_records, config_.program_name),
       mouse_(config_.mouse),
       display_(MakeHeadlessDisplay()),
       mpu401_(std::make_unique<Mpu401>(trace_)),
@@ -68,6 +76,9 @@ Machine::Machine(MachineConfig config)
       config_, SoundSystem::Wiring{clock_, trace_, io_, memory_, *mpu401_, *sb_dsp_,
                                    [this](int note) { NoteStarted(note); }});
   host_midi_ = std::make_unique<HostMidi>(config_, midi_inputs_);
+  io_.SetReadObserver([this](const IoDevice& device) {
+    if (&device == mpu401_.get() || &device == sb_dsp_.get()) HostInputSeen();
+  });
   host_midi_->SetWakeTarget(display_.get());
   host_midi_->ListenTo(mpu401_->output());
   host_midi_->ListenTo(sb_dsp_->output());
@@ -101,12 +112,14 @@ void Machine::Housekeeping() {
   Present(false);
 }
 
+bool Machine::FrameChanged() const {
+  return screen_.generation() != presented_generation_ || mouse_.x() != presented_mouse_x_ ||
+         mouse_.y() != presented_mouse_y_ || mouse_.cursor_visible() != presented_cursor_;
+}
+
 void Machine::Present(bool force) {
   if (!window_opened_ || screen_.empty()) return;
-  const bool changed = screen_.generation() != presented_generation_ ||
-                       mouse_.x() != presented_mouse_x_ || mouse_.y() != presented_mouse_y_ ||
-                       mouse_.cursor_visible() != presented_cursor_;
-  if (!changed && !force) return;
+  if (!FrameChanged() && !force) return;
   const int64_t now = clock_.now_us();
   if (!force && now - last_present_us_ < kPresentInterval_us) return;
   last_present_us_ = now;
@@ -127,25 +140,57 @@ void Machine::InputPoll() {
   ServiceInterrupts();
 }
 
-void Machine::InputIdle() {
+void Machine::HostInputSeen() {
+  // Loaded before the device is read: a message counted later is still pending afterwards.
+  host_input_seen_ = midi_inputs_.deliveries();
+  unread_since_us_ = -1;
+}
+
+bool Machine::HostInputPending() {
+  const int64_t now = clock_.now_us();
+  bool pending = false;
+  const uint64_t arrived = midi_inputs_.deliveries();
+  if (arrived != host_input_seen_) {
+    if (unread_since_us_ < 0) unread_since_us_ = now;
+    if (now - unread_since_us_ < kUnreadInputGrace_us) {
+      pending = true;
+    } else {
+      host_input_seen_ = arrived;  // nobody reads MIDI now: waiting on is no use
+      unread_since_us_ = -1;
+    }
+  }
+  if (keyboard_.Available() || mouse_.has_presses()) {
+    if (untaken_since_us_ < 0) untaken_since_us_ = now;
+    if (now - untaken_since_us_ < kUnreadInputGrace_us) pending = true;
+  } else {
+    untaken_since_us_ = -1;
+  }
+  return pending;
+}
+
+int Machine::IdleWaitLimit_ms(int limit) const {
+  auto at_most = [&limit](int ms) {
+    if (ms >= 0 && (limit < 0 || ms < limit)) limit = ms;
+  };
+  if (window_opened_ && !screen_.empty() && FrameChanged()) {
+    // A frame held back by the present rate is shown when its time comes.
+    const int64_t due_us = last_present_us_ + kPresentInterval_us - clock_.now_us();
+    at_most(static_cast<int>(std::max<int64_t>(0, (due_us + 999) / 1000)));
+  }
+  at_most(host_midi_->ms_until_rescan());
+  // A script on the real clock: its next line is due when its wait or click hold runs out.
+  if (script_) at_most(static_cast<int>((script_->us_until_due(clock_.now_us()) + 999) / 1000));
+  return limit;
+}
+
+void Machine::InputIdle(int limit_ms) {
   if (clock_.is_virtual()) {
     clock_.Advance(1000);
     // Without a script the input comes from the host: give it the core while waiting for it.
     if (!script_) display_->WaitForEvent(1);
-  } else {
-    // Just after MIDI came, idle polls do not wait: a pass of the program's input loop looks at
-    // the keys and the mouse (each idles) before MIDI, and the wake the arrival sent ends only
-    // one wait. The window is short, so bytes the program leaves unread never keep it busy.
-    const int64_t now = clock_.now_us();
-    const uint64_t deliveries = midi_inputs_.deliveries();
-    if (deliveries != idle_seen_deliveries_) {
-      idle_seen_deliveries_ = deliveries;
-      midi_came_us_ = now;
-    }
-    const bool timing = now - last_clock_read_us_ < kTimingWindow_us;
-    if (now - midi_came_us_ >= kMidiArrivalWindow_us) {
-      display_->WaitForEvent(timing ? kTimedIdleWait_ms : kInputIdleWait_ms);
-    }
+  } else if (!HostInputPending()) {
+    const bool timing = clock_.now_us() - last_clock_read_us_ < kTimingWindow_us;
+    display_->WaitForEvent(timing ? kTimedIdleWait_ms : IdleWaitLimit_ms(limit_ms));
   }
   ServiceInterrupts();
 }
@@ -182,7 +227,15 @@ void Machine::Sleep(int ms) {
   }
   const int64_t until = clock_.now_us() + int64_t(ms) * 1000;
   for (int64_t now = clock_.now_us(); now < until; now = clock_.now_us()) {
-    display_->WaitForEvent(static_cast<int>((until - now + 999) / 1000));
+    // Whole milliseconds are waited (the window's events are taken between them); the last
+    // fraction is slept exactly, so the pause ends on time rather than up to a millisecond late
+    // (a settling pause is part of the MIDI latency).
+    const int64_t left_us = until - now;
+    if (left_us >= 1000) {
+      display_->WaitForEvent(static_cast<int>(left_us / 1000));
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(left_us));
+    }
     Housekeeping();
     ServiceInterrupts();
   }
@@ -190,7 +243,12 @@ void Machine::Sleep(int ms) {
 
 void Machine::ServiceInterrupts() { pic_->Service(); }
 
-void Machine::NoteStarted(int note) { started_notes_.push_back(note); }
+void Machine::NoteStarted(int note) {
+  // Only a reader needs them: the script's "heard" (which takes them at every line) or a test.
+  if (!config_.keep_records && script_ == nullptr) return;
+  if (started_notes_.size() >= kStartedNotesLimit) return;
+  started_notes_.push_back(note);
+}
 
 std::vector<int> Machine::TakeStartedNotes() {
   std::vector<int> notes;
@@ -225,9 +283,10 @@ void Machine::WriteExitSnapshot() {
                  config_.program_name.c_str());
     return;
   }
-  if (!WritePng(screen_, config_.snap_path)) {
-    std::fprintf(stderr, "%s: cannot write the snapshot %s\n", config_.program_name.c_str(),
-                 config_.snap_path.c_str());
+  std::string why;
+  if (!WritePng(screen_, config_.snap_path, &why)) {
+    std::fprintf(stderr, "%s: cannot write the snapshot %s (%s)\n", config_.program_name.c_str(),
+                 config_.snap_path.c_str(), why.c_str());
   }
 }
 

@@ -64,9 +64,12 @@ class Machine {
 
   // Yield points. An input poll (keyboard status, mouse status) delivers due script lines, takes
   // host events and presents a changed frame; when it found nothing it yields the host core
-  // (sleeping until a host event, or advancing the virtual clock by a millisecond).
+  // (sleeping until a host event, or advancing the virtual clock by a millisecond). Input the
+  // program has not taken yet (host MIDI, a key, a mouse press) keeps it from sleeping.
   void InputPoll();
-  void InputIdle();
+  // limit_ms bounds the wait for a caller whose input the machine does not watch (a terminal, a
+  // serial device); -1: until a host event.
+  void InputIdle(int limit_ms = -1);
   // A read of the time of day: presents and pumps; same hundredth as the previous read: waits for
   // the next one.
   int64_t ReadTimeOfDayCs();
@@ -83,6 +86,7 @@ class Machine {
   void ModeOpened(int width, int height, bool monochrome);
   // The host window's title, now or when the window opens (the program's name until set).
   void SetWindowTitle(const std::string& title);
+  const std::string& window_title() const { return window_title_; }
 
   // Writes the snapshot (QLT_SNAP) if one was asked for; called once when the program ends.
   void WriteExitSnapshot();
@@ -95,7 +99,11 @@ class Machine {
 
  private:
   void Housekeeping();
+  bool FrameChanged() const;
   void Present(bool force);
+  void HostInputSeen();
+  bool HostInputPending();
+  int IdleWaitLimit_ms(int limit) const;  // -1: no limit
 
   MachineConfig config_;
   MachineClock clock_;
@@ -126,8 +134,9 @@ class Machine {
   int64_t last_tick_cs_ = -1;
   int64_t last_clock_read_us_ = -1000000;
   int idle_streak_ = 0;
-  uint64_t idle_seen_deliveries_ = 0;  // MIDI deliveries the last idle poll knew of
-  int64_t midi_came_us_ = -1000000;    // when an idle poll last saw new MIDI
+  uint64_t host_input_seen_ = 0;  // host messages that had arrived when a MIDI port was last read
+  int64_t unread_since_us_ = -1;   // host MIDI came and was not read since
+  int64_t untaken_since_us_ = -1;  // a key or a mouse press waits since
   bool closed_ = false;
   bool snapshot_written_ = false;
   std::unique_ptr<SoundSystem> sound_;  // listens to the MIDI jacks above; after them

@@ -71,12 +71,13 @@ void ReadSoundSettings(MachineConfig& config) {
   config.sound_blaster = ReadSwitch("QLT_SB", config.sound_blaster);
   config.adlib_driver = ReadSwitch("QLT_ADLIB_DRIVER", config.adlib_driver);
   if (std::string v = Env("QLT_SB_PORT"); !v.empty()) {
-    char* end = nullptr;
-    const unsigned long port = std::strtoul(v.c_str(), &end, 16);
-    // A card's base is jumpered in steps of 0x10 between 0x200 and 0x2F0.
-    if (v.size() > 4 || *end != '\0' || port < 0x200 || port > 0x2F0 || port % 0x10 != 0) {
+    // Plain hexadecimal digits only: no sign, no blanks, no prefix.
+    if (v.size() > 3 || v.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
       Bad("QLT_SB_PORT", v);
     }
+    const unsigned long port = std::strtoul(v.c_str(), nullptr, 16);
+    // A card's base is jumpered in steps of 0x10 between 0x200 and 0x2F0.
+    if (port < 0x200 || port > 0x2F0 || port % 0x10 != 0) Bad("QLT_SB_PORT", v);
     config.sb_port = uint16_t(port);
   }
 }
@@ -126,12 +127,17 @@ std::optional<PrinterSetting> ParsePrinterSetting(const std::string& text) {
 }
 
 std::optional<int64_t> ParseTimeOfDay(const std::string& text) {
-  int h = 0, m = 0, s = 0;
-  char c1 = 0, c2 = 0;
-  int used = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c%d%n", &h, &c1, &m, &c2, &s, &used) != 5) return {};
-  if (used != static_cast<int>(text.size()) || c1 != ':' || c2 != ':') return {};
-  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return {};
+  // Exactly HH:MM:SS, two digits each: no sign, no blanks, nothing that could overflow.
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return {};
+  int fields[3] = {0, 0, 0};
+  for (int f = 0; f < 3; ++f) {
+    const char high = text[size_t(f) * 3];
+    const char low = text[size_t(f) * 3 + 1];
+    if (high < '0' || high > '9' || low < '0' || low > '9') return {};
+    fields[f] = (high - '0') * 10 + (low - '0');
+  }
+  const int h = fields[0], m = fields[1], s = fields[2];
+  if (h > 23 || m > 59 || s > 59) return {};
   return int64_t(h) * 360000 + int64_t(m) * 6000 + int64_t(s) * 100;
 }
 
@@ -183,6 +189,7 @@ MachineConfig MachineConfig::TestMachine() {
   config.clock = ClockMode::Virtual;
   config.midi_in = MidiInMode::None;  // tests never listen to the desktop's MIDI ports
   config.audio = AudioMode::None;      // nor play on its speakers
+  config.keep_records = true;          // tests read the trace and the started notes
   return config;
 }
 

@@ -49,6 +49,9 @@ struct MachineConfig {
   std::string script_path;  // QLT_SCRIPT; empty: the host keyboard and mouse
   std::string trace_path;   // QLT_TRACE; empty: no trace file
   std::string snap_path;    // QLT_SNAP; empty: no snapshot at exit
+  // The trace's lines and the notes the program started stay in memory for a reader (tests);
+  // otherwise only what the input script needs is kept, so a long run's memory stays flat.
+  bool keep_records = false;
   // QLT_COM1, QLT_COM2: the host serial devices behind the serial ports (a path such as
   // /dev/ttyUSB0 or a pseudo-terminal); empty: no device on that port.
   std::string com1_path;

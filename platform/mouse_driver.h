@@ -33,6 +33,8 @@ class MouseDriver {
   int y() const { return y_; }
   bool cursor_visible() const { return installed_ && hide_count_ >= 0 && reset_done_; }
   bool button_down(int button) const { return (buttons_ >> button) & 1; }
+  // Presses the program has not asked for yet (function 5).
+  bool has_presses() const { return presses_[0] > 0 || presses_[1] > 0; }
   // True once after the program moved the pointer (function 4), for the host pointer.
   bool TakeWarp();
 

@@ -1,6 +1,13 @@
 // Snapshots of the frame buffer as PNG files: 8-bit RGB at the screen's own pixel size, in the
-// colours the display shows. Written to a temporary name and renamed, so no partial file remains.
+// colours the display shows. Written to a temporary name and renamed, so no partial file remains;
+// only a regular file or a new name is written over (never a device, a link or a pipe).
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <csetjmp>
 #include <cstdio>
@@ -35,9 +42,23 @@ bool EncodeRows(std::FILE* file, int width, int height, std::vector<png_bytep>& 
   return true;
 }
 
+// The file creation mask, read without changing it (umask() would, for every thread).
+mode_t ProcessUmask() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  unsigned mask = 022;
+  if (status != nullptr) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+    }
+    std::fclose(status);
+  }
+  return static_cast<mode_t>(mask);
+}
+
 }  // namespace
 
-bool WritePng(const FrameBuffer& frame, const std::string& path) {
+bool WritePng(const FrameBuffer& frame, const std::string& path, std::string* why) {
   if (frame.empty() || path.empty()) return false;
   const int width = frame.width();
   const int height = frame.height();
@@ -58,13 +79,34 @@ bool WritePng(const FrameBuffer& frame, const std::string& path) {
     }
   }
 
-  const std::string temp_path = path + ".tmp";
-  std::FILE* file = std::fopen(temp_path.c_str(), "wb");
-  if (file == nullptr) return false;
+  struct stat target {};
+  if (lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    if (why != nullptr) *why = "not a regular file";
+    return false;
+  }
+  // A fresh temporary beside the target (never an existing name, never through a link).
+  std::string temp_path = path + ".XXXXXX";
+  const int fd = mkstemp(temp_path.data());
+  if (fd < 0) {
+    if (why != nullptr) *why = std::strerror(errno);
+    return false;
+  }
+  fchmod(fd, 0666 & ~ProcessUmask());  // as a file the program created itself
+  std::FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    if (why != nullptr) *why = std::strerror(errno);
+    close(fd);
+    unlink(temp_path.c_str());
+    return false;
+  }
   bool ok = EncodeRows(file, width, height, rows);
   ok = (std::fclose(file) == 0) && ok;
-  if (ok) ok = std::rename(temp_path.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp_path.c_str());
+  if (!ok && why != nullptr) *why = std::strerror(errno);
+  if (ok && std::rename(temp_path.c_str(), path.c_str()) != 0) {
+    ok = false;
+    if (why != nullptr) *why = std::strerror(errno);
+  }
+  if (!ok) unlink(temp_path.c_str());
   return ok;
 }
 

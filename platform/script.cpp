@@ -1,6 +1,8 @@
 // Parsing and running the test machine's input script.
 #include "platform/script.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -15,6 +17,9 @@ namespace pc {
 namespace {
 
 constexpr int64_t kClickHold_us = 60000;
+constexpr int kLongestWait_ms = 86400000;  // one day of machine time
+// A script is a page of test lines; anything larger is not one (an endless stream, a disk image).
+constexpr size_t kLargestScript_bytes = 4 * 1024 * 1024;
 
 struct NamedKey {
   uint8_t character;
@@ -39,23 +44,37 @@ const std::map<std::string, NamedKey>& NamedKeys() {
 }
 
 // Decodes UTF-8 text into code page 437 key presses; characters without a code are dropped.
-std::vector<uint8_t> TextToCp437(const std::string& text) {
-  std::vector<uint8_t> codes;
+// Answers false for text that is not UTF-8 (a stray or missing continuation byte, an overlong
+// form, a surrogate, a code past U+10FFFF).
+bool TextToCp437(const std::string& text, std::vector<uint8_t>& codes) {
+  codes.clear();
   for (size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const unsigned char lead = static_cast<unsigned char>(text[i++]);
     char32_t c = lead;
     int extra = 0;
-    if (lead >= 0xF0) { c = lead & 0x07; extra = 3; }
-    else if (lead >= 0xE0) { c = lead & 0x0F; extra = 2; }
-    else if (lead >= 0xC0) { c = lead & 0x1F; extra = 1; }
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) {
-      c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    char32_t least = 0;
+    if (lead < 0x80) {
+      extra = 0;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      c = lead & 0x1F, extra = 1, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      c = lead & 0x0F, extra = 2, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      c = lead & 0x07, extra = 3, least = 0x10000;
+    } else {
+      return false;  // a continuation byte, an overlong two-byte lead, or no lead at all
     }
+    for (int k = 0; k < extra; ++k, ++i) {
+      if (i >= text.size()) return false;
+      const unsigned char next = static_cast<unsigned char>(text[i]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
     const uint8_t code = c < 0x80 ? static_cast<uint8_t>(c) : UnicodeToCp437(c);
     if (code != 0) codes.push_back(code);
   }
-  return codes;
+  return true;
 }
 
 bool ParseInt(const std::string& word, int& value) {
@@ -127,8 +146,8 @@ Script Script::Parse(const std::string& text) {
         c.keys_char.push_back(it->second.character);
         c.keys_scan.push_back(it->second.scan);
       } else {
-        std::vector<uint8_t> codes = TextToCp437(rest[0]);
-        if (codes.size() != 1) throw bad();
+        std::vector<uint8_t> codes;
+        if (!TextToCp437(rest[0], codes) || codes.size() != 1) throw bad();
         c.keys_char.push_back(codes[0]);
         c.keys_scan.push_back(0);
       }
@@ -136,7 +155,9 @@ Script Script::Parse(const std::string& text) {
       c.kind = ScriptCommand::Kind::Type;
       const size_t at = line.find("type") + 4;
       c.text = at < line.size() ? line.substr(at + 1) : std::string();
-      for (uint8_t code : TextToCp437(c.text)) {
+      std::vector<uint8_t> codes;
+      if (!TextToCp437(c.text, codes)) throw bad();
+      for (uint8_t code : codes) {
         c.keys_char.push_back(code);
         c.keys_scan.push_back(0);
       }
@@ -156,7 +177,9 @@ Script Script::Parse(const std::string& text) {
         throw bad();
       }
     } else if (verb == "wait") {
-      if (rest.size() != 1 || !ParseInt(rest[0], c.ms) || c.ms < 0) throw bad();
+      if (rest.size() != 1 || !ParseInt(rest[0], c.ms) || c.ms < 0 || c.ms > kLongestWait_ms) {
+        throw bad();
+      }
       c.kind = ScriptCommand::Kind::Wait;
     } else if (verb == "snap") {
       if (rest.size() != 1) throw bad();
@@ -171,11 +194,27 @@ Script Script::Parse(const std::string& text) {
 }
 
 Script Script::Load(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    throw ScriptError("cannot read the input script " + path + " (a directory)");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError("cannot read the input script " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  std::string text;
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    text.append(block, static_cast<size_t>(in.gcount()));
+    if (text.size() > kLargestScript_bytes) {
+      throw ScriptError("the input script " + path + " is larger than 4 MiB");
+    }
+  }
+  if (in.bad()) throw ScriptError("cannot read the input script " + path);
+  return Parse(text);
+}
+
+int64_t Script::us_until_due(int64_t now_us) const {
+  const int64_t due_us = release_pending_ ? release_at_us_ : hold_until_us_;
+  return due_us > now_us ? due_us - now_us : 0;
 }
 
 void Script::Step(Machine& machine) {
@@ -242,9 +281,9 @@ void Script::Execute(Machine& machine, const ScriptCommand& c) {
       hold_until_us_ = now + int64_t(c.ms) * 1000;
       break;
     case Kind::Snap:
-      if (!WritePng(machine.screen(), c.text)) {
-        std::fprintf(stderr, "%s: cannot write the snapshot %s\n",
-                     machine.config().program_name.c_str(), c.text.c_str());
+      if (std::string why; !WritePng(machine.screen(), c.text, &why)) {
+        std::fprintf(stderr, "%s: cannot write the snapshot %s (%s)\n",
+                     machine.config().program_name.c_str(), c.text.c_str(), why.c_str());
       }
       break;
   }

@@ -43,6 +43,9 @@ class Script {
   void Step(Machine& machine);
 
   bool finished() const { return next_ >= commands_.size() && !release_pending_; }
+  // Microseconds of machine time until Step has something to do (0: at once); an idle wait on
+  // the real clock ends then.
+  int64_t us_until_due(int64_t now_us) const;
   const std::vector<ScriptCommand>& commands() const { return commands_; }
 
  private:

@@ -1,5 +1,5 @@
 // The device trace (QLT_TRACE): one line per device event, "<hundredths> <device> <event>", the
-// machine time in hundredths of a second since start first. Kept in memory too for tests.
+// machine time in hundredths of a second since start first. Kept in memory only when asked (tests).
 #pragma once
 
 #include <cstdio>
@@ -13,7 +13,10 @@ class MachineClock;
 
 class Trace {
  public:
-  explicit Trace(const MachineClock& clock, const std::string& path = {});
+  // A file that cannot be opened, or a write to it that fails (a full disk), is said once on
+  // standard error; the run goes on without the file.
+  Trace(const MachineClock& clock, const std::string& path = {}, bool keep_lines = true,
+        std::string program_name = "QLT");
   ~Trace();
   Trace(const Trace&) = delete;
   Trace& operator=(const Trace&) = delete;
@@ -26,7 +29,12 @@ class Trace {
   void Clear() { lines_.clear(); }
 
  private:
+  void WriteFailed();
+
   const MachineClock& clock_;
+  std::string path_;
+  std::string program_name_;
+  bool keep_lines_ = true;
   std::FILE* file_ = nullptr;
   std::vector<std::string> lines_;
 };

@@ -14,6 +14,7 @@
 #include "toolkit/edit_field.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
+#include "toolkit/screen_fit.h"
 #include "toolkit/text_panel.h"
 
 namespace qlt {
@@ -62,19 +63,13 @@ Answer Create(Target target, const Args& args) {
   p->bc = scheme->listBc;
   p->pattern = scheme->listPattern;
   p->bw = 2;
-  const int maxX = gfx::GetMaxX();
-  const int maxY = gfx::GetMaxY();
   BuildParts(p, initial, lines, scheme);
-  while (!(p->x + p->w < maxX && p->y + p->h < maxY)) {
-    const int16_t oldX = p->x;
-    const int16_t oldY = p->y;
+  // A screen smaller than the panel leaves it where the last move put it.
+  while (!FitsOnScreen(p->x, p->y, p->w, p->h)) {
     DestroyParts(p);
-    if (p->x + p->w >= maxX) p->x = static_cast<int16_t>(maxX - p->w - 2);
-    if (p->y + p->h >= maxY) p->y = static_cast<int16_t>(maxY - p->h - 2);
-    p->x = std::max<int16_t>(p->x, 0);
-    p->y = std::max<int16_t>(p->y, 0);
+    const bool moved = RefitOnScreen(p->x, p->y, p->w, p->h);
     BuildParts(p, initial, lines, scheme);
-    if (p->x == oldX && p->y == oldY) break;  // a screen smaller than the panel
+    if (!moved) break;
   }
   return Answer(p);
 }

@@ -15,6 +15,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
 #include "toolkit/push_button.h"
+#include "toolkit/screen_fit.h"
 #include "toolkit/text_panel.h"
 
 namespace qlt {
@@ -86,16 +87,12 @@ Answer Create(Target target, const Args& args) {
   if (p->x + p->w > maxX) p->x = static_cast<int16_t>(maxX - p->w);
   if (p->y + p->h > maxY) p->y = static_cast<int16_t>(maxY - p->h);
   BuildParts(p, lines, scheme);
-  while (p->x + p->w >= maxX || p->y + p->h >= maxY) {
-    const int16_t oldX = p->x;
-    const int16_t oldY = p->y;
+  // A screen smaller than the panel leaves it where the last move put it.
+  while (!FitsOnScreen(p->x, p->y, p->w, p->h)) {
     DestroyParts(p);
-    if (p->x + p->w >= maxX) p->x = static_cast<int16_t>(maxX - p->w - 2);
-    if (p->y + p->h >= maxY) p->y = static_cast<int16_t>(maxY - p->h - 2);
-    p->x = std::max<int16_t>(p->x, 0);
-    p->y = std::max<int16_t>(p->y, 0);
+    const bool moved = RefitOnScreen(p->x, p->y, p->w, p->h);
     BuildParts(p, lines, scheme);
-    if (p->x == oldX && p->y == oldY) break;  // a screen smaller than the panel
+    if (!moved) break;
   }
   return Answer(p);
 }

@@ -135,18 +135,17 @@ void PlotScoreBars(int a, int b, int c, std::span<const int16_t> scores, int16_t
   size_t count = 0;
   while (count < scores.size() && count < size_t(kChartScores) && scores[count] != -1) ++count;
   const auto scores_held = scores.first(count);
-  // A level in the plot: a percentage 0-100 (a score above 1000 stands at the top edge, one
-  // below 0 at the bottom).
+  // A level in the plot: a percentage 0-100. 100 % lies on the plot's top frame line (b - 1);
+  // a score above 1000 stands there too, one below 0 at the bottom.
   auto top = [b, c](int percent) { return b + c - std::clamp(percent, 0, 100) * c / 100 - 1; };
   for (size_t i = 0; i < count; ++i) {
     const int x = a + 3 * static_cast<int>(i);
     gfx::SetFillSolid(barColour);
-    gfx::Bar(x, std::max(top(scores_held[i] / 10), b), x + 1, b + c - 1);
+    gfx::Bar(x, top(scores_held[i] / 10), x + 1, b + c - 1);
     const int q = static_cast<int>(MovingAverage(scores_held, i)) / 10;
     if (sixteen) gfx::SetFillSolid(markColour);
     else gfx::SetFillPattern(kAveragePattern, markColour);
-    const int mark = std::max(top(q), b);
-    gfx::Bar(x, mark, x + 2, mark + 1);
+    gfx::Bar(x, top(q), x + 2, top(q) + 1);
   }
 }
 

@@ -31,7 +31,7 @@ struct ProgressChart : Object {
 Answer ProgressChartProc(std::string_view message, Target target, const Args& args);
 
 // Bars of the scores (ending at a -1 or after 183) and their moving-average marks in the
-// rectangle with left a, top b and height c. Bars above 1000 are cut at the plot's top edge.
+// rectangle with left a, top b and height c. Bars above 1000 stop at the 100 % level, the plot's top frame line.
 void PlotScoreBars(int a, int b, int c, std::span<const int16_t> scores, int16_t displayKind);
 
 // The moving average over the last min(i + 1, 12) scores up to index i.

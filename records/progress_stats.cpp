@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <system_error>
 
 #include "records/progress_file.h"
@@ -43,8 +44,13 @@ std::string Percent(double tenths) {
   return text;
 }
 
-// A CSV field: quoted when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text) {
+// A CSV field: quoted when it holds a comma, a quote or a line break. A name typed as a
+// formula ("=...", "+...", "-...", "@...") gets a leading apostrophe, so a spreadsheet opening
+// the file shows it as text and never runs it.
+std::string CsvField(const std::string& typed) {
+  const bool formula = !typed.empty() && std::string_view("=+-@\t\r").find(typed[0]) !=
+                                             std::string_view::npos;
+  const std::string text = formula ? "'" + typed : typed;
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {
@@ -108,7 +114,7 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder) {
   for (int16_t user = 1; user <= kMaxUsers; ++user) {
     UserStats u;
     u.user = user;
-    u.name = names.Name(user - 1);
+    u.name = NameInUtf8(names.Name(user - 1));
     const std::string file_name = ProgressFileName(user);
     const std::filesystem::path path = folder / file_name;
     if (std::filesystem::exists(path, error)) {

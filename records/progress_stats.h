@@ -22,7 +22,7 @@ struct ExerciseStats {
 
 struct UserStats {
   int16_t user = 0;  // 1-6
-  std::string name;  // without trailing spaces; empty when the name file has none
+  std::string name;  // in UTF-8, without trailing spaces; empty when the name file has none
   std::vector<ExerciseStats> exercises;  // those with records, in exercise order
 };
 

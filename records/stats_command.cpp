@@ -85,6 +85,22 @@ bool WriteCharts(const FolderStats& stats, const fs::path& folder, const fs::pat
   return ok;
 }
 
+// Whether `path` (which need not exist yet) is `folder` or lies inside it, links and ".."
+// resolved.
+bool Inside(const fs::path& path, const fs::path& folder) {
+  std::error_code error;
+  const fs::path base = fs::weakly_canonical(fs::absolute(folder, error), error);
+  if (error) return false;
+  const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
+  if (error) return false;
+  auto b = base.begin();
+  auto t = target.begin();
+  for (; b != base.end() && !b->empty(); ++b, ++t) {
+    if (t == target.end() || *t != *b) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std::string& err) {
@@ -115,20 +131,26 @@ int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std:
     err += "qltstats: " + folder.string() + " is not a folder\n";
     return 1;
   }
+  if (fs::directory_iterator(folder, error); error) {
+    err += "qltstats: the folder " + folder.string() + " cannot be read: " + error.message() +
+           "\n";
+    return 1;
+  }
   const FolderStats stats = ReadFolderStats(folder);
   for (const std::string& problem : stats.problems) err += "qltstats: " + problem + "\n";
   out += csv ? StatsCsv(stats) : StatsText(stats);
   if (png_dir.empty()) return 0;
 
+  // The folder read is never written to, nor is anything made inside it: checked before the
+  // picture folder is made.
+  if (Inside(png_dir, folder)) {
+    err += "qltstats: the charts must go to a folder outside the one read\n";
+    return 2;
+  }
   fs::create_directories(png_dir, error);
   if (!fs::is_directory(png_dir, error)) {
     err += "qltstats: cannot make the folder " + png_dir.string() + "\n";
     return 1;
-  }
-  // The folder read is never written to.
-  if (fs::equivalent(png_dir, folder, error)) {
-    err += "qltstats: the charts must go to another folder than the one read\n";
-    return 2;
   }
   return WriteCharts(stats, fs::absolute(folder), fs::absolute(png_dir), err) ? 0 : 1;
 }

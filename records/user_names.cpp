@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/keyboard.h"
 #include "records/whole_file.h"
 
 namespace qlt {
@@ -36,6 +37,26 @@ int UserNameTable::UserCount() const {
   int count = 0;
   while (count < kMaxUsers && !Free(count)) ++count;
   return count;
+}
+
+std::string NameInUtf8(const std::string& stored) {
+  std::string text;
+  for (char byte : stored) {
+    const char32_t c = pc::Cp437ToUnicode(static_cast<uint8_t>(byte));
+    if (c == 0) {
+      text += '?';
+    } else if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += static_cast<char>(0xC0 | (c >> 6));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      text += static_cast<char>(0xE0 | (c >> 12));
+      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return text;
 }
 
 UserNameTable& userNameTable() {

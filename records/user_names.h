@@ -58,6 +58,10 @@ std::vector<std::string> BuildUserList(const UserNameTable& table);
 // without a file or for a number outside 1-6.
 std::string UserName(int16_t user);
 
+// A name as the table stores it (code page 437, the keyboard's) in UTF-8, for the host's window
+// title, terminal and files; a control code shows as '?'.
+std::string NameInUtf8(const std::string& stored);
+
 // A text without its trailing spaces.
 std::string TrimRight(const std::string& text);
 // The text cut or padded with spaces to `width` characters.

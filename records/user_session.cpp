@@ -7,6 +7,7 @@
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "platform/graphics.h"
+#include "platform/window_title.h"
 #include "records/name_entry_panel.h"
 #include "records/option_file.h"
 #include "records/user_names.h"
@@ -101,6 +102,17 @@ int16_t SelectUser() {
   return index == -1 ? -1 : static_cast<int16_t>(index + 1);
 }
 
+namespace {
+
+// The host window names who is training, in UTF-8 from the keyboard's code page.
+void NameTheWindow(int16_t user) {
+  const std::string name =
+      user >= 1 && user <= kMaxUsers ? NameInUtf8(userNameTable().Name(user - 1)) : "";
+  pc::SetWindowTitle(name.empty() ? "Quaverlinthorp" : "Quaverlinthorp - " + name);
+}
+
+}  // namespace
+
 bool ChooseUserAndLoadSettings() {
   if (globalSettings.skipUserSelection) {
     globalSettings.currentUser = 1;
@@ -108,6 +120,7 @@ bool ChooseUserAndLoadSettings() {
     globalSettings.currentUser = SelectUser();
     if (globalSettings.currentUser == -1) return false;
   }
+  NameTheWindow(globalSettings.currentUser);
   LoadOptions(globalSettings.currentUser);
   return true;
 }

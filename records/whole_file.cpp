@@ -21,6 +21,15 @@ bool ReadFileStart(const char* name, size_t max_bytes, std::vector<uint8_t>& byt
 
 WriteResult ReplaceFile(const char* name, std::span<const uint8_t> bytes) {
   // "QLT.CFG" is written as "QLT.CF$" first: a plain name beside it.
+  // A read-only file stays as it is: the rename would replace it.
+  if (dos::ReadOnlyFile(name)) return WriteResult::CannotCreate;
+  if (dos::LinkedFile(name)) {
+    // The rename would put a file in the link's place: the file it leads to is written over.
+    std::FILE* file = dos::OpenFile(name, "wb");
+    if (file == nullptr) return WriteResult::CannotCreate;
+    const bool whole = dos::WriteFile(file, bytes.data(), bytes.size(), 1) == 1;
+    return std::fclose(file) == 0 && whole ? WriteResult::Written : WriteResult::Failed;
+  }
   std::string scratch(name);
   scratch.back() = '$';
   std::FILE* file = dos::OpenFile(scratch.c_str(), "wb");

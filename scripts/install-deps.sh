@@ -12,7 +12,12 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   pulseaudio pulseaudio-utils
   dpkg-dev file desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
+# jackd2 also brings the JACK clients the tests and benchmarks drive: jack_lsp, jack_connect,
+# jack_midiseq, jack_midi_dump and jack_midi_latency_test (on Debian 12 they are part of jackd2;
+# later releases move them to jack-example-tools). clang with libclang-rt-14-dev builds the
+# libFuzzer targets (scripts/fuzz.sh).
 
 missing=()
 for p in "${packages[@]}"; do

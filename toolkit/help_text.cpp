@@ -1,6 +1,7 @@
 // Reading a help page file into display lines.
 #include "toolkit/help_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -67,11 +68,14 @@ bool HelpText::Read(const char* file_name) {
   std::FILE* file = dos::OpenFile(file_name, "rb");
   if (file == nullptr) return false;
   char buffer[kReadLength];
-  // A read that finds nothing ends the file; a last line without a line end is still shown,
-  // and the table grows as far as the file goes.
-  for (;;) {
-    const size_t length = ReadLine(file, buffer, kReadLength);
+  // A read that finds nothing ends the file; a last line without a line end is still shown.
+  // The table grows up to the limits, which also end a stream that never ends.
+  long read_bytes = 0;
+  while (count() < kMaxLines && read_bytes < kMaxBytes) {
+    const size_t limit = static_cast<size_t>(std::min<long>(kReadLength, kMaxBytes - read_bytes));
+    const size_t length = ReadLine(file, buffer, limit);
     if (length == 0) break;
+    read_bytes += static_cast<long>(length);
     Append(buffer, length);
   }
   std::fclose(file);

@@ -15,6 +15,10 @@ class HelpText {
   static constexpr int kShownLength = 51;
   static constexpr int kReadLength = 59;
   static constexpr int kLineBytes = 60;
+  // What one help file may hold: the rest of a larger file (or of an endless stream) is not read.
+  // The About Help page states these limits.
+  static constexpr int kMaxLines = 1000;
+  static constexpr long kMaxBytes = 48 * 1024;
 
   HelpText() { table_.push_back(nullptr); }
   ~HelpText();
@@ -23,7 +27,8 @@ class HelpText {
   HelpText(const HelpText&) = delete;
   HelpText& operator=(const HelpText&) = delete;
 
-  // Reads the file by plain name; false when it cannot be opened (the table stays empty).
+  // Reads the file by plain name, at most kMaxBytes and kMaxLines table lines; false when it
+  // cannot be opened (the table stays empty).
   bool Read(const char* file_name);
 
   // The lines, ended by a null entry: a text table for the viewer.

@@ -22,14 +22,17 @@ constexpr int kButtonWidth = 100;
 constexpr int kArrowUp = 0;
 constexpr int kArrowDown = 1;
 
-int16_t LineCount(const HelpViewer* viewer) {
-  int16_t count = 0;
-  while (viewer->lines[count] != nullptr) ++count;
+// Lines past the last page a 16-bit first-line index can reach are never shown.
+constexpr int kMostLines = 32767 - HelpViewer::kPageLines;
+
+int LineCount(const HelpViewer* viewer) {
+  int count = 0;
+  while (count < kMostLines && viewer->lines[count] != nullptr) ++count;
   return count;
 }
 
 void Update(HelpViewer* viewer) {
-  const int16_t count = LineCount(viewer);
+  const int count = LineCount(viewer);
   for (int i = 0; i < HelpViewer::kPageLines; ++i) {
     const int line = viewer->firstShown + i;
     viewer->shown[i] = line < count ? viewer->lines[line] : " ";

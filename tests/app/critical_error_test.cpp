@@ -84,7 +84,9 @@ TEST(CriticalError, FileAccessRetriesWhileTheUserSaysYes) {
                        Click(buttons.yesX, buttons.y) + Click(buttons.noX, buttons.y));
   const std::filesystem::path folder =
       std::filesystem::path(testing::WriteTempFile("note.txt", "")).parent_path();
-  std::filesystem::create_directories(folder / "USER1.PRG");  // a folder cannot be opened
+  // A link to itself: every open fails with a fault of the drive, not a plain refusal.
+  std::filesystem::remove_all(folder / "USER1.PRG");
+  std::filesystem::create_symlink("USER1.PRG", folder / "USER1.PRG");
   testing::WorkingFolder inside(folder.string());
   InstallCriticalErrorHandler();
   EXPECT_EQ(dos::OpenFile("USER1.PRG", "ab"), nullptr);

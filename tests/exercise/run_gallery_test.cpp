@@ -23,6 +23,7 @@ namespace qlt {
 namespace {
 
 using testing::JudgedLog;
+using testing::MidiNote;
 using testing::RunQltScripted;
 
 struct Screen {
@@ -41,12 +42,6 @@ bool guitar = false;
 int16_t SwitchAtFirstAnswer(const RunCounts& counters) {
   if (guitar && counters.mistakes == 1 && counters.correct == 0) SwitchInstrument(0);
   return 0;
-}
-
-std::string MidiNote(int note) {
-  char bytes[40];
-  std::snprintf(bytes, sizeof bytes, "midi 90 %02x 40\nmidi 80 %02x 00\n", note, note);
-  return bytes;
 }
 
 TEST(RunGallery, AMelodyInProgressOnEveryDisplayAndInstrument) {

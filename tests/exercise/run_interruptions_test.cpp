@@ -15,15 +15,18 @@
 #include "core/handles.h"
 #include "exercise/countdown.h"
 #include "exercise/exercise_panel.h"
+#include "exercise/run_press.h"
 #include "options/option_set.h"
 #include "tests/exercise/run_script.h"
 #include "tests/toolkit/toolkit_screen.h"
+#include "toolkit/hot_area.h"
+#include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
 
 using testing::ChooseKind;
-using testing::Describe;
+using testing::ExpectCounters;
 using testing::JudgedLog;
 using testing::RunQltScripted;
 using testing::kCountdownAndDrill;
@@ -31,14 +34,6 @@ using testing::kNextDrill;
 using testing::kStart;
 
 const std::string kSingleNotes = ChooseKind(0) + kStart;
-
-void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented,
-                    int replays = 0) {
-  EXPECT_EQ(c.correct, correct) << Describe(c);
-  EXPECT_EQ(c.mistakes, mistakes) << Describe(c);
-  EXPECT_EQ(c.presented, presented) << Describe(c);
-  EXPECT_EQ(c.replays, replays) << Describe(c);
-}
 
 TEST(RunInput, AMidiMessageThatNeverEndsHoldsNothingUp) {
   JudgedLog log;
@@ -104,52 +99,83 @@ TEST(RunInput, TheRightButtonSoundsANoteOnlyAfterAMistakeAndNeverJudgesIt) {
   EXPECT_EQ(lines[3], lines[2]);
 }
 
-TEST(RunInput, AMenuEndsTheRunOnlyWhenTheUserConfirms) {
-  const std::string menu = "click 50 34\nwait 200\n";
-  const std::string no = "click 76 90\nwait 200\n";
-  const std::string yes = "click 232 90\nwait 200\n";
-  {
-    SCOPED_TRACE("NO");
+// A menu or an item of the context options opened during a run: NO goes on with the run (the
+// drill is still answered and counted), YES ends it and the menu or the item's editor opens.
+TEST(RunInput, AMenuOrTheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
+  struct Case {
+    const char* what;
+    std::string open, no, yes;
+    std::string afterYes;  // given to the menu or editor that opened, and what follows
+    bool melodyRun;        // the script after YES runs and answers one melody
+  };
+  const Case cases[] = {
+      // The Exercises menu: Melody is chosen, and START runs melodies.
+      {"menu bar", "click 50 34\nwait 200\n", "click 76 90\nwait 200\n",
+       "click 232 90\nwait 200\n",
+       std::string("click 60 70\nwait 200\nheard\nwait 200\n") + kStart + kCountdownAndDrill +
+           "heard\n" + kNextDrill,
+       true},
+      // The Scale item's dialog; a click beside it closes it, and no run is under way.
+      {"context options", "click 530 95\nwait 200\n", "click 448 151\nwait 200\n",
+       "click 596 151\nwait 200\n",
+       std::string("click 100 60\nwait 200\n") + testing::kReplay + "heard\n" + kNextDrill, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      JudgedLog log;
+      RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + c.open + c.no + testing::kReplay +
+                                "heard\n" + kNextDrill);
+      ASSERT_EQ(log.entries().size(), 1u) << "NO";
+      ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
+    }
     JudgedLog log;
-    // The run goes on: the drill is still answered and counted.
-    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + menu + no + testing::kReplay +
-                              "heard\n" + kNextDrill);
-    ASSERT_EQ(log.entries().size(), 1u);
-    ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
-  }
-  {
-    SCOPED_TRACE("YES");
-    JudgedLog log;
-    // The run ends and the Exercises menu opens: Melody is chosen, and START runs melodies.
-    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + menu + yes +
-                              "click 60 70\nwait 200\nheard\nwait 200\n" + kStart +
-                              kCountdownAndDrill + "heard\n" + kNextDrill);
-    ASSERT_EQ(log.entries().size(), 1u);
-    ExpectCounters(log.entries()[0].counters, 1, 0, 1);
-    EXPECT_EQ(log.entries()[0].drillCount, 3);
+    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + c.open + c.yes + c.afterYes);
+    ASSERT_EQ(log.entries().size(), c.melodyRun ? 1u : 0u) << "YES";
+    if (c.melodyRun) {
+      ExpectCounters(log.entries()[0].counters, 1, 0, 1);
+      EXPECT_EQ(log.entries()[0].drillCount, 3);
+    }
   }
 }
 
-TEST(RunInput, TheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
-  const std::string scaleItem = "click 530 95\nwait 200\n";
-  const std::string no = "click 448 151\nwait 200\n";
-  const std::string yes = "click 596 151\nwait 200\n";
-  {
-    SCOPED_TRACE("NO");
-    JudgedLog log;
-    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + no + testing::kReplay +
-                              "heard\n" + kNextDrill);
-    ASSERT_EQ(log.entries().size(), 1u);
-    ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
-  }
-  {
-    SCOPED_TRACE("YES");
-    JudgedLog log;
-    // The run ends and the item's editor opens (the scale dialog); a click beside it closes it.
-    RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + scaleItem + yes +
-                              "click 100 60\nwait 200\n" + testing::kReplay + "heard\n" +
-                              kNextDrill);
-    EXPECT_TRUE(log.entries().empty());
+// Where the mouse pointer is when the menu or the context options act after the user said YES:
+// back on the press for the menu bar, left on YES for the context options. Only the menu bar
+// has the collector's leaving step (the answer menu taken away) run before it opens.
+int16_t pointerX = 0, pointerY = 0;
+int16_t NotePointer() {
+  MousePosition(pointerX, pointerY);
+  return 0;
+}
+int leftTimes = 0;
+void NoteLeaving() { ++leftTimes; }
+
+TEST(RunInput, OnlyTheMenuBarGetsThePointerBackAndTheLeavingStep) {
+  for (const char* name : {"main menu", "context options"}) {
+    SCOPED_TRACE(name);
+    // YES of the question that opens at the press (50, 34).
+    testing::ToolkitScreen screen({}, "click 232 90\nwait 200\n");
+    auto* panel = Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr)
+                      .As<ExercisePanel>();
+    SetHandle("progress", Handle{ExercisePanelProc, panel});
+    auto* target = Send(HotAreaProc, "CREATE", name, 40, 30, 30, 10, screen.scheme(), NotePointer)
+                       .As<HotArea>();
+    SetHandle(name, Handle{HotAreaProc, target});
+    MouseMoveTo(50, 34);
+    screen.SetPointer(50, 34);
+    pointerX = pointerY = -1;
+    leftTimes = 0;
+    EXPECT_EQ(HandleRunPress(NoteLeaving), RunPress::EndRun);
+    const bool menuBar = std::string(name) == "main menu";
+    EXPECT_EQ(leftTimes, menuBar ? 1 : 0);
+    EXPECT_EQ(pointerX, menuBar ? 50 : 232);
+    EXPECT_EQ(pointerY, menuBar ? 34 : 90);
+    EXPECT_EQ(screen.input()->x, 50) << "the input position is the press again";
+    EXPECT_EQ(screen.input()->y, 34);
+    SetHandle(name, Handle{});
+    SetHandle("progress", Handle{});
+    Send(HotAreaProc, "DESTROY", target);
+    Send(ExercisePanelProc, "DESTROY", panel);
   }
 }
 

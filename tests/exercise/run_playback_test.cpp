@@ -19,28 +19,15 @@ namespace qlt {
 namespace {
 
 using testing::ChooseKind;
-using testing::Describe;
+using testing::ExpectCounters;
 using testing::JudgedLog;
+using testing::MidiNote;
 using testing::RunQltScripted;
 using testing::kCountdownAndDrill;
 using testing::kNextDrill;
 using testing::kStart;
 
-void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented,
-                    int replays = 0) {
-  EXPECT_EQ(c.correct, correct) << Describe(c);
-  EXPECT_EQ(c.mistakes, mistakes) << Describe(c);
-  EXPECT_EQ(c.presented, presented) << Describe(c);
-  EXPECT_EQ(c.replays, replays) << Describe(c);
-}
-
 std::string Start(int kind) { return ChooseKind(kind) + kStart + kCountdownAndDrill; }
-
-std::string MidiNote(int note) {
-  char bytes[40];
-  std::snprintf(bytes, sizeof bytes, "midi 90 %02x 40\nmidi 80 %02x 00\n", note, note);
-  return bytes;
-}
 
 // The drill's notes in order on the MIDI keyboard (a chord's notes are started top first, so
 // the script's "heard" would give them in the wrong order).

@@ -1,9 +1,12 @@
 // The whole-run test helpers.
 #include "tests/exercise/run_script.h"
 
-#include "core/handles.h"
+#include <gtest/gtest.h>
 
+#include <cstdio>
 #include <utility>
+
+#include "core/handles.h"
 
 namespace qlt::testing {
 namespace {
@@ -57,6 +60,19 @@ std::string ChooseKind(int kind) {
 std::string Describe(const RunCounts& c) {
   return "correct " + std::to_string(c.correct) + ", mistakes " + std::to_string(c.mistakes) +
          ", presented " + std::to_string(c.presented) + ", replays " + std::to_string(c.replays);
+}
+
+void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented, int replays) {
+  EXPECT_EQ(c.correct, correct) << Describe(c);
+  EXPECT_EQ(c.mistakes, mistakes) << Describe(c);
+  EXPECT_EQ(c.presented, presented) << Describe(c);
+  EXPECT_EQ(c.replays, replays) << Describe(c);
+}
+
+std::string MidiNote(int note) {
+  char bytes[40];
+  std::snprintf(bytes, sizeof bytes, "midi 90 %02x 40\nmidi 80 %02x 00\n", note, note);
+  return bytes;
 }
 
 }  // namespace qlt::testing

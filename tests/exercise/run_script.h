@@ -51,4 +51,11 @@ std::string ChooseKind(int kind);
 // "c1 c2 c3 = a b c": the counters of a judged answer, for failure messages.
 std::string Describe(const RunCounts& c);
 
+// Checks a judged answer's counters, naming all of them when one is off.
+void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented,
+                    int replays = 0);
+
+// Script lines: the note played on the MIDI keyboard (note-on, then note-off).
+std::string MidiNote(int note);
+
 }  // namespace qlt::testing

@@ -79,6 +79,25 @@ TEST(AnswerMenu, FillsColumnsByTheNumberOfIncludedRows) {
   }
 }
 
+// More than twelve rows: as many to a column as the instrument's height holds inside the
+// menu's border and gap, the gap being 1 on the two-colour screen.
+TEST(AnswerMenu, ManyRowsFillTheInstrumentsHeightInsideBorderAndGap) {
+  const std::vector<const char*> labels = LabelsOf(ScaleTable);
+  const std::vector<int16_t> flags(ScaleTable.rows.size(), 1);
+  constexpr int kInstrumentH = 66;
+  for (const testing::DisplayCase& display : testing::AllDisplays()) {
+    SCOPED_TRACE(display.tag);
+    ToolkitScreen screen(display);
+    auto* menu = Send(AnswerMenuProc, "CREATE", "chord id", 20, 30, kInstrumentH, screen.scheme(),
+                      flags.data(), labels.data(), RememberRow, nullptr)
+                     .As<AnswerMenu>();
+    const int gap = display.kind == 1 ? 1 : 2;
+    EXPECT_EQ(menu->rowsPerColumn, (kInstrumentH - 2 * (2 + gap)) / menu->items[0]->h);
+    EXPECT_LE(menu->h, kInstrumentH);
+    Send(AnswerMenuProc, "DESTROY", menu);
+  }
+}
+
 TEST(AnswerMenu, OffersOnlyIncludedRowsAndReportsTheRowPicked) {
   ToolkitScreen screen;
   const std::vector<const char*> labels = LabelsOf(TriadTable);
@@ -268,6 +287,39 @@ TEST(Checklist, RefusesAnEmptiedSelectionUnlessItMayBeEmpty) {
       EXPECT_EQ(flags[2], 0);
     }
     Send(ChecklistProc, "DESTROY", list);
+  }
+}
+
+// The selectors' parts stand 2 pixels apart, and 1 pixel apart on the two-colour screen (its
+// largest y is 199), where the scale dialog only just fits.
+TEST(Selectors, StandOnePixelApartOnTheTwoColourScreen) {
+  const char* const labels[] = {" one              ", " two              ", nullptr};
+  const int16_t flags[] = {1, 0};
+  for (const testing::DisplayCase& display : testing::AllDisplays()) {
+    SCOPED_TRACE(display.tag);
+    ToolkitScreen screen(display);
+    auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    SetHandle("config", Handle{OptionSetProc, options});
+    const int gap = display.kind == 1 ? 1 : 2;
+    auto* list = Send(ChecklistProc, "CREATE", "included triads", 20, 20, labels, flags,
+                      screen.scheme(), nullptr)
+                     .As<Checklist>();
+    EXPECT_EQ(list->items[0]->x, list->x + 1 + gap);
+    EXPECT_EQ(list->items[0]->y, list->y + 1 + gap);
+    const CheckBox* last = list->items[1];
+    EXPECT_EQ(list->pair->y, last->y + last->h + gap);
+    EXPECT_EQ(list->h, 2 * (last->h - 1) + list->pair->h + 2 + 3 * gap + 1);
+    Send(ChecklistProc, "DESTROY", list);
+
+    auto* dialog = Send(ScaleDialogProc, "CREATE", "opt scales", 4, 4, screen.scheme(), nullptr)
+                       .As<ScaleDialog>();
+    EXPECT_EQ(dialog->presets->x, dialog->x + 2 + gap);
+    EXPECT_EQ(dialog->presets->items[0]->x, dialog->presets->x + 1 + gap);
+    EXPECT_EQ(dialog->editor->x, dialog->presets->x + dialog->presets->w + gap);
+    EXPECT_EQ(dialog->pair->y, dialog->presets->y + dialog->presets->h + gap);
+    EXPECT_LT(dialog->y + dialog->h, screen.maxY()) << "on the screen";
+    Send(ScaleDialogProc, "DESTROY", dialog);
+    Send(OptionSetProc, "DESTROY", options);
   }
 }
 

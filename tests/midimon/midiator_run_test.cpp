@@ -1,5 +1,6 @@
 // The monitor on a MIDIator whose serial port is a pseudo-terminal: the test notes appear on the
-// far end, bytes written there are decoded, and a missing device ends the run with a message.
+// far end, bytes written there are decoded, and a missing device ends the run with a line on
+// standard error.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -32,7 +33,7 @@ TEST_P(MidiatorRunTest, PlaysTheNotesOnTheSerialDeviceAndDecodesWhatComesBack) {
   ASSERT_TRUE(far_end.ok()) << "no pseudo-terminal on this host";
   const std::vector<std::string> args = GetParam();
   const bool com2 = args.front()[1] == '2';
-  StartMachine("wait 1000000000\n", [&](pc::MachineConfig& config) {
+  StartMachine("wait 86400000\n", [&](pc::MachineConfig& config) {
     (com2 ? config.com2_path : config.com1_path) = far_end.slave_path();
   });
   const std::string expected =
@@ -72,8 +73,10 @@ TEST_F(MonitorTest, MidiatorWithoutADeviceEndsWithAMessage) {
   };
   for (const Case& c : cases) {
     StartMachine("key x\n", [&](pc::MachineConfig& config) { config.com2_path = c.com2_path; });
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Run({c.option}), 1);
-    EXPECT_EQ(Output(), kBanner + "\n" + c.message + "\n\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "midimon: " + c.message + "\n");
+    EXPECT_EQ(Output(), kBanner) << "the message goes to standard error only";
     TearDown();
   }
 }

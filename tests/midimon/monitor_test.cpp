@@ -182,7 +182,7 @@ TEST_F(MonitorTest, FullBufferKeepsTheFirstBytesAndLosesTheRest) {
 
 TEST_F(MonitorTest, InterruptModeTakesBytesArrivingFromAnotherThread) {
   // The script only keeps the machine running; the bytes and the key come from a device thread.
-  pc::Machine& m = StartMachine("wait 1000000000\n");
+  pc::Machine& m = StartMachine("wait 86400000\n");
   const std::vector<uint8_t> stream = {0x90, 0x3C, 0x40, 0x80, 0x3C, 0x00, 0xB0,
                                        0x40, 0x7F, 0x3C, 0x40, 0xC1, 0x05};
   const std::string expected = kNoteOn +

@@ -7,6 +7,7 @@
 #include <jack/ringbuffer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -239,7 +240,8 @@ class PeerClient {
  public:
   enum class Role { Keyboard, Synthesizer };
 
-  PeerClient(const char* name, Role role) : role_(role) {
+  // An inactive peer has its port registered but cannot be connected until Activate.
+  PeerClient(const char* name, Role role, bool active = true) : role_(role) {
     client_ = jack_client_open(name, JackNoStartServer, nullptr);
     if (client_ == nullptr) throw std::runtime_error("no JACK server for the test peer");
     const bool keys = role == Role::Keyboard;
@@ -247,8 +249,11 @@ class PeerClient {
                                keys ? JackPortIsOutput : JackPortIsInput, 0);
     queue_ = jack_ringbuffer_create(4096);
     jack_set_process_callback(client_, &PeerClient::Process, this);
-    jack_activate(client_);
+    if (active) Activate();
   }
+  void Activate() { jack_activate(client_); }
+  std::string port_name() const { return jack_port_name(port_); }
+  jack_client_t* client() const { return client_; }
   ~PeerClient() {
     jack_deactivate(client_);
     jack_client_close(client_);
@@ -258,7 +263,7 @@ class PeerClient {
   // Keyboard: one message (up to 3 bytes) in the next cycle.
   void Play(const Bytes& message) {
     // One record of four bytes, written at once: the process thread sees all of it or none.
-    char record[4] = {static_cast<char>(message.size())};
+    char record[4] = {static_cast<char>(message.size()), 0, 0, 0};
     std::copy(message.begin(), message.end(), record + 1);
     jack_ringbuffer_write(queue_, record, sizeof(record));
   }
@@ -433,6 +438,117 @@ TEST_F(HostMidiJackTest, AKeyboardUnpluggedAndPluggedInAgainIsFollowedAtYields) 
   keys_->Play({0x93, 0x40, 0x7F});
   EXPECT_EQ(ReadMpu(3), (Bytes{0x93, 0x40, 0x7F}));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "ports coming and going say nothing";
+}
+
+
+TEST_F(HostMidiJackTest, SystemMessagesFromAHostKeyboardPassEveryByte) {
+  // Each program's own parser decides what it keeps; the cable drops nothing.
+  const std::vector<Bytes> messages = {{0xF0, 0x7D, 0xF7}, {0xFE}, {0xF8}, {0xF1, 0x23}};
+  Bytes expected;
+  for (const Bytes& message : messages) {
+    keys_->Play(message);
+    expected.insert(expected.end(), message.begin(), message.end());
+  }
+  EXPECT_EQ(ReadMpu(expected.size()), expected);
+}
+
+TEST_F(HostMidiJackTest, APortAnnouncedByJackIsTakenWithoutWaitingForARescan) {
+  host().Rescan();  // the timed rescan is now a second away
+  keys_.reset();
+  std::optional<PeerClient> other;
+  other.emplace("qlt-test-keys2", PeerClient::Role::Keyboard);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+  while (host().input_ports() != std::vector<std::string>{"qlt-test-keys2:out"} &&
+         std::chrono::steady_clock::now() < until) {
+    scope_->machine().ReadTimeOfDayCs();  // yields
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(host().input_ports(), std::vector<std::string>{"qlt-test-keys2:out"});
+}
+
+TEST_F(HostMidiJackTest, HostInputEndsEveryIdleWaitUntilTheProgramReadsIt) {
+  MachineConfig config = MachineConfig::TestMachine();
+  config.clock = ClockMode::Real;
+  config.midi_system = MidiSystem::Jack;
+  config.midi_in = MidiInMode::Pattern;
+  config.midi_in_pattern = "qlt-test-keys";
+  config.midi_out = MidiOutMode::None;
+  scope_.reset();
+  scope_.emplace(config);
+  Machine& machine = scope_->machine();
+  PortOut(0x331, 0x3F);
+  while (HasMpuByte()) PortIn(0x330);
+  ASSERT_TRUE(InputCarries());
+  while (HasMpuByte()) PortIn(0x330);
+  // A safety net: a wait that nothing ends would hang the test.
+  std::atomic<bool> done{false};
+  std::thread waker([&] {
+    for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    machine.display().Wake();
+  });
+  keys_->Play({0x90, 0x40, 0x40});
+  machine.Sleep(30);  // the note arrives during a pause, whose wait takes the wake
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 3; ++i) machine.InputIdle();  // the keyboard and both mouse polls
+  const auto idle = std::chrono::steady_clock::now() - start;
+  done = true;
+  waker.join();
+  EXPECT_LT(idle, std::chrono::milliseconds(40)) << "an idle wait slept on unread host MIDI";
+  EXPECT_EQ(ReadMpu(3), (Bytes{0x90, 0x40, 0x40}));
+}
+
+// Without a destination of its own, the output still plays on whatever someone else connected it
+// to (a patchbay), from the first message on.
+TEST(HostMidiJackOutputTest, AConnectionMadeBySomeoneElseCarriesEveryMessage) {
+  if (std::getenv("QLT_TEST_JACK") == nullptr) {
+    GTEST_SKIP() << "needs a JACK server: run by tests/shell/jack_midi.sh";
+  }
+  MachineConfig config = MachineConfig::TestMachine();
+  config.midi_system = MidiSystem::Jack;
+  config.midi_out = MidiOutMode::Host;
+  testing::internal::CaptureStderr();
+  MachineScope scope(config);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(scope.machine().host_midi().output_port(), "") << said;
+  PeerClient synth("qlt-test-patched", PeerClient::Role::Synthesizer);
+  const std::string ours = std::string(kHostMidiClientName) + ":midi out";
+  ASSERT_EQ(jack_connect(synth.client(), ours.c_str(), synth.port_name().c_str()), 0);
+  PortOut(0x331, 0x3F);
+  bool synced = false;
+  for (int attempt = 0; attempt < 1000 && !synced; ++attempt) {
+    for (uint8_t byte : kSync) PortOut(0x330, byte);  // no yield: the program never rescans
+    synced = synth.WaitForSync(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(synced) << "nothing came through the patchbay's connection";
+  for (uint8_t byte : {0x90, 0x3C, 0x40}) PortOut(0x330, byte);
+  EXPECT_EQ(synth.WaitForMessages(1), (std::vector<Bytes>{{0x90, 0x3C, 0x40}}));
+}
+
+TEST(HostMidiJackRetryTest, APortThatFailedToOpenIsTriedAgain) {
+  if (std::getenv("QLT_TEST_JACK") == nullptr) {
+    GTEST_SKIP() << "needs a JACK server: run by tests/shell/jack_midi.sh";
+  }
+  // A client that is not active yet cannot be connected to.
+  PeerClient keys("qlt-test-late-keys", PeerClient::Role::Keyboard, /*active=*/false);
+  MachineConfig config = MachineConfig::TestMachine();
+  config.midi_system = MidiSystem::Jack;
+  config.midi_in = MidiInMode::Pattern;
+  config.midi_in_pattern = "qlt-test-late-keys";
+  testing::internal::CaptureStderr();
+  MachineScope scope(config);
+  const std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(scope.machine().host_midi().input_ports().empty()) << said;
+  EXPECT_NE(said.find("cannot open the host MIDI input \"qlt-test-late-keys:out\""),
+            std::string::npos)
+      << said;
+  keys.Activate();
+  const auto until = std::chrono::steady_clock::now() + kDeliveryTimeout;
+  while (scope.machine().host_midi().input_ports().empty() &&
+         std::chrono::steady_clock::now() < until) {
+    scope.machine().Sleep(20);
+  }
+  EXPECT_EQ(scope.machine().host_midi().input_ports(),
+            std::vector<std::string>{"qlt-test-late-keys:out"});
 }
 
 }  // namespace

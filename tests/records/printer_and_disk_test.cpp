@@ -169,6 +169,25 @@ TEST(Disk, ADriveNotReadyAsksOnceAndARetryFindsItReady) {
   }
 }
 
+TEST(Disk, AFolderByAFilesNameIsNoFileAndNoDiskError) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  std::filesystem::create_directory("USER1.PRG");
+  pc::MachineScope scope(pc::MachineConfig::TestMachine());
+  int asked = 0;
+  dos::SetCriticalErrorHook([&](dos::CriticalDevice, int) {
+    ++asked;
+    return dos::CriticalAnswer::Retry;
+  });
+  for (const char* mode : {"rb", "ab", "wb", "r+b"}) {
+    std::FILE* file = dos::OpenFile("USER1.PRG", mode);
+    EXPECT_EQ(file, nullptr) << mode;
+    if (file != nullptr) std::fclose(file);
+  }
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(std::filesystem::is_directory("USER1.PRG"));
+}
+
 TEST(Disk, TheHostsReadOnlyFolderFailsPlainlyWithoutTheCriticalError) {
   const auto folder = testing::FreshFolder("");
   std::filesystem::permissions(folder, std::filesystem::perms::owner_read |

@@ -47,10 +47,11 @@ struct DrawnChart {
     c = chart->h - 4 - 6 - chart->okButton->h - 2;
   }
   ~DrawnChart() { Send(ProgressChartProc, "DESTROY", chart); }
-  // The highest row of a bar's first column in the bar or mark colour; -1 when there is none.
+  // The highest row of a bar's first column in the bar or mark colour, from the plot's top frame
+  // line (the 100 % level) down; -1 when there is none.
   int Top(int bar) const {
     const int x = a + 3 * bar;
-    for (int y = b; y < b + c; ++y) {
+    for (int y = b - 1; y < b + c; ++y) {
       const int colour = gfx::GetPixel(x, y);
       if (colour == 9 || colour == 11) return y;
     }
@@ -72,12 +73,23 @@ TEST(ProgressChart, BarsOfOneExerciseOldestLeftHeightsFromTheScore) {
   EXPECT_EQ(drawn.Top(2), -1) << "two bars only";
 }
 
+TEST(ProgressChart, AScoreOf1000ReachesThePlotsTopFrameLineWithItsMark) {
+  DrawnChart drawn(testing::ProgressBytes({{2, 1000}, {2, 1000}}), 2);
+  ASSERT_EQ(drawn.Level(100), drawn.b - 1);
+  for (int bar : {0, 1}) {
+    const int x = drawn.a + 3 * bar;
+    EXPECT_EQ(gfx::GetPixel(x, drawn.b - 1), 11) << bar << ": the mark's top row";
+    EXPECT_EQ(gfx::GetPixel(x + 2, drawn.b), 11) << bar << ": the mark's bottom row";
+    EXPECT_EQ(gfx::GetPixel(x + 1, drawn.b + 1), 9) << bar << ": the bar below the mark";
+  }
+}
+
 TEST(ProgressChart, TheLatest183AreShownAndBarsAbove1000StopAtTheTop) {
   std::vector<std::pair<int16_t, int16_t>> records;
   for (int i = 0; i < 17; ++i) records.push_back({3, 1000});
   for (int i = 0; i < 183; ++i) records.push_back({3, int16_t(i == 0 ? 1500 : 100)});
   DrawnChart drawn(testing::ProgressBytes(records), 3);
-  EXPECT_EQ(drawn.Top(0), drawn.b) << "a score of 150 % is cut at the plot's top";
+  EXPECT_EQ(drawn.Top(0), drawn.Level(100)) << "a score of 150 % is cut at the 100 % level";
   EXPECT_EQ(drawn.Top(182), drawn.Level(10));
   // The 12-run average after the tall first bar: (1500 + 11 * 100) / 12 = 216 -> 21 %.
   EXPECT_EQ(gfx::GetPixel(drawn.a + 3 * 11, drawn.Level(21)), 11);

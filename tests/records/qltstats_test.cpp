@@ -10,6 +10,7 @@
 #include "records/progress_stats.h"
 #include "records/stats_command.h"
 #include "tests/records/records_fixtures.h"
+#include "tests/toolkit/toolkit_screen.h"
 
 namespace qlt {
 namespace {
@@ -82,6 +83,17 @@ TEST(QltStats, TheNumbersOfEveryUserAndExercise) {
   EXPECT_EQ(stats.users[5].exercises[0].runs, 15);
 }
 
+TEST(QltStats, NamesInTheKeyboardsCodePageAreShownInUtf8AndControlCodesAsQuestionMarks) {
+  const auto folder = testing::FreshFolder("");
+  testing::WriteBytes(folder / "QLT.CFG",
+                      testing::NameFile({"M\x81ller", "\x80" "elia \xE1", "A\x1B[2Jb"}));
+  const FolderStats stats = ReadFolderStats(folder);
+  ASSERT_EQ(stats.users.size(), 3u);
+  EXPECT_EQ(stats.users[0].name, "M\u00FCller");
+  EXPECT_EQ(stats.users[1].name, "\u00C7elia \u00DF");
+  EXPECT_EQ(stats.users[2].name, "A?[2Jb");
+}
+
 TEST(QltStats, TextAndCsv) {
   FolderStats stats;
   UserStats u;
@@ -100,15 +112,31 @@ TEST(QltStats, TextAndCsv) {
   none.user = 4;
   none.name = "Dee";
   stats.users.push_back(none);
+  // Names typed as spreadsheet formulas stay text in the CSV.
+  UserStats formula = u;
+  formula.user = 5;
+  formula.name = "=HYPERLINK(\"x\")";
+  stats.users.push_back(formula);
+  formula.user = 6;
+  formula.name = "@SUM(A1)";
+  stats.users.push_back(formula);
   EXPECT_EQ(StatsText(stats),
             "User 3: Cy, Jr.\n"
             "  Exercise                       Runs  First   Last   Best  Avg12\n"
             "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
             "User 4: Dee\n"
-            "  no runs\n");
+            "  no runs\n"
+            "User 5: =HYPERLINK(\"x\")\n"
+            "  Exercise                       Runs  First   Last   Best  Avg12\n"
+            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
+            "User 6: @SUM(A1)\n"
+            "  Exercise                       Runs  First   Last   Best  Avg12\n"
+            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n");
   EXPECT_EQ(StatsCsv(stats),
             "user,name,exercise,exercise_name,runs,first,last,best,average12\n"
-            "3,\"Cy, Jr.\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n");
+            "3,\"Cy, Jr.\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n"
+            "5,\"'=HYPERLINK(\"\"x\"\")\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n"
+            "6,'@SUM(A1),9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n");
 }
 
 TEST(QltStats, BadFilesAreReportedInOneLineEachAndLeftOut) {
@@ -158,6 +186,41 @@ TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {
   err.clear();
   EXPECT_EQ(QltStatsCommand({six.folder.string(), "--png", six.folder.string()}, out, err), 2);
   EXPECT_EQ(listing(six.folder), before);
+  // Nor a folder inside it, by any spelling: nothing is made there.
+  for (const fs::path& inside : {six.folder / "charts", six.folder / "a" / "b",
+                                 six.folder / ".." / six.folder.filename() / "charts"}) {
+    err.clear();
+    EXPECT_EQ(QltStatsCommand({six.folder.string(), "--png", inside.string()}, out, err), 2)
+        << inside;
+    EXPECT_EQ(err, "qltstats: the charts must go to a folder outside the one read\n");
+    EXPECT_EQ(listing(six.folder), before) << inside;
+  }
+  // Relative names, from inside the folder read.
+  testing::WorkingFolder in_it(six.folder.string());
+  for (const char* read : {".", ""}) {
+    std::vector<std::string> args{"--png", "charts"};
+    if (*read != '\0') args.insert(args.begin(), read);
+    err.clear();
+    EXPECT_EQ(QltStatsCommand(args, out, err), 2) << read;
+    EXPECT_EQ(listing(six.folder), before) << read;
+  }
+}
+
+TEST(QltStats, AFolderThatCannotBeReadEndsWithStatusOne) {
+  SixUsers six;
+  fs::permissions(six.folder, fs::perms::none);
+  std::error_code error;
+  const bool readable = !(fs::directory_iterator(six.folder, error), error);
+  if (readable) {
+    fs::permissions(six.folder, fs::perms::owner_all);
+    GTEST_SKIP() << "the folder's read permission is not enforced for this user";
+  }
+  std::string out, err;
+  EXPECT_EQ(QltStatsCommand({six.folder.string()}, out, err), 1);
+  EXPECT_EQ(err.rfind("qltstats: the folder " + six.folder.string() + " cannot be read: ", 0), 0u)
+      << err;
+  EXPECT_EQ(out, "");
+  fs::permissions(six.folder, fs::perms::owner_all);
 }
 
 TEST(QltStats, CommandLine) {

@@ -133,6 +133,40 @@ TEST(SaveAtQuit, YesWritesTheFileNoAndNoChangeWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder / "USER2.CF$"));
 }
 
+TEST(SaveAtQuit, ASettingsFileThatLinksElsewhereIsWrittenThroughTheLink) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  namespace fs = std::filesystem;
+  fs::create_directory(folder / "shared");
+  testing::WriteBytes(folder / "shared" / "ann.cfg", Bytes(262, 0x11));
+  fs::create_symlink(fs::path("shared") / "ann.cfg", folder / "USER1.CFG");
+  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  RecordsScreen records(Click(yes.x, yes.y));
+  TakeSettingsSnapshot();
+  records.options->volume = 90;
+  SaveChangedSettings(OptionsChangedSinceSnapshot());
+  EXPECT_TRUE(fs::is_symlink(folder / "USER1.CFG"));
+  EXPECT_EQ(testing::WordAt(testing::ReadBytes(folder / "shared" / "ann.cfg"), 6), 90);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
+TEST(SaveAtQuit, TheReplacedFileKeepsItsPermissions) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes(folder / "USER1.CFG", Bytes(262, 0x11));
+  namespace fs = std::filesystem;
+  const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write;
+  fs::permissions(folder / "USER1.CFG", shared);
+  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  RecordsScreen records(Click(yes.x, yes.y));
+  TakeSettingsSnapshot();
+  records.options->volume = 90;
+  SaveChangedSettings(OptionsChangedSinceSnapshot());
+  EXPECT_EQ(testing::WordAt(testing::ReadBytes(folder / "USER1.CFG"), 6), 90);
+  EXPECT_EQ(fs::status(folder / "USER1.CFG").permissions(), shared);
+}
+
 TEST(SaveAtQuit, AReadOnlyOrFullDiskSoundsTheErrorToneAndKeepsTheOldFile) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
@@ -151,6 +185,33 @@ TEST(SaveAtQuit, AReadOnlyOrFullDiskSoundsTheErrorToneAndKeepsTheOldFile) {
     EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   }
+}
+
+TEST(SaveAtQuit, AReadOnlySettingsFileIsNotReplacedNorAReadOnlyProgressFileAppendedTo) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const Bytes old(262, 0x11);
+  const Bytes records = testing::ProgressBytes({{1, 500}});
+  testing::WriteBytes(folder / "USER1.CFG", old);
+  testing::WriteBytes(folder / "USER1.PRG", records);
+  const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+  std::filesystem::permissions(folder / "USER1.CFG", read_only);
+  std::filesystem::permissions(folder / "USER1.PRG", read_only);
+  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  {
+    RecordsScreen screen(Click(yes.x, yes.y) + "wait 1000\n");
+    TakeSettingsSnapshot();
+    screen.options->volume = 90;
+    SaveChangedSettings(OptionsChangedSinceSnapshot());
+    EXPECT_EQ(SpeakerTones(screen.screen.machine()), std::vector<std::string>{"82.0"});
+    EXPECT_EQ(AppendRecord(1, 3, 700), AppendResult::NotOpened);
+  }
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), old);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.PRG"), records);
+  EXPECT_EQ(std::filesystem::status(folder / "USER1.CFG").permissions(), read_only);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+  std::filesystem::permissions(folder / "USER1.CFG", std::filesystem::perms::owner_all);
+  std::filesystem::permissions(folder / "USER1.PRG", std::filesystem::perms::owner_all);
 }
 
 TEST(AppendRecord, AFullDiskShowsTheMessageAndTheFileKeepsWholeRecords) {

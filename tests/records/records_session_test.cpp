@@ -69,14 +69,17 @@ std::vector<Point> UserListEntries(const std::vector<std::string>& names) {
   return points;
 }
 
-Point QuitEntry() {
+// The middle of an entry of the menu bar.
+Point MenuBarEntry(MenuEntry which) {
   testing::ToolkitScreen probe;
   auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
-  const PushButton* quit = bar->entries[static_cast<size_t>(MenuEntry::Quit)];
-  const Point point{quit->x + quit->w / 2, quit->y + quit->h / 2};
+  const PushButton* entry = bar->entries[static_cast<size_t>(which)];
+  const Point point{entry->x + entry->w / 2, entry->y + entry->h / 2};
   Send(MenuBarProc, "DESTROY", bar);
   return point;
 }
+
+Point QuitEntry() { return MenuBarEntry(MenuEntry::Quit); }
 
 size_t FilesIn(const std::filesystem::path& folder) {
   return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -112,14 +115,21 @@ TEST(Session, ASecondRunOffersTheListAndNewUserTakesTheFreeSlot) {
   const std::vector<Point> entries = UserListEntries({"Ann", "Bob"});
   ASSERT_EQ(entries.size(), 3u);
 
-  auto bob = testing::RunQltScripted({}, Click(entries[1].x, entries[1].y) + "wait 300\n");
+  // The host window names who is training.
+  std::string title;
+  const auto titled = [&title](pc::Machine& machine) { title = machine.window_title(); };
+  auto bob = testing::RunQltScripted({}, Click(entries[1].x, entries[1].y) + "wait 300\n", {},
+                                     titled);
   EXPECT_EQ(bob.status, 3);
+  EXPECT_EQ(title, "Quaverlinthorp - Bob");
   EXPECT_EQ(globalSettings.currentUser, 2);
   EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), names) << "choosing writes nothing";
 
   auto cy = testing::RunQltScripted(
-      {}, Click(entries[2].x, entries[2].y) + "wait 300\ntype Cy\nwait 50\nkey Enter\nwait 100\n");
+      {}, Click(entries[2].x, entries[2].y) + "wait 300\ntype Cy\nwait 50\nkey Enter\nwait 100\n",
+      {}, titled);
   EXPECT_EQ(cy.status, 3);
+  EXPECT_EQ(title, "Quaverlinthorp - Cy");
   EXPECT_EQ(globalSettings.currentUser, 3);
   EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Ann", "Bob", "Cy"}, spare));
 
@@ -129,6 +139,21 @@ TEST(Session, ASecondRunOffersTheListAndNewUserTakesTheFreeSlot) {
                                               "wait 300\nkey Enter\nwait 100\n");
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.output, "QUAVERLINTHORP cancelled...\n");
+}
+
+TEST(Session, TheWindowTitleShowsANameOfTheKeyboardsCodePage) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"M\x81ller", "A\x07"}));
+  const std::vector<Point> entries = UserListEntries({"M\x81ller", "A\x07"});
+  for (size_t user : {0u, 1u}) {
+    std::string title;
+    const auto titled = [&title](pc::Machine& machine) { title = machine.window_title(); };
+    const auto run = testing::RunQltScripted(
+        {}, Click(entries[user].x, entries[user].y) + "wait 300\n", {}, titled);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(title, user == 0 ? "Quaverlinthorp - M\u00FCller" : "Quaverlinthorp - A?");
+  }
 }
 
 TEST(Session, QuittingWithoutAChangeWritesNothing) {
@@ -174,14 +199,7 @@ Point LevelTwo() {
   return point;
 }
 
-Point LevelEntry() {
-  testing::ToolkitScreen probe;
-  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
-  const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
-  const Point point{level->x + level->w / 2, level->y + level->h / 2};
-  Send(MenuBarProc, "DESTROY", bar);
-  return point;
-}
+Point LevelEntry() { return MenuBarEntry(MenuEntry::Level); }
 
 std::pair<Point, Point> YesNo(std::vector<const char*> lines, Point at) {
   lines.push_back(nullptr);

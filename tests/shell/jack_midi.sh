@@ -64,7 +64,7 @@ done
 [ "$up" = 1 ] || fail "jackd did not come up within 10 seconds"
 
 # Notes both ways, ports unplugged and plugged in, silence at reset and exit.
-QLT_TEST_JACK=1 "$tests_bin" --gtest_filter='HostMidiJackTest.*' >"$work/gtest.log" 2>&1
+QLT_TEST_JACK=1 "$tests_bin" --gtest_filter='HostMidiJack*' >"$work/gtest.log" 2>&1
 status=$?
 cat "$work/gtest.log"
 [ "$status" = 0 ] || fail "the JACK tests failed"

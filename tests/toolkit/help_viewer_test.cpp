@@ -35,6 +35,18 @@ std::vector<std::string> Lines(const HelpText& help) {
   return lines;
 }
 
+// A viewer at (20, 20) on the 640 x 350 screen: text (24, 24) of 414 x 114 (twelve lines), OK
+// (338, 140) 100 x 16, up arrow (24, 140), down arrow (42, 140), both 16 x 16.
+constexpr const char* kDown = "click 50 147\n";
+constexpr const char* kUp = "click 31 147\n";
+constexpr const char* kOk = "click 380 147\n";
+
+std::string NumberedFile(int lines) {
+  std::string file;
+  for (int i = 1; i <= lines; ++i) file += "Line " + std::to_string(i) + "\r\n";
+  return file;
+}
+
 TEST(HelpText, ReadsDisplayLinesOfFiftyOneCharacters) {
   std::string seventy;
   for (int i = 1; i <= 70; ++i) seventy += static_cast<char>('A' + i % 26);
@@ -74,6 +86,58 @@ TEST(HelpText, AFileLongerThanTheOldLineTableIsReadWhole) {
   EXPECT_EQ(std::string(help.table()[149]), Padded("line 149"));
 }
 
+// Past the stated limits (1000 lines, 48 KiB) a file is not read: a huge file, whose line count
+// would not fit the viewer's 16-bit index, and a stream that never ends are both cut there.
+TEST(HelpText, ReadsAtMostTheStatedLinesAndBytes) {
+  // Lines without a line end are read 59 characters at a time.
+  const int long_lines =
+      static_cast<int>((HelpText::kMaxBytes + HelpText::kReadLength - 1) / HelpText::kReadLength);
+  struct Case {
+    const char* name;
+    std::string file;
+    int lines;
+  };
+  const Case cases[] = {
+      {"40000 short lines", NumberedFile(40000), HelpText::kMaxLines},
+      {"48 KiB and more of long lines", std::string(100000, 'x'), long_lines},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkingFolder folder(Folder(WriteTempFile("qlt4.hlp", c.file)));
+    HelpText help;
+    ASSERT_TRUE(help.Read("qlt4.hlp"));
+    EXPECT_EQ(help.count(), c.lines);
+  }
+  // An endless stream in the help file's place.
+  const std::string folder_path = Folder(WriteTempFile("other.txt", ""));
+  const std::string link = folder_path + "/qlt5.hlp";
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink("/dev/zero", link);
+  WorkingFolder folder(folder_path);
+  HelpText help;
+  ASSERT_TRUE(help.Read("qlt5.hlp"));
+  EXPECT_EQ(help.count(), long_lines) << "NUL bytes are characters; the stream is cut";
+}
+
+TEST(HelpViewer, PagesToTheEndOfAFileAtItsLimit) {
+  std::string clicks;
+  for (int i = 0; i < HelpText::kMaxLines / HelpViewer::kPageLines + 2; ++i) clicks += kDown;
+  clicks += kOk;
+  ToolkitScreen screen(DisplayCase{}, clicks);
+  WorkingFolder folder(Folder(WriteTempFile("qlt1.hlp", NumberedFile(40000))));
+  HelpText help;
+  ASSERT_TRUE(help.Read("qlt1.hlp"));
+  auto* viewer = Send(HelpViewerProc, "CREATE", "help", 20, 20, help.table(), screen.scheme(),
+                      nullptr)
+                     .As<HelpViewer>();
+  screen.SetPointer(20, 20);
+  Send(HelpViewerProc, "SHOW", viewer);
+  Send(HelpViewerProc, "ACT", viewer);
+  EXPECT_EQ(viewer->firstShown, (HelpText::kMaxLines - 1) / 12 * 12);
+  EXPECT_EQ(std::string(viewer->shown[0]), Padded("Line 997"));
+  Send(HelpViewerProc, "DESTROY", viewer);
+}
+
 TEST(HelpText, AMissingFileCannotBeRead) {
   WorkingFolder folder(Folder(WriteTempFile("other.txt", "")));
   HelpText help;
@@ -100,18 +164,6 @@ TEST(HelpText, TheSixShippedPagesFitTheViewer) {
     EXPECT_EQ(help.count(), raw_lines);
     EXPECT_GE(raw_lines, 12);
   }
-}
-
-// A viewer at (20, 20) on the 640 x 350 screen: text (24, 24) of 414 x 114 (twelve lines), OK
-// (338, 140) 100 x 16, up arrow (24, 140), down arrow (42, 140), both 16 x 16.
-constexpr const char* kDown = "click 50 147\n";
-constexpr const char* kUp = "click 31 147\n";
-constexpr const char* kOk = "click 380 147\n";
-
-std::string NumberedFile(int lines) {
-  std::string file;
-  for (int i = 1; i <= lines; ++i) file += "Line " + std::to_string(i) + "\r\n";
-  return file;
 }
 
 TEST(HelpViewer, PagesTwelveLinesAtATime) {
