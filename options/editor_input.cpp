@@ -13,6 +13,10 @@ bool HeldLeftPress() {
   return state->kind == kMousePress && state->value == 0;
 }
 
+void TakeHeldPress() {
+  if (const Handle input = GetHandle("action")) input.Send("RESET");
+}
+
 void NextLeftPress(bool handled) {
   const Handle input = GetHandle("action");
   if (!input) return;

@@ -12,4 +12,9 @@ void NextLeftPress(bool handled);
 // True when the held event is a left press (the editors act on nothing else).
 bool HeldLeftPress();
 
+// Consumes the held press before the parts act on it (they find it by its position), so that an
+// event held afterwards came while they acted: a part that leaves its press held (a click on a
+// staff, or on the volume panel beside its sliders) is not given it again.
+void TakeHeldPress();
+
 }  // namespace qlt

@@ -152,7 +152,11 @@ int16_t Act(RangeEditor* e) {
   NoteRange n{e->low->note, e->root->note, e->high->note};
   for (;;) {
     // Right presses, keys and MIDI notes reach no part.
-    const Press press = HeldLeftPress() ? ActOnPress(e, n) : Press::Missed;
+    Press press = Press::Missed;
+    if (HeldLeftPress()) {
+      TakeHeldPress();
+      press = ActOnPress(e, n);
+    }
     if (press == Press::Cancel) return -1;
     if (press == Press::Ok) {
       if (OptionSet* options = CurrentOptions()) {

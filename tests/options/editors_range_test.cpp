@@ -135,37 +135,46 @@ TEST(RangeEditorTest, RightClicksAndKeysDoNothing) {
 }
 
 // A stand-in for the volume and duration panel: a rectangle that counts its "ACT"s.
+// A volume panel that consumes the press it acts on, or leaves it held as the real one does when
+// the press misses both sliders.
 struct CountingPanel : Object {
+  bool consumes = true;
   int acts = 0;
 };
 Answer CountingPanelProc(std::string_view message, Target target, const Args&) {
   auto* p = target.As<CountingPanel>();
   if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") {
-    Send(InputObjectProc, "RESET", GetHandle("action").instance);
+    if (p->consumes) Send(InputObjectProc, "RESET", GetHandle("action").instance);
     ++p->acts;
   }
   return 0;
 }
 
+// Each press reaches the panel once, whether or not the panel consumes it; a press left held is
+// not taken again as if it had just come.
 TEST(RangeEditorTest, TheVolumePanelTakesClicksOutsideTheEditor) {
   static const std::map<Part, Object> at = Measure();
-  EditorScreen s(DisplayCase{}, testing::ClickAt(500, 300) + testing::ClickAt(kX + 1, kY + 1) +
-                                    ClickOn(&at.at(Part::Ok)));
-  CountingPanel panel;
-  panel.x = 450;
-  panel.y = 250;
-  panel.w = 150;
-  panel.h = 90;
-  SetHandle("static control", Handle{CountingPanelProc, &panel});
-  auto* e = Send(RangeEditorProc, "CREATE", "range", kX, kY, s.scheme(), nullptr)
-                .As<RangeEditor>();
-  Send(RangeEditorProc, "SHOW", e);
-  s.screen().SetPointer(kX + 5, kY + 5);
-  EXPECT_EQ(Send(RangeEditorProc, "ACT", e).word(), 1);
-  EXPECT_EQ(panel.acts, 1);
-  SetHandle("static control", Handle{});
-  Send(RangeEditorProc, "DESTROY", e);
+  for (const bool consumes : {true, false}) {
+    SCOPED_TRACE(consumes ? "the panel consumes the press" : "the press stays held");
+    EditorScreen s(DisplayCase{}, testing::ClickAt(500, 300) + "wait 500\n" +
+                                      testing::ClickAt(kX + 1, kY + 1) + ClickOn(&at.at(Part::Ok)));
+    CountingPanel panel;
+    panel.x = 450;
+    panel.y = 250;
+    panel.w = 150;
+    panel.h = 90;
+    panel.consumes = consumes;
+    SetHandle("static control", Handle{CountingPanelProc, &panel});
+    auto* e = Send(RangeEditorProc, "CREATE", "range", kX, kY, s.scheme(), nullptr)
+                  .As<RangeEditor>();
+    Send(RangeEditorProc, "SHOW", e);
+    s.screen().SetPointer(kX + 5, kY + 5);
+    EXPECT_EQ(Send(RangeEditorProc, "ACT", e).word(), 1);
+    EXPECT_EQ(panel.acts, 1);
+    SetHandle("static control", Handle{});
+    Send(RangeEditorProc, "DESTROY", e);
+  }
 }
 
 TEST(RangeEditorTest, APopUpReachingTheEdgesMovesInside) {
