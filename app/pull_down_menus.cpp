@@ -5,8 +5,6 @@
 #include "app/menu_slots.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
-#include "core/input_state.h"
-#include "core/option_set_record.h"
 #include "options/exercise_setups.h"
 #include "options/level_menu.h"
 #include "options/options_menus.h"
