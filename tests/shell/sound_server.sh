@@ -15,13 +15,6 @@ if ! command -v parec >/dev/null 2>&1 || ! command -v pactl >/dev/null 2>&1; the
   exit 77
 fi
 
-# ThreadSanitizer cannot see SDL's audio device lock (tools/tsan.supp ignores what libSDL2 calls),
-# so SDL's pulseaudio thread running our audio callback shows as races that are not there.
-if ldd "$tests_bin" 2>/dev/null | grep -q libtsan; then
-  echo "SKIP: ThreadSanitizer does not see SDL's audio lock; the plain and ASan builds run this"
-  exit 77
-fi
-
 work=$(mktemp -d)
 # shellcheck source=pulse_server.bash
 source "$src/tests/shell/pulse_server.bash"
