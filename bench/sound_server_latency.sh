@@ -16,6 +16,7 @@ work=$(mktemp -d)
 # shellcheck source=../tests/shell/pulse_server.bash
 source "$src/tests/shell/pulse_server.bash"
 trap 'pulse_stop; rm -rf "$work"' EXIT
+export TMPDIR=$work  # the recording is this run's own, whatever else runs on the machine
 if ! pulse_start "$work"; then
   echo "Sound server: not measured: $pulse_reason"
   exit 0

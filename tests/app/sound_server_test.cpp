@@ -4,6 +4,8 @@
 // monitor. Each note must be in the recording at its pitch; its latency, from the note-on
 // reaching the MPU-401 to its first sound in the recording, is timed with the server's clock:
 // parec's timing reports say which recorded frame the sink was playing at a moment of ours.
+// The first note warms the path up (SDL's stream starts, a loaded machine's first underruns) and
+// is only checked for its pitch; the notes after it are timed.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -31,7 +34,6 @@
 #include "platform/program_exit.h"
 #include "platform/sound_system.h"
 #include "tests/platform/sound_fixture.h"
-#include "tests/support/qlt_run.h"
 
 extern char** environ;
 
@@ -44,6 +46,17 @@ constexpr int kNote = 0x3C;                  // middle C
 constexpr double kNoteHz = 261.6256;
 // The WAV figure's threshold (bench/audio_latency.cpp), so the two figures compare.
 constexpr double kSoundThreshold = 16 / 32768.0;
+// Each note is held half a second and followed by 0.7 s of silence; a note's first sound must
+// lie within this much of its note-on, so a lost note is never matched with the next one's sound.
+constexpr double kNoteSlot_s = 0.9;
+// The bound on a timed note's latency. SDL asks the server for a few milliseconds of buffer; a
+// note later than this was held up by the path, not by the machine's load. The sanitizer builds
+// render slower, and their audio callback runs late: there the bound is looser.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kLatencyBound_ms = 250;
+#else
+constexpr double kLatencyBound_ms = 100;
+#endif
 
 double Seconds(Clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
@@ -152,11 +165,18 @@ class Recorder {
   std::string messages_;
 };
 
-// Our clock's time at which the sink played frame 0 of the recording: the median over the
-// server's reports, so a report delayed on its way to us does not move it.
-double RecordingStart(const std::vector<Recorder::Report>& reports) {
+// Our clock's time at which the sink played frame 0 of the recording, as the server's reports
+// within a second of `around_s` tell it: their median, so a report delayed on its way to us does
+// not move it. Local, since the two clocks drift apart by a few milliseconds over a run.
+double RecordingStart(const std::vector<Recorder::Report>& reports, double around_s) {
   std::vector<double> starts;
-  for (const Recorder::Report& r : reports) starts.push_back(r.at_s - r.stream_s);
+  for (const Recorder::Report& r : reports) {
+    if (std::abs(r.at_s - around_s) <= 1.0) starts.push_back(r.at_s - r.stream_s);
+  }
+  if (starts.size() < 5) {
+    starts.clear();
+    for (const Recorder::Report& r : reports) starts.push_back(r.at_s - r.stream_s);
+  }
   std::nth_element(starts.begin(), starts.begin() + starts.size() / 2, starts.end());
   return starts[starts.size() / 2];
 }
@@ -170,35 +190,112 @@ std::vector<float> Left(const std::vector<int16_t>& stereo, int64_t from, int64_
   return out;
 }
 
-// The pitch of a note held for half a second from its onset: the median over five windows of
-// 85 ms, so one click of a loaded machine's audio does not decide it.
-double HeldPitch(const std::vector<int16_t>& stereo, int64_t onset) {
-  constexpr int kWindow = 4096;
-  std::vector<double> pitches;
-  for (int i = 0; i < 5; ++i) {
-    pitches.push_back(
-        pc::soundtest::Fundamental(Left(stereo, onset + kRate_hz / 25 + i * kWindow, kWindow)));
+// The dropouts of a held note: when the audio callback runs late (a loaded machine) the server
+// plays silence, exact zeros, in place of what came too late. Answers, for each frame from
+// `from` to `to`, whether it lies in a dropout.
+constexpr int64_t kDropout_frames = 16;  // a sounding note is never this long at exactly 0
+std::vector<bool> Dropouts(const std::vector<int16_t>& stereo, int64_t from, int64_t to) {
+  const std::vector<float> left = Left(stereo, from, to - from);
+  std::vector<bool> dropped(left.size(), false);
+  for (size_t i = 0; i < left.size();) {
+    size_t end = i;
+    while (end < left.size() && left[end] == 0) ++end;
+    if (end - i >= size_t(kDropout_frames)) {
+      std::fill(dropped.begin() + int64_t(i), dropped.begin() + int64_t(end), true);
+    }
+    i = end + 1;
   }
-  std::nth_element(pitches.begin(), pitches.begin() + 2, pitches.end());
-  return pitches[2];
+  return dropped;
 }
+
+// The pitch of a note held from `from` to `to`, from what was heard of it: the autocorrelation
+// summed over every stretch of 10 ms or more without a dropout, its first peak between 100 and
+// 400 Hz (nearly as high as the highest), placed between frames. A loaded machine's gaps then
+// neither hide the note nor shift its pitch. Answers 0 when less than 50 ms were heard.
+double HeldPitch(const std::vector<int16_t>& stereo, int64_t from, int64_t to) {
+  constexpr int64_t kMinLag = kRate_hz / 400, kMaxLag = kRate_hz / 100;
+  constexpr int64_t kStretch_frames = kRate_hz / 100;
+  const std::vector<bool> dropped = Dropouts(stereo, from, to);
+  const std::vector<float> left = Left(stereo, from, to - from);
+  std::vector<double> product(size_t(kMaxLag + 2), 0.0), energy(size_t(kMaxLag + 2), 0.0);
+  int64_t heard = 0;
+  for (int64_t at = 0; at < int64_t(dropped.size());) {
+    const int64_t begin = std::find(dropped.begin() + at, dropped.end(), false) - dropped.begin();
+    const int64_t end = std::find(dropped.begin() + begin, dropped.end(), true) - dropped.begin();
+    at = end;
+    if (end - begin < kStretch_frames) continue;
+    heard += end - begin;
+    for (int64_t lag = kMinLag - 1; lag <= kMaxLag + 1; ++lag) {
+      for (int64_t f = begin; f + lag < end; ++f) {
+        product[size_t(lag)] += double(left[size_t(f)]) * left[size_t(f + lag)];
+        energy[size_t(lag)] += 0.5 * (double(left[size_t(f)]) * left[size_t(f)] +
+                                      double(left[size_t(f + lag)]) * left[size_t(f + lag)]);
+      }
+    }
+  }
+  if (heard < kRate_hz / 20) return 0;
+  std::vector<double> r(size_t(kMaxLag + 2), 0.0);
+  for (int64_t lag = kMinLag - 1; lag <= kMaxLag + 1; ++lag) {
+    if (energy[size_t(lag)] > 0) r[size_t(lag)] = product[size_t(lag)] / energy[size_t(lag)];
+  }
+  const double highest = *std::max_element(r.begin() + kMinLag, r.begin() + kMaxLag + 1);
+  for (int64_t lag = kMinLag; lag <= kMaxLag; ++lag) {
+    const double here = r[size_t(lag)], before = r[size_t(lag - 1)], after = r[size_t(lag + 1)];
+    if (here < 0.9 * highest || here < before || here < after) continue;
+    const double bend = before - 2 * here + after;
+    const double offset = bend < 0 ? 0.5 * (before - after) / bend : 0;
+    return kRate_hz / (double(lag) + offset);
+  }
+  return 0;
+}
+
+// A folder of this run's own for the recording and the script: another build's run of this test
+// on the same machine must not write into our recording.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qlt-sound-server-XXXXXX");
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  std::string Write(const std::string& name, const std::string& text) const {
+    const std::string file = path_ + "/" + name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+
+ private:
+  std::string path_;
+};
 
 TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
   if (std::getenv("QLT_TEST_PULSE") == nullptr) {
     GTEST_SKIP() << "needs a PulseAudio server: run by tests/shell/sound_server.sh";
   }
-  Recorder recorder(testing::WriteTempFile("monitor.raw", ""));
+  const ScratchFolder scratch;
+  ASSERT_FALSE(scratch.path().empty()) << "cannot make a scratch folder";
+  Recorder recorder(scratch.Write("monitor.raw", ""));
   ASSERT_TRUE(recorder.started()) << "cannot start parec";
+  // The notes start once the recording flows: the server has sent a few timing reports.
+  for (int i = 0; i < 200 && recorder.reports().size() < 4; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_GE(recorder.reports().size(), 4u) << "the recording did not start within 10 s";
 
-  // Four notes, each held half a second and followed by 0.7 s of silence.
-  constexpr int kNotes = 4;
+  // The warm-up note, then four timed ones.
+  constexpr int kNotes = 5;
+  constexpr int kWarmUp = 1;
   std::string script = "wait 800\n";
   for (int i = 0; i < kNotes; ++i) script += "midi 90 3c 64\nwait 500\nmidi 80 3c 00\nwait 700\n";
   pc::MachineConfig config = pc::MachineConfig::TestMachine();
   config.clock = pc::ClockMode::Real;
   config.audio = pc::AudioMode::Device;
   config.midi_system = pc::MidiSystem::None;
-  config.script_path = testing::WriteTempFile("input.script", script);
+  config.script_path = scratch.Write("input.script", script);
 
   std::vector<double> note_on_s;
   struct Rendered {
@@ -248,14 +345,23 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
   const std::vector<int16_t> recording = recorder.Samples();
   const std::vector<Recorder::Report> reports = recorder.reports();
   ASSERT_GE(reports.size(), 10u) << "parec gave no timing reports: " << messages;
-  const double start_s = RecordingStart(reports);
   const int64_t frames = int64_t(recording.size() / 2);
+  // The file holds every frame the server reported streaming, and nothing else: a recording
+  // with frames dropped or written over would place the notes wrongly.
+  const double last_stream_s = reports.back().stream_s;
+  ASSERT_GE(frames, std::llround((last_stream_s - 0.1) * kRate_hz))
+      << "the recording lacks frames the server streamed";
+  ASSERT_LE(frames, std::llround((last_stream_s + 1.0) * kRate_hz))
+      << "the recording holds more than the server streamed";
 
   ASSERT_EQ(rendered.first_sound_s.size(), size_t(kNotes)) << "the audio callback missed a note";
   double total_ms = 0, worst_ms = 0, rendered_total_ms = 0;
+  int64_t dropped_frames = 0;
   std::string each;
   for (int i = 0; i < kNotes; ++i) {
+    const bool timed = i >= kWarmUp;
     SCOPED_TRACE("note " + std::to_string(i + 1));
+    const double start_s = RecordingStart(reports, note_on_s[size_t(i)]);
     const int64_t on_frame = std::llround((note_on_s[size_t(i)] - start_s) * kRate_hz);
     ASSERT_GT(on_frame, kRate_hz / 2) << "the note-on lies before the recording";
     ASSERT_LT(on_frame + kRate_hz / 2, frames) << "the recording ends before the note";
@@ -265,16 +371,25 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
     const int64_t onset =
         pc::soundtest::FirstSound(recording, on_frame - kRate_hz / 500, kSoundThreshold);
     ASSERT_GE(onset, 0) << "the note is not in the recording";
+    ASSERT_LT(onset, on_frame + std::llround(kNoteSlot_s * kRate_hz))
+        << "the note is not in the recording within " << kNoteSlot_s << " s of its note-on";
     const double latency_ms = (onset - on_frame) * 1000.0 / kRate_hz;
-    EXPECT_LT(latency_ms, 400.0);
     // The server cannot play a sound before the audio callback computed it (2 ms allow for the
     // server's reports, given to the millisecond, and for our threads' wake-ups).
     const double rendered_ms = (rendered.first_sound_s[size_t(i)] - note_on_s[size_t(i)]) * 1000;
     EXPECT_GT(latency_ms, rendered_ms - 2.0)
         << "played before it was computed (" << rendered_ms << " ms): the timing is wrong";
+    // From the attack's end to the note-off, half a second after the note-on.
+    const int64_t held_from = onset + kRate_hz / 25, held_to = on_frame + kRate_hz / 2;
+    const std::vector<bool> dropped = Dropouts(recording, held_from, held_to);
+    const int64_t dropped_here = std::count(dropped.begin(), dropped.end(), true);
+    const double pitch_hz = HeldPitch(recording, held_from, held_to);
+    EXPECT_NEAR(pitch_hz, kNoteHz, kNoteHz * 0.015)
+        << "not the note played (" << dropped_here * 1000 / kRate_hz << " ms of dropouts)";
+    if (!timed) continue;
+    dropped_frames += dropped_here;
+    EXPECT_LT(latency_ms, kLatencyBound_ms);
     rendered_total_ms += rendered_ms;
-    const double pitch_hz = HeldPitch(recording, onset);
-    EXPECT_NEAR(pitch_hz, kNoteHz, kNoteHz * 0.015) << "not the note played";
     total_ms += latency_ms;
     char text[32];
     std::snprintf(text, sizeof text, "%s%.1f", each.empty() ? "" : ", ", latency_ms);
@@ -282,10 +397,12 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
     worst_ms = std::max(worst_ms, latency_ms);
   }
   std::printf("sound server: note-on at the MPU-401 to the note in the sink's recording: "
-              "mean %.1f ms, worst %.1f ms (%d notes: %s; %zu server timing reports); "
-              "of which the audio callback's %.1f ms\n",
-              total_ms / kNotes, worst_ms, kNotes, each.c_str(), reports.size(),
-              rendered_total_ms / kNotes);
+              "mean %.1f ms, worst %.1f ms (%d notes after a warm-up note: %s; %zu server timing "
+              "reports); of which the audio callback's %.1f ms; dropouts in the held notes "
+              "%.1f ms\n",
+              total_ms / (kNotes - kWarmUp), worst_ms, kNotes - kWarmUp, each.c_str(),
+              reports.size(), rendered_total_ms / (kNotes - kWarmUp),
+              dropped_frames * 1000.0 / kRate_hz);
 }
 
 }  // namespace

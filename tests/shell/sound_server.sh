@@ -20,6 +20,9 @@ work=$(mktemp -d)
 source "$src/tests/shell/pulse_server.bash"
 trap 'pulse_stop; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM HUP
+# The test's files (the recording, the input script) go into this run's own folder: runs of this
+# test from other build folders on the same machine would otherwise write into one recording.
+export TMPDIR=$work
 
 if ! pulse_start "$work"; then
   echo "SKIP: $pulse_reason"
