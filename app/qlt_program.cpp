@@ -30,6 +30,7 @@
 #include "options/settings_snapshot.h"
 #include "platform/graphics.h"
 #include "platform/dos.h"
+#include "platform/machine.h"
 #include "platform/program_exit.h"
 #include "records/end_of_run.h"
 #include "records/progress_chart.h"
@@ -180,6 +181,12 @@ int RunQlt(const std::vector<std::string>& words) {
     }
   } catch (const pc::ProgramExit& exit) {
     status = exit.status;
+  } catch (const pc::WindowClosed&) {
+    // The window was closed outside the main loop (a start-up dialog, or a second time during
+    // the question at quit): the program ends as QUIT ends it, writing nothing more.
+    SoundOff();
+    gfx::CloseGraph();
+    status = 0;
   }
   // The program has ended (the objects live until then); what they hold goes back as a
   // process's memory would at its exit, so the next in-process run starts clean.

@@ -86,6 +86,8 @@ class Machine {
   void ModeOpened(int width, int height, bool monochrome);
   // The host window's title, now or when the window opens (the program's name until set).
   void SetWindowTitle(const std::string& title);
+  // The user closed the host window: the next input poll throws WindowClosed (once).
+  void RequestClose() { closed_ = true; }
   const std::string& window_title() const { return window_title_; }
 
   // Writes the snapshot (QLT_SNAP) if one was asked for; called once when the program ends.

@@ -185,6 +185,9 @@ Script Script::Parse(const std::string& text) {
       if (rest.size() != 1) throw bad();
       c.kind = ScriptCommand::Kind::Snap;
       c.text = rest[0];
+    } else if (verb == "close") {
+      if (!rest.empty()) throw bad();
+      c.kind = ScriptCommand::Kind::Close;
     } else {
       throw bad();
     }
@@ -285,6 +288,9 @@ void Script::Execute(Machine& machine, const ScriptCommand& c) {
         std::fprintf(stderr, "%s: cannot write the snapshot %s (%s)\n",
                      machine.config().program_name.c_str(), c.text.c_str(), why.c_str());
       }
+      break;
+    case Kind::Close:
+      machine.RequestClose();
       break;
   }
 }

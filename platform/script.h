@@ -17,7 +17,7 @@ class ScriptError : public std::runtime_error {
 };
 
 struct ScriptCommand {
-  enum class Kind { Click, RightClick, Press, Release, Move, Key, Type, Midi, Heard, Wait, Snap };
+  enum class Kind { Click, RightClick, Press, Release, Move, Key, Type, Midi, Heard, Wait, Snap, Close };
   Kind kind = Kind::Wait;
   int line = 0;          // line number in the file, from 1
   std::string source;    // the line as written

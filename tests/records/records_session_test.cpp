@@ -95,6 +95,25 @@ TEST(Session, AFirstRunAsksForANameAndKeepsIt) {
   EXPECT_EQ(FilesIn(folder), 1u);
 }
 
+// Closing the host window ends the program as QUIT does, wherever it waits: in the first name
+// entry, in the user list, or at the main screen; nothing is written and nothing aborts.
+TEST(Session, ClosingTheWindowInAStartUpDialogEndsTheProgramCleanly) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const auto entry = testing::RunQltScripted({}, "wait 300\ntype Al\nclose\nwait 100\n");
+  EXPECT_EQ(entry.status, 0);
+  EXPECT_EQ(entry.output, "");
+  EXPECT_EQ(FilesIn(folder), 0u) << "no name was kept";
+
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann"}));
+  const auto list = testing::RunQltScripted({}, "wait 300\nclose\nwait 100\n");
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Ann"}));
+
+  const auto main_screen = testing::RunQltScripted({"U"}, "wait 300\nclose\nwait 100\n");
+  EXPECT_EQ(main_screen.status, 0);
+}
+
 TEST(Session, AnEmptyOrCancelledFirstNameEndsTheProgram) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
