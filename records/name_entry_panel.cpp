@@ -63,14 +63,7 @@ Answer Create(Target target, const Args& args) {
   p->bc = scheme->listBc;
   p->pattern = scheme->listPattern;
   p->bw = 2;
-  BuildParts(p, initial, lines, scheme);
-  // A screen smaller than the panel leaves it where the last move put it.
-  while (!FitsOnScreen(p->x, p->y, p->w, p->h)) {
-    DestroyParts(p);
-    const bool moved = RefitOnScreen(p->x, p->y, p->w, p->h);
-    BuildParts(p, initial, lines, scheme);
-    if (!moved) break;
-  }
+  BuildOnScreen(*p, [&] { BuildParts(p, initial, lines, scheme); }, [&] { DestroyParts(p); });
   return Answer(p);
 }
 
