@@ -14,6 +14,7 @@
 #include "toolkit/edit_field.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/screen_fit.h"
 #include "toolkit/text_panel.h"
 
@@ -69,7 +70,7 @@ Answer Create(Target target, const Args& args) {
 
 void Show(const NameEntryPanel* p) {
   MouseHide();
-  FillFramed(p->x, p->y, p->w, p->h, p->bw, p->bg, p->bc, p->pattern);
+  FillPanelFrame(p);
   Send(TextPanelProc, "SHOW", p->text);
   Send(EditFieldProc, "SHOW", p->field);
   Send(OkCancelBarProc, "SHOW", p->bar);

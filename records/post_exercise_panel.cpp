@@ -68,10 +68,7 @@ Answer Create(Target target, const Args& args) {
   const auto* lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   p->extra = args.Reference<void>(4);
-  p->fg = scheme->panelFg;
-  p->bg = scheme->panelBg;
-  p->bc = scheme->panelBc;
-  p->pattern = scheme->panelPattern;
+  TakePanelColours(p, *scheme);
   // The size, from a throwaway text and button.
   Object* text = Send(TextPanelProc, "CREATE", "warning message", 0, 0, scheme, lines, nullptr)
                      .instance();
@@ -88,7 +85,7 @@ Answer Create(Target target, const Args& args) {
 
 void Show(const PostExercisePanel* p) {
   MouseHide();
-  FillFramed(p->x, p->y, p->w, p->h, p->bw, p->bg, p->bc, p->pattern);
+  FillPanelFrame(p);
   Send(TextPanelProc, "SHOW", p->text);
   for (Object* button : {p->report, p->progress, p->next, p->exit}) {
     Send(PushButtonProc, "SHOW", button);

@@ -1,5 +1,5 @@
-// The layout the OK, YES/NO and post-exercise panels share: the panel colours, the message text
-// inside the frame, measuring that text, and placing the panel so that it stays on the screen.
+// The layout the pop-up panels share: the panel colours and frame, the message text inside the
+// frame, measuring that text, and placing the panel so that it stays on the screen.
 #pragma once
 
 #include <cstdint>
