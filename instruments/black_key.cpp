@@ -5,7 +5,6 @@
 #include "instruments/instrument_colours.h"
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
-#include "sound/notes.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
 
@@ -55,22 +54,16 @@ Answer Clone(const BlackKey* source, const Args& args) {
   return Answer(k);
 }
 
-int16_t Press(BlackKey* k) {
-  NoteOn(k->note, 0);
-  DrawPressed(k);
-  if (k->action != nullptr) k->action();
-  WaitForMouseRelease();
-  DrawReleased(k);
-  NoteOff(k->note, 0);
-  return k->note;
-}
-
 void ShowPressed(const BlackKey* k, bool pressed) {
   if (pressed) {
     DrawPressed(k);
   } else {
     DrawReleased(k);
   }
+}
+
+int16_t Press(const BlackKey* k) {
+  return HeldKey(k->note, k->action, [k](bool on) { ShowPressed(k, on); }, WaitForMouseRelease);
 }
 
 int16_t PlayAct(const BlackKey* k, int16_t duration) {

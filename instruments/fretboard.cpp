@@ -5,12 +5,10 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
-#include "instruments/button_release.h"
 #include "instruments/guitar_tables.h"
 #include "instruments/instrument_colours.h"
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
-#include "sound/notes.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_panels.h"
 #include "toolkit/mouse.h"
@@ -89,22 +87,15 @@ void Show(const Fretboard* b) {
   }
 }
 
-int16_t Press(Fretboard* b) {
-  int s = 0, f = 0;
-  PositionUnderPointer(b, s, f);
-  const int16_t note = FretNote(s, f);
-  DrawPosition(b, s, f, b->highlightColour);
-  NoteOn(note, 0);
-  if (b->action != nullptr) b->action();
-  WaitForMouseRelease();
-  DrawPosition(b, s, f, b->lineColour);
-  NoteOff(note, 0);
-  return note;
-}
-
 // Lights cell (s, f) or puts it back.
 auto Lighting(const Fretboard* b, int s, int f) {
   return [b, s, f](bool on) { DrawPosition(b, s, f, on ? b->highlightColour : b->lineColour); };
+}
+
+int16_t Press(const Fretboard* b) {
+  int s = 0, f = 0;
+  PositionUnderPointer(b, s, f);
+  return HeldString(FretNote(s, f), b->action, Lighting(b, s, f));
 }
 
 int16_t Quiz(const Fretboard* b, int16_t expected) {

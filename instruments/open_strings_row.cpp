@@ -5,12 +5,10 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
-#include "instruments/button_release.h"
 #include "instruments/guitar_tables.h"
 #include "instruments/instrument_colours.h"
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
-#include "sound/notes.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
 
@@ -64,21 +62,14 @@ void Show(const OpenStringsRow* r) {
   }
 }
 
-int16_t Press(OpenStringsRow* r) {
-  const int s = StringUnderPointer(r);
-  const int16_t note = kOpenStringNotes[s];
-  DrawString(r, s, r->highlightColour);
-  NoteOn(note, 0);
-  if (r->action != nullptr) r->action();
-  WaitForMouseRelease();
-  DrawString(r, s, r->lineColour);
-  NoteOff(note, 0);
-  return note;
-}
-
 // Lights string s or puts it back.
 auto Lighting(const OpenStringsRow* r, int s) {
   return [r, s](bool on) { DrawString(r, s, on ? r->highlightColour : r->lineColour); };
+}
+
+int16_t Press(const OpenStringsRow* r) {
+  const int s = StringUnderPointer(r);
+  return HeldString(kOpenStringNotes[s], r->action, Lighting(r, s));
 }
 
 int16_t Quiz(const OpenStringsRow* r, int16_t expected) {

@@ -5,7 +5,6 @@
 #include "instruments/instrument_colours.h"
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
-#include "sound/notes.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
 
@@ -53,18 +52,12 @@ Answer Clone(const WhiteKey* source, const Args& args) {
   return Answer(k);
 }
 
-int16_t Press(WhiteKey* k) {
-  NoteOn(k->note, 0);
-  Draw(k, k->pressedColour);
-  if (k->action != nullptr) k->action();
-  WaitForButtonRelease();
-  Draw(k, k->releasedColour);
-  NoteOff(k->note, 0);
-  return k->note;
-}
-
 void ShowPressed(const WhiteKey* k, bool pressed) {
   Draw(k, pressed ? k->pressedColour : k->releasedColour);
+}
+
+int16_t Press(const WhiteKey* k) {
+  return HeldKey(k->note, k->action, [k](bool on) { ShowPressed(k, on); }, WaitForButtonRelease);
 }
 
 int16_t PlayAct(const WhiteKey* k, int16_t duration) {

@@ -12,6 +12,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/screen_fit.h"
 
 namespace qlt {
@@ -70,10 +71,7 @@ Answer Create(const char* name, const Args& args) {
   const ColorScheme& scheme = SchemeArg(args, 2);
   e->extra = args.Reference<void>(3);
   e->bw = 1;
-  e->fg = scheme.panelFg;
-  e->bg = scheme.panelBg;
-  e->bc = scheme.panelBc;
-  e->pattern = scheme.panelPattern;
+  TakePanelColours(e, scheme);
   NoteRange notes{60, 60, 72};
   if (const OptionSet* options = CurrentOptions()) {
     notes = SaneRange(options->lowNote, options->rootNote, options->highNote);
@@ -84,7 +82,7 @@ Answer Create(const char* name, const Args& args) {
 
 void Show(const RangeEditor* e) {
   HiddenMouse hidden;
-  FillFramed(e->x, e->y, e->w, e->h, e->bw, e->bg, e->bc, e->pattern);
+  FillPanelFrame(e);
   Send(ClefColumnProc, "SHOW", e->clefs);
   Send(NotePickerProc, "SHOW", e->low);
   Send(NotePickerProc, "SHOW", e->root);

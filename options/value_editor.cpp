@@ -8,6 +8,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/screen_fit.h"
 
 namespace qlt {
@@ -83,7 +84,7 @@ Answer Create(const char* name, const Args& args) {
 
 void Show(const ValueEditor* e) {
   HiddenMouse hidden;
-  FillFramed(e->x, e->y, e->w, e->h, e->bw, e->bg, e->bc, e->pattern);
+  FillPanelFrame(e);
   Send(ArrowButtonProc, "SHOW", e->leftArrow);
   Send(ArrowButtonProc, "SHOW", e->rightArrow);
   Send(IntegerFieldProc, "SHOW", e->display);

@@ -14,6 +14,7 @@
 #include "toolkit/edit_field.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/screen_fit.h"
 #include "toolkit/text_panel.h"
 
@@ -63,20 +64,13 @@ Answer Create(Target target, const Args& args) {
   p->bc = scheme->listBc;
   p->pattern = scheme->listPattern;
   p->bw = 2;
-  BuildParts(p, initial, lines, scheme);
-  // A screen smaller than the panel leaves it where the last move put it.
-  while (!FitsOnScreen(p->x, p->y, p->w, p->h)) {
-    DestroyParts(p);
-    const bool moved = RefitOnScreen(p->x, p->y, p->w, p->h);
-    BuildParts(p, initial, lines, scheme);
-    if (!moved) break;
-  }
+  BuildOnScreen(*p, [&] { BuildParts(p, initial, lines, scheme); }, [&] { DestroyParts(p); });
   return Answer(p);
 }
 
 void Show(const NameEntryPanel* p) {
   MouseHide();
-  FillFramed(p->x, p->y, p->w, p->h, p->bw, p->bg, p->bc, p->pattern);
+  FillPanelFrame(p);
   Send(TextPanelProc, "SHOW", p->text);
   Send(EditFieldProc, "SHOW", p->field);
   Send(OkCancelBarProc, "SHOW", p->bar);

@@ -14,8 +14,8 @@
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
-#include "toolkit/screen_fit.h"
 #include "toolkit/text_panel.h"
 
 namespace qlt {
@@ -68,10 +68,7 @@ Answer Create(Target target, const Args& args) {
   const auto* lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   p->extra = args.Reference<void>(4);
-  p->fg = scheme->panelFg;
-  p->bg = scheme->panelBg;
-  p->bc = scheme->panelBc;
-  p->pattern = scheme->panelPattern;
+  TakePanelColours(p, *scheme);
   // The size, from a throwaway text and button.
   Object* text = Send(TextPanelProc, "CREATE", "warning message", 0, 0, scheme, lines, nullptr)
                      .instance();
@@ -82,24 +79,13 @@ Answer Create(Target target, const Args& args) {
   p->h = static_cast<int16_t>(text->h + probe->h + 2 * p->bw + 6);
   Send(PushButtonProc, "DESTROY", probe);
   Send(TextPanelProc, "DESTROY", text);
-  const int maxX = gfx::GetMaxX();
-  const int maxY = gfx::GetMaxY();
-  if (p->x + p->w > maxX) p->x = static_cast<int16_t>(maxX - p->w);
-  if (p->y + p->h > maxY) p->y = static_cast<int16_t>(maxY - p->h);
-  BuildParts(p, lines, scheme);
-  // A screen smaller than the panel leaves it where the last move put it.
-  while (!FitsOnScreen(p->x, p->y, p->w, p->h)) {
-    DestroyParts(p);
-    const bool moved = RefitOnScreen(p->x, p->y, p->w, p->h);
-    BuildParts(p, lines, scheme);
-    if (!moved) break;
-  }
+  PlaceOnScreen(*p, [&] { BuildParts(p, lines, scheme); }, [p] { DestroyParts(p); });
   return Answer(p);
 }
 
 void Show(const PostExercisePanel* p) {
   MouseHide();
-  FillFramed(p->x, p->y, p->w, p->h, p->bw, p->bg, p->bc, p->pattern);
+  FillPanelFrame(p);
   Send(TextPanelProc, "SHOW", p->text);
   for (Object* button : {p->report, p->progress, p->next, p->exit}) {
     Send(PushButtonProc, "SHOW", button);

@@ -10,6 +10,7 @@
 #include "toolkit/drawing.h"
 #include "toolkit/list_menu.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/text_panel.h"
 
 namespace qlt {
@@ -39,10 +40,7 @@ Answer Create(Target target, const Args& args) {
   const auto* entries = args.Reference<const char* const>(3);
   const auto* scheme = args.Reference<const ColorScheme>(4);
   p->extra = args.Reference<void>(5);
-  p->fg = scheme->panelFg;
-  p->bg = scheme->panelBg;
-  p->bc = scheme->panelBc;
-  p->pattern = scheme->panelPattern;
+  TakePanelColours(p, *scheme);
   p->bw = 1;
   p->text = Send(TextPanelProc, "CREATE", "user name inst", p->x + p->bw + kMargin,
                  p->y + p->bw + kMargin, scheme, lines, nullptr)
@@ -62,7 +60,7 @@ Answer Create(Target target, const Args& args) {
 
 void Show(const UserSelectPanel* p) {
   MouseHide();
-  FillFramed(p->x, p->y, p->w, p->h, p->bw, p->bg, p->bc, p->pattern);
+  FillPanelFrame(p);
   Send(TextPanelProc, "SHOW", p->text);
   Send(ListMenuProc, "SHOW", p->list);
   MouseShow();

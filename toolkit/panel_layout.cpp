@@ -31,16 +31,7 @@ void PlaceOnScreen(Object& panel, const std::function<void()>& build,
                    const std::function<void()>& destroy) {
   if (panel.x + panel.w > gfx::GetMaxX()) panel.x = static_cast<int16_t>(gfx::GetMaxX() - panel.w);
   if (panel.y + panel.h > gfx::GetMaxY()) panel.y = static_cast<int16_t>(gfx::GetMaxY() - panel.h);
-  for (;;) {
-    build();
-    if (FitsOnScreen(panel.x, panel.y, panel.w, panel.h)) return;
-    int16_t x = panel.x;
-    int16_t y = panel.y;
-    if (!RefitOnScreen(x, y, panel.w, panel.h)) return;  // larger than the screen
-    destroy();
-    panel.x = x;
-    panel.y = y;
-  }
+  BuildOnScreen(panel, build, destroy);
 }
 
 }  // namespace qlt

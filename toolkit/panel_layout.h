@@ -1,4 +1,4 @@
-// The layout the OK and YES/NO panels share: the panel colours, the message text inside the
+// The layout the pop-up panels share: the panel colours and frame, the message text inside the
 // frame, measuring that text, and placing the panel so that it stays on the screen.
 #pragma once
 
