@@ -12,6 +12,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 for tool in cupsd lpadmin lp lpstat pdftotext; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (cups, poppler-utils)"
 done
+[ -x /usr/lib/cups/filter/texttopdf ] || skip "CUPS's text filter is not installed (cups-filters)"
 [ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is not installed"
 ppd=$(ls /usr/share/ppd/cups-pdf/*.ppd 2>/dev/null | head -n 1)
 [ -n "$ppd" ] || skip "the cups-pdf printer description is not installed"
@@ -52,10 +53,28 @@ StateDir $work/state
 ErrorLog $work/log/error_log
 AccessLog $work/log/access_log
 PageLog $work/log/page_log
-ServerBin /usr/lib/cups
+ServerBin $work/bin
 DataDir /usr/share/cups
 SystemGroup root
 CONF
+# The scheduler runs CUPS's text filter with CHARSET=utf-8 for every job lp sends (the charset a
+# client names in the document format does not reach it), and on that path the filter embeds its
+# TrueType font as bare glyph numbers without a text map: the PDF looks right, but its text
+# cannot be read back. The report is US-ASCII; told so, the same filter sets it in the PDF
+# standard Courier with its standard encoding, which Ghostscript and pdftotext keep as text.
+# The private instance's programs are the system's, with one more filter that runs texttopdf so
+# for plain text, at a lower cost than the stock conversion (cost 32), so cupsd picks it.
+mkdir -p "$work/bin/filter"
+for dir in /usr/lib/cups/*; do
+  [ "$(basename "$dir")" = filter ] || ln -s "$dir" "$work/bin/$(basename "$dir")"
+done
+ln -s /usr/lib/cups/filter/* "$work/bin/filter/"
+cat > "$work/bin/filter/texttopdf-us-ascii" <<'FILTER'
+#!/bin/sh
+CHARSET=us-ascii exec "$CUPS_SERVERBIN/filter/texttopdf" "$@"
+FILTER
+chmod 0755 "$work/bin" "$work/bin/filter" "$work/bin/filter/texttopdf-us-ascii"
+echo "text/plain application/pdf 10 texttopdf-us-ascii" > "$work/etc/us-ascii.convs"
 cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
 cupsd_pid=$!
 export CUPS_SERVER=$socket
@@ -68,13 +87,15 @@ lpstat -r 2>/dev/null | grep -q "is running" || skip "cupsd did not answer on it
 lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=gs ||
   skip "the PDF printer could not be set up"
 
-# cups-pdf writes into the job owner's PDF folder (its configuration's Out); note what is there.
+# cups-pdf writes into the job owner's PDF folder (its configuration's Out), under the job's
+# title, so a file of that name may be there already: the report's PDF is the one written after
+# this stamp.
 out_dir=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1)
 [ -n "$out_dir" ] || out_dir='${HOME}/PDF'
 out_dir=${out_dir//'${HOME}'/$HOME}
 out_dir=${out_dir//'${USER}'/$(id -un)}
 mkdir -p "$out_dir"
-before=$(ls "$out_dir" 2>/dev/null | sort)
+touch "$work/stamp"
 
 expect=$work/expected.txt
 LC_ALL=C QLT_TEST_CUPS_EXPECT=$expect "$tests" --gtest_filter=PrintReport.ThroughLpToAPdfPrinter \
@@ -83,7 +104,7 @@ LC_ALL=C QLT_TEST_CUPS_EXPECT=$expect "$tests" --gtest_filter=PrintReport.Throug
 
 pdf=""
 for _ in $(seq 1 300); do
-  pdf=$(comm -13 <(echo "$before") <(ls "$out_dir" 2>/dev/null | sort) | grep -i '\.pdf$' | head -n 1)
+  pdf=$(find "$out_dir" -maxdepth 1 -iname '*.pdf' -newer "$work/stamp" -printf '%f\n' | head -n 1)
   [ -n "$pdf" ] && break
   sleep 0.1
 done
@@ -95,11 +116,6 @@ text=$(pdftotext -layout "$out_dir/$pdf" - | tr -s ' ')
 pages=$(pdfinfo "$out_dir/$pdf" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')
 rm -f "$out_dir/$pdf"
 [ "$pages" = 1 ] || { echo "FAIL: the report's PDF has ${pages:-no} pages, not 1"; exit 1; }
-# CUPS's text filter, given the UTF-8 charset every job carries, embeds its monospace font
-# without a text map on some systems; the PDF is then right but its text cannot be read back.
-if ! grep -q "EXERCISE" <<<"$text" && ! grep -q "[A-Za-z]\{4\}" <<<"$text"; then
-  skip "the report reached the PDF printer (one page), but this system's text filter left the PDF without readable text, so its lines cannot be compared"
-fi
 status=0
 while IFS= read -r line; do
   [ -z "$line" ] && continue
