@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/window_geometry.h"
+#include "tests/platform/dummy_window_fixture.h"
 
 namespace pc {
 
@@ -246,31 +247,11 @@ TEST(HeadlessDisplayTest, WakeEndsTheWaitAndIsNotLost) {
 
 // The window display on SDL's dummy video driver: events are pushed into SDL's queue as a desktop
 // would deliver them.
-class WindowDisplayTest : public ::testing::Test {
+class WindowDisplayTest : public testing::DummyWindowFixture {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("SDL_VIDEODRIVER")) saved_driver_ = old;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    display_ = MakeWindowDisplay("display test");
-    ASSERT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the dummy driver must give a window display";
-    for (Uint32 id = 1; id < 1000 && window_ == nullptr; ++id) window_ = SDL_GetWindowFromID(id);
-    ASSERT_NE(window_, nullptr);
-    SDL_GetWindowSize(window_, &window_w_, &window_h_);
-    frame_ = ColourFrame(640, 350, false);
-    mouse_.SetScreen(640, 350);
-    MouseRegisters reset{};
-    mouse_.Interrupt(reset);
-    display_->ModeChanged(frame_);
-    display_->Present(frame_, mouse_);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  }
-  void TearDown() override {
-    display_.reset();
-    if (saved_driver_) {
-      setenv("SDL_VIDEODRIVER", saved_driver_->c_str(), 1);
-    } else {
-      unsetenv("SDL_VIDEODRIVER");
-    }
+    Open("display test", ColourFrame(640, 350, false));
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &window_w_, &window_h_);
   }
 
   Point WindowPointOf(int x, int y) const {
@@ -282,25 +263,6 @@ class WindowDisplayTest : public ::testing::Test {
     e.motion.windowID = SDL_GetWindowID(window_);
     e.motion.x = window.x;
     e.motion.y = window.y;
-    SDL_PushEvent(&e);
-  }
-  void PushButton(Point window, Uint8 button, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = SDL_GetWindowID(window_);
-    e.button.button = button;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = window.x;
-    e.button.y = window.y;
-    SDL_PushEvent(&e);
-  }
-  void PushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = SDL_GetWindowID(window_);
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
   }
   void PushText(const char* utf8) {
@@ -316,14 +278,8 @@ class WindowDisplayTest : public ::testing::Test {
     return regs;
   }
 
-  std::optional<std::string> saved_driver_;
-  std::unique_ptr<Display> display_;
-  SDL_Window* window_ = nullptr;
   int window_w_ = 0;
   int window_h_ = 0;
-  FrameBuffer frame_;
-  MouseDriver mouse_{true};
-  Keyboard keyboard_;
 };
 
 TEST_F(WindowDisplayTest, WindowOpensFourToThreeAndHidesTheHostCursor) {

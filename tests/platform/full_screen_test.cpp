@@ -16,6 +16,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/window_geometry.h"
 #include "platform/window_title.h"
+#include "tests/platform/dummy_window_fixture.h"
 
 namespace pc {
 namespace {
@@ -73,83 +74,30 @@ TEST(FullScreenGeometryTest, EveryScreenPixelMapsToTheScreenAndBack) {
 }
 
 // A window display on the dummy video driver, its SDL window found by id.
-class FullScreenWindowTest : public ::testing::Test {
+class FullScreenWindowTest : public testing::DummyWindowFixture {
  protected:
-  void SetUp() override {
-    if (const char* old = std::getenv("SDL_VIDEODRIVER")) saved_driver_ = old;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    display_ = MakeWindowDisplay("full screen test");
-    ASSERT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the dummy driver must give a window display";
-    window_ = FindWindow();
-    ASSERT_NE(window_, nullptr);
-    frame_ = FrameBuffer(640, 350, false);
-    mouse_.SetScreen(640, 350);
-    MouseRegisters reset{};
-    mouse_.Interrupt(reset);
-    display_->ModeChanged(frame_);
-    display_->Present(frame_, mouse_);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  }
-  void TearDown() override {
-    display_.reset();
-    if (saved_driver_) {
-      setenv("SDL_VIDEODRIVER", saved_driver_->c_str(), 1);
-    } else {
-      unsetenv("SDL_VIDEODRIVER");
-    }
-  }
+  void SetUp() override { Open("full screen test", FrameBuffer(640, 350, false)); }
 
-  static SDL_Window* FindWindow() {
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 1000 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
-    return window;
-  }
   Size WindowSize() const {
     Size s;
     SDL_GetWindowSize(window_, &s.w, &s.h);
     return s;
   }
   bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
-  void PushKey(SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = SDL_GetWindowID(window_);
-    e.key.state = SDL_PRESSED;
-    e.key.repeat = repeat;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
-  }
-  void PushButton(Point window, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = SDL_GetWindowID(window_);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = window.x;
-    e.button.y = window.y;
-    SDL_PushEvent(&e);
-  }
   bool Pump() { return display_->PumpEvents(mouse_, keyboard_); }
   // Clicks the window pixel that shows a screen pixel at the window's present size; answers
   // where the mouse driver recorded the press.
   Point ClickScreenPixel(int x, int y) {
     const Size size = WindowSize();
-    PushButton(WindowGeometry(size.w, size.h, 640, 350).ScreenToWindow(x, y), true);
-    PushButton(WindowGeometry(size.w, size.h, 640, 350).ScreenToWindow(x, y), false);
+    const Point at = WindowGeometry(size.w, size.h, 640, 350).ScreenToWindow(x, y);
+    PushButton(at, SDL_BUTTON_LEFT, true);
+    PushButton(at, SDL_BUTTON_LEFT, false);
     EXPECT_TRUE(Pump());
     MouseRegisters press{5, 0, 0, 0};
     mouse_.Interrupt(press);
     EXPECT_EQ(press.bx, 1) << "one press of the left button";
     return {press.cx, press.dx};
   }
-
-  std::optional<std::string> saved_driver_;
-  std::unique_ptr<Display> display_;
-  SDL_Window* window_ = nullptr;
-  FrameBuffer frame_;
-  MouseDriver mouse_{true};
-  Keyboard keyboard_;
 };
 
 TEST_F(FullScreenWindowTest, AltEnterSwitchesFullScreenAndBackWithoutReachingTheProgram) {
@@ -214,7 +162,8 @@ TEST_F(FullScreenWindowTest, PointerAndKeysBehaveTheSameInFullScreen) {
   EXPECT_EQ(WindowSize().w, desktop.w);
   mouse_.SetScreen(720, 348);
   const Size size = WindowSize();
-  PushButton(WindowGeometry(size.w, size.h, 720, 348).ScreenToWindow(719, 347), true);
+  const Point corner = WindowGeometry(size.w, size.h, 720, 348).ScreenToWindow(719, 347);
+  PushButton(corner, SDL_BUTTON_LEFT, true);
   ASSERT_TRUE(Pump());
   EXPECT_EQ(mouse_.x(), 719);
   EXPECT_EQ(mouse_.y(), 347);
