@@ -6,6 +6,7 @@
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
 #include "toolkit/text_table.h"
 
@@ -30,10 +31,7 @@ Answer Create(const char* name, const Args& args) {
   panel->h = args.Word(3);
   const ColorScheme& scheme = SchemeArg(args, 4);
   panel->panelAction = args.Action(5);
-  panel->fg = scheme.panelFg;
-  panel->bg = scheme.panelBg;
-  panel->bc = scheme.panelBc;
-  panel->pattern = scheme.panelPattern;
+  TakePanelColours(panel, scheme);
   panel->bw = 1;
   return Answer(panel);
 }

@@ -11,6 +11,7 @@
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/pop_up.h"
 #include "toolkit/push_button.h"
 
@@ -36,10 +37,7 @@ Answer Create(Target target, const Args& args) {
   chart->y = args.Word(1);
   const auto* scheme = args.Reference<const ColorScheme>(2);
   chart->extra = args.Reference<void>(3);
-  chart->fg = scheme->panelFg;
-  chart->bg = scheme->panelBg;
-  chart->bc = scheme->panelBc;
-  chart->pattern = scheme->panelPattern;
+  TakePanelColours(chart, *scheme);
   const bool sixteen = globalSettings.displayKind == kSixteenColour;
   chart->plotColour = sixteen ? scheme->keyDownColour : scheme->whiteKeyColour;
   chart->plotPattern = sixteen ? scheme->panelPattern : scheme->listPattern;

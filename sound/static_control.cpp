@@ -7,6 +7,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 
 namespace qlt {
 namespace {
@@ -23,10 +24,7 @@ Answer Create(const char* name, const Args& args) {
   const ColorScheme& scheme = SchemeArg(args, 4);
   p->extra = args.Reference<void>(5);
   p->bw = 1;
-  p->fg = scheme.panelFg;
-  p->bg = scheme.panelBg;
-  p->bc = scheme.panelBc;
-  p->pattern = scheme.panelPattern;
+  TakePanelColours(p, scheme);
   p->face = scheme.whiteKeyColour;
 
   const OptionSet* options = CurrentOptions();

@@ -4,6 +4,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 #include "toolkit/mouse.h"
+#include "toolkit/panel_layout.h"
 
 namespace qlt {
 namespace {
@@ -30,10 +31,7 @@ Answer Create(const char* name, const Args& args) {
   const char* cancelLabel = args.Text(4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   bar->extra = args.Reference<void>(6);
-  bar->fg = scheme.panelFg;
-  bar->bg = scheme.panelBg;
-  bar->bc = scheme.panelBc;
-  bar->pattern = scheme.panelPattern;
+  TakePanelColours(bar, scheme);
   bar->bw = 1;
   const int edge = bar->bw + kGap;
   bar->cancelButton = MakeButton("cancel", bar->x + edge, bar->y + edge, cancelLabel, scheme);
