@@ -15,7 +15,7 @@ elif [ "${1:-}" = "--tsan" ]; then
   export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$here/tools/tsan.supp ${TSAN_OPTIONS:-}"
 fi
 "$here/scripts/install-deps.sh" test
-# Everything: the same build folder as the run command's, with the tests and benchmarks added.
+# Everything, the tests and benchmarks included (also in a folder configured without them).
 "$here/scripts/build.sh" "$build" -DQLT_BUILD_TESTS=ON -DQLT_BUILD_BENCH=ON "${extra[@]}"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600
