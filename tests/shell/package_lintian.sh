@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package passes lintian: no error and no warning, and its programs carry the hardening
-# flags (lintian reports missing ones as information only, so those tags fail here too).
+# flags (lintian reports missing ones as information only, so those tags fail here too). A
+# sanitizer build leaves out the checked string functions by design: only that tag is let pass.
 # Arguments: the QLT executable, the source folder. Exit 0 pass, 1 fail, 77 skipped: not root (as
 # shell.debian_package, it runs where CI runs, as root), or cpack or lintian missing.
 set -uo pipefail
@@ -30,5 +31,7 @@ status=$?
 cat "$work/lintian"
 [ "$status" = 0 ] || { cat "$work/lintian.err"; fail "lintian reports errors or warnings (status $status)"; }
 grep -E '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings"
-grep ' hardening-' "$work/lintian" && fail "the programs lack hardening flags"
+allowed='^$'
+grep -Eq '^QLT_SANITIZE(_THREAD)?:BOOL=ON$' "$build/CMakeCache.txt" && allowed=' hardening-no-fortify-functions '
+grep ' hardening-' "$work/lintian" | grep -Ev "$allowed" && fail "the programs lack hardening flags"
 echo "PASS: lintian finds no error or warning in $(basename "$deb")"
