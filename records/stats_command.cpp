@@ -11,8 +11,10 @@
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
+#include "records/data_folder.h"
 #include "records/progress_chart.h"
 #include "records/progress_stats.h"
+#include "records/user_names.h"
 #include "toolkit/color_scheme.h"
 
 namespace qlt {
@@ -22,7 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: qltstats [FOLDER] [--csv] [--png DIR]\n"
-    "  FOLDER     the working folder of QLT (default: the current folder); only read\n"
+    "  FOLDER     the working folder of QLT (default: $QLT_HOME, else QLT's data folder,\n"
+    "             $XDG_DATA_HOME/quaverlinthorp or ~/.local/share/quaverlinthorp); only read\n"
     "  --csv      the statistics as comma-separated values\n"
     "  --png DIR  also one progress chart per user and exercise, as DIR/userN-exerciseNN.png\n";
 
@@ -104,7 +107,7 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 }  // namespace
 
 int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std::string& err) {
-  fs::path folder = ".";
+  fs::path folder;
   fs::path png_dir;
   bool csv = false;
   bool have_folder = false;
@@ -126,9 +129,27 @@ int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std:
       return 2;
     }
   }
+  if (!have_folder) {
+    std::string why;
+    folder = DefaultDataFolder(why);
+    if (folder.empty()) {
+      err += "qltstats: " + why + "\n";
+      return 1;
+    }
+  }
   std::error_code error;
+  // The data folder read by default may be empty while the folder builds from source used holds
+  // the users: say where they are.
+  const auto say_former = [&] {
+    const fs::path former = FormerDataFolder();
+    if (!have_folder && !former.empty() && fs::exists(former / kNameFile, error)) {
+      err += "qltstats: " + former.string() + " has users: qlt copies them here when it next " +
+             "starts, or name that folder\n";
+    }
+  };
   if (!fs::is_directory(folder, error)) {
     err += "qltstats: " + folder.string() + " is not a folder\n";
+    say_former();
     return 1;
   }
   if (fs::directory_iterator(folder, error); error) {
@@ -138,8 +159,17 @@ int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std:
   }
   const FolderStats stats = ReadFolderStats(folder);
   for (const std::string& problem : stats.problems) err += "qltstats: " + problem + "\n";
+  // Without a user list the folder is not one QLT has kept users in (or not yet); any progress
+  // files are still shown, by number.
+  const bool user_list = fs::exists(folder / kNameFile, error);
+  if (!user_list) {
+    err += "qltstats: no user list (" + std::string(kNameFile) + ") in " + folder.string() + "\n";
+    say_former();
+    if (stats.users.empty()) return 1;
+  }
+  const int status = user_list ? 0 : 1;
   out += csv ? StatsCsv(stats) : StatsText(stats);
-  if (png_dir.empty()) return 0;
+  if (png_dir.empty()) return status;
 
   // The folder read is never written to, nor is anything made inside it: checked before the
   // picture folder is made.
@@ -152,7 +182,7 @@ int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std:
     err += "qltstats: cannot make the folder " + png_dir.string() + "\n";
     return 1;
   }
-  return WriteCharts(stats, fs::absolute(folder), fs::absolute(png_dir), err) ? 0 : 1;
+  return WriteCharts(stats, fs::absolute(folder), fs::absolute(png_dir), err) ? status : 1;
 }
 
 }  // namespace qlt

@@ -14,7 +14,8 @@ elif [ "${1:-}" = "--tsan" ]; then
   extra=(-DQLT_SANITIZE_THREAD=ON -DQLT_BUILD_BENCH=OFF)
   export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$here/tools/tsan.supp ${TSAN_OPTIONS:-}"
 fi
-"$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" "$build" "${extra[@]}"
+"$here/scripts/install-deps.sh" test
+# Everything, the tests and benchmarks included (also in a folder configured without them).
+"$here/scripts/build.sh" "$build" -DQLT_BUILD_TESTS=ON -DQLT_BUILD_BENCH=ON "${extra[@]}"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600

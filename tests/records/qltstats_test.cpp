@@ -195,8 +195,9 @@ TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {
     EXPECT_EQ(err, "qltstats: the charts must go to a folder outside the one read\n");
     EXPECT_EQ(listing(six.folder), before) << inside;
   }
-  // Relative names, from inside the folder read.
+  // Relative names, from inside the folder read (named, or by QLT_HOME when none is named).
   testing::WorkingFolder in_it(six.folder.string());
+  setenv("QLT_HOME", ".", 1);
   for (const char* read : {".", ""}) {
     std::vector<std::string> args{"--png", "charts"};
     if (*read != '\0') args.insert(args.begin(), read);
@@ -204,6 +205,7 @@ TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {
     EXPECT_EQ(QltStatsCommand(args, out, err), 2) << read;
     EXPECT_EQ(listing(six.folder), before) << read;
   }
+  unsetenv("QLT_HOME");
 }
 
 TEST(QltStats, AFolderThatCannotBeReadEndsWithStatusOne) {

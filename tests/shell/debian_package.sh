@@ -78,7 +78,7 @@ command_name=${exec_line%% *}
   fail "$command_name from the desktop entry is not the installed /usr/bin/$command_name"
 printf 'wait 10\nsnap shot.png\n' >"$work/script"
 mkdir -p "$work/home" "$work/elsewhere"
-(cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$work/home" QLT_DISPLAY=headless \
+(cd "$work/elsewhere" && env -u XDG_DATA_HOME -u QLT_HOME HOME="$work/home" QLT_DISPLAY=headless \
   QLT_CLOCK=virtual QLT_AUDIO=none QLT_MIDI_SYSTEM=none QLT_SCRIPT="$work/script" \
   "$command_name" U I >"$work/out" 2>"$work/err")
 status=$?
@@ -95,7 +95,7 @@ status=$?
 [ "$status" = 0 ] || fail "midimon ended with $status"
 grep -q "Accepting input" "$work/out" || fail "midimon did not reach its monitor loop"
 if command -v man >/dev/null; then
-  for page in QLT midimon qlt; do
+  for page in QLT midimon qlt qltstats; do
     man -w "$page" >/dev/null 2>&1 || fail "man finds no page for $page"
   done
 fi
