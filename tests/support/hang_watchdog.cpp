@@ -1,13 +1,15 @@
 // The test watchdog: a thread that waits for each step's time and ends the process if it runs out.
 #include "tests/support/hang_watchdog.h"
 
+#include <unistd.h>
+
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 
 namespace qlt::testing {
 
-HangWatchdog::HangWatchdog(int seconds) : seconds_(seconds), thread_([this] { Watch(); }) {}
+HangWatchdog::HangWatchdog(int seconds)
+    : seconds_(seconds), report_fd_(::dup(STDERR_FILENO)), thread_([this] { Watch(); }) {}
 
 HangWatchdog::~HangWatchdog() {
   {
@@ -16,6 +18,7 @@ HangWatchdog::~HangWatchdog() {
   }
   changed_.notify_all();
   thread_.join();
+  if (report_fd_ >= 0) ::close(report_fd_);
 }
 
 void HangWatchdog::Step(const std::string& what) {
@@ -35,9 +38,10 @@ void HangWatchdog::Watch() {
       return done_ || generation_ != watched;
     });
     if (!moved_on) {
-      std::fprintf(stderr, "FAIL: %s was still running after %d s: it hangs\n", step_.c_str(),
-                   seconds_);
-      std::fflush(stderr);
+      const std::string said = "FAIL: " + step_ + " was still running after " +
+                               std::to_string(seconds_) + " s: it hangs\n";
+      [[maybe_unused]] const ssize_t written =
+          ::write(report_fd_ >= 0 ? report_fd_ : STDERR_FILENO, said.data(), said.size());
       std::_Exit(1);
     }
   }

@@ -24,6 +24,7 @@ class HangWatchdog {
   void Watch();
 
   const int seconds_;
+  int report_fd_ = -1;  // standard error as it was at the start (a test may capture it)
   std::mutex mutex_;
   std::condition_variable changed_;
   std::string step_ = "the test";
