@@ -166,7 +166,9 @@ TEST(Printer, ACommandThatNeverReadsOrNeverEndsHoldsNothingUp) {
                         "was ended; the job was kept in QLT.PRN\n"),
               std::string::npos)
         << said;
-    if (c.reads) EXPECT_EQ(ReadText(folder / "taken"), c.job);
+    if (c.reads) {
+      EXPECT_EQ(ReadText(folder / "taken"), c.job);
+    }
   }
 }
 
