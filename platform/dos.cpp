@@ -3,11 +3,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 #include <string_view>
 
+#include "platform/host_file.h"
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 
@@ -82,9 +84,14 @@ bool PlainFailure(int error) {
   }
 }
 
-bool IsFolder(std::FILE* file) {
-  struct stat info {};
-  return ::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+// open(2)'s flags for a stdio mode ("rb", "wb", "ab", "r+b", ...).
+int OpenFlags(std::string_view mode) {
+  const bool both = mode.find('+') != std::string_view::npos;
+  switch (mode.empty() ? 'r' : mode[0]) {
+    case 'w': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    case 'a': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    default: return both ? O_RDWR : O_RDONLY;
+  }
 }
 
 // Asks the critical-error hook; true when it says try again.
@@ -120,17 +127,18 @@ std::FILE* OpenFile(const char* name, const char* mode) {
     return nullptr;
   }
   for (;;) {
-    std::FILE* file = std::fopen(name, mode);
-    if (file != nullptr && IsFolder(file)) {
-      // The host opens a folder for reading; DOS opens no folder as a file.
-      std::fclose(file);
-      errno = EISDIR;
-      return nullptr;
-    }
+    // Only a regular file is a file: a named pipe or a device in a data file's place would
+    // hold the program at the open or feed it without end. Such a name fails as a folder does,
+    // plainly.
+    pc::FileKind kind = pc::FileKind::Missing;
+    const int fd = pc::OpenRegularFile(name, OpenFlags(mode), &kind);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, mode) : nullptr;
+    if (fd >= 0 && file == nullptr) ::close(fd);
     if (file != nullptr) {
       if (writes) std::setvbuf(file, nullptr, _IONBF, 0);
       return file;
     }
+    if (kind == pc::FileKind::Folder || kind == pc::FileKind::Special) return nullptr;
     const int error = errno;
     if (PlainFailure(error) || machine == nullptr) return nullptr;
     if (!AskRetry(*machine, error)) return nullptr;
@@ -141,6 +149,11 @@ bool ReadOnlyFile(const char* name) {
   struct stat info {};
   if (name == nullptr || ::stat(name, &info) != 0) return false;
   return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
+}
+
+bool SpecialFile(const char* name) {
+  struct stat info {};
+  return name != nullptr && ::stat(name, &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 bool LinkedFile(const char* name) {

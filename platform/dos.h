@@ -51,8 +51,9 @@ inline constexpr int kDriveNotReady = 2;
 
 // Opens a file by plain name in the current directory in binary mode ("rb", "wb", "ab", "r+b").
 // A name with a path separator or ".." is refused (nullptr), as DOS names are plain. A missing
-// file, a folder, a read-only file opened for writing, a file the folder does not let us create
-// or write (read-only, no room) fail plainly
+// file, a folder, a named pipe, a device or a socket (DOS opens only files; such a name never
+// holds the program up), a read-only file opened for writing, a file the folder does not let us
+// create or write (read-only, no room) fail plainly
 // (nullptr); any other failure goes through the critical-error hook, retried while it says
 // Retry. A file opened for writing is unbuffered, so a write that fails reports it at once.
 std::FILE* OpenFile(const char* name, const char* mode);
@@ -60,6 +61,10 @@ std::FILE* OpenFile(const char* name, const char* mode);
 // A file that exists and carries the read-only attribute (no write permission for its owner):
 // DOS opens it for reading only, whoever runs the program.
 bool ReadOnlyFile(const char* name);
+
+// A name that stands for something other than a file: a folder, a named pipe, a device or a
+// socket (through links).
+bool SpecialFile(const char* name);
 
 // A name that is a link to a file elsewhere (a host's arrangement: DOS has no links).
 bool LinkedFile(const char* name);

@@ -1,18 +1,21 @@
 // The LPT1 printer: a file that grows byte by byte, or a print command that gets each finished
-// job on its standard input; the faults the status call reports.
+// job on its standard input (fed off the program's thread); the faults the status call reports.
 #include "platform/printer.h"
 
-#include <csignal>
-#include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host_file.h"
 #include "platform/machine.h"
 #include "platform/machine_clock.h"
+#include "platform/print_command.h"
 #include "platform/trace.h"
-
-extern char** environ;
 
 namespace pc {
 namespace {
@@ -33,18 +36,6 @@ uint8_t FaultBits(PrinterMode mode) {
   }
 }
 
-// Writes all of `data` to a descriptor; false when the reader went away or the write failed.
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 Printer::Printer(const PrinterSetting& setting, Trace& trace, const MachineClock& clock)
@@ -52,17 +43,36 @@ Printer::Printer(const PrinterSetting& setting, Trace& trace, const MachineClock
 
 Printer::~Printer() {
   FinishJob();
+  if (!AwaitCommands(exit_grace_ms_)) {
+    // Given the grace, a command still running is ended (SIGTERM, then SIGKILL a second later)
+    // and its job kept: a job is either taken or kept, never left to a command that may not
+    // finish it.
+    char grace[32];
+    std::snprintf(grace, sizeof grace, "%g s", exit_grace_ms_ / 1000.0);
+    for (const auto& command : commands_) {
+      command->End(setting_.command[0] + " was still running " + grace +
+                   " after the program ended and was ended");
+    }
+    if (!AwaitCommands(1000)) {
+      for (const auto& command : commands_) command->Kill();
+    }
+  }
+  commands_.clear();
   if (file_ != nullptr) std::fclose(file_);
 }
 
 bool Printer::OpenFile() {
   if (file_ != nullptr) return true;
   if (file_failed_) return false;
-  file_ = std::fopen(setting_.path.c_str(), "ab");
+  // The printer file may be a device; a named pipe nobody reads fails here rather than wait.
+  const int fd = OpenWithoutWaiting(setting_.path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
+  file_ = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
   if (file_ == nullptr) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
     file_failed_ = true;  // reported once, then the printer answers I/O error
     std::fprintf(stderr, "QLT: cannot open the printer file %s: %s\n", setting_.path.c_str(),
-                 std::strerror(errno));
+                 std::strerror(error));
     return false;
   }
   return true;
@@ -89,63 +99,26 @@ uint8_t Printer::Write(uint8_t byte) {
 
 void Printer::Tick() {
   if (!job_.empty() && clock_.now_us() - last_byte_us_ >= kJobIdle_us) FinishJob();
+  if (!commands_.empty()) {
+    std::erase_if(commands_, [](const std::unique_ptr<PrintCommand>& c) { return c->finished(); });
+  }
 }
 
 void Printer::FinishJob() {
   if (job_.empty()) return;
   std::string job;
   job.swap(job_);
-  RunCommand(job);
+  commands_.push_back(std::make_unique<PrintCommand>(setting_.command, std::move(job)));
 }
 
-void Printer::RunCommand(const std::string& job) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) {
-    KeepInFile(job, std::strerror(errno));
-    return;
+bool Printer::AwaitCommands(int ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (const auto& command : commands_) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (!command->WaitFinished(static_cast<int>(std::max<int64_t>(left.count(), 0)))) return false;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-  posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
-  std::vector<char*> argv;
-  for (std::string& word : setting_.command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe_fds[0]);
-  if (spawned != 0) {
-    ::close(pipe_fds[1]);
-    KeepInFile(job, std::string("cannot start ") + setting_.command[0] + ": " +
-                        std::strerror(spawned));
-    return;
-  }
-  // A command that stops reading must not end this program with SIGPIPE.
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, &previous);
-  const bool written = WriteAll(pipe_fds[1], job);
-  ::close(pipe_fds[1]);
-  sigaction(SIGPIPE, &previous, nullptr);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!written || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    KeepInFile(job, setting_.command[0] + " did not take the job");
-  }
-}
-
-// A job the print command did not take goes to the default printer file, so it is not lost.
-void Printer::KeepInFile(const std::string& job, const std::string& why) {
-  const char* kept = "QLT.PRN";
-  std::FILE* file = std::fopen(kept, "ab");
-  const bool saved = file != nullptr && std::fwrite(job.data(), 1, job.size(), file) == job.size();
-  if (file != nullptr) std::fclose(file);
-  std::fprintf(stderr, saved ? "QLT: printer: %s; the job was kept in %s\n"
-                             : "QLT: printer: %s; the job could not be kept in %s\n",
-               why.c_str(), kept);
+  return true;
 }
 
 }  // namespace pc

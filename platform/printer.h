@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace pc {
 
 class MachineClock;
+class PrintCommand;
 class Trace;
 
 // Status bits of the BIOS printer service, as interrupt 0x17 answers them in AH.
@@ -24,8 +26,12 @@ inline constexpr uint8_t kPrinterNotBusy = 0x80;
 
 class Printer {
  public:
+  // A print command still running when the machine ends gets this long (real time) to finish;
+  // then it is ended and its job kept in the default printer file.
+  static constexpr int kExitGrace_ms = 3000;
+
   Printer(const PrinterSetting& setting, Trace& trace, const MachineClock& clock);
-  ~Printer();  // a job still collecting is finished first
+  ~Printer();  // a job still collecting is finished first; then the commands' exit grace
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
@@ -36,15 +42,18 @@ class Printer {
   // Called at the machine's yield points: a print command's job is complete once no byte came
   // for a second of machine time, and is then handed to the command.
   void Tick();
-  // Hands a collected job to the print command now.
+  // Hands a collected job to the print command now. The command is fed and waited for on a
+  // thread of its own (platform/print_command.h): this returns at once.
   void FinishJob();
-  // Tests: the fault bits the status reports from now on (0: none).
+  // Waits up to `ms` of real time until every job handed to a command is settled (taken, or
+  // kept in the default file); answers whether they all are.
+  bool AwaitCommands(int ms);
+  // Tests: the fault bits the status reports from now on (0: none); a shorter exit grace.
   void SetFaults(uint8_t bits) { faults_ = bits; }
+  void SetExitGrace(int ms) { exit_grace_ms_ = ms; }
 
  private:
   bool OpenFile();
-  void RunCommand(const std::string& job);
-  void KeepInFile(const std::string& job, const std::string& why);
 
   PrinterSetting setting_;
   Trace& trace_;
@@ -54,6 +63,8 @@ class Printer {
   bool file_failed_ = false;
   std::string job_;              // command mode: the bytes of the job being collected
   int64_t last_byte_us_ = 0;
+  std::vector<std::unique_ptr<PrintCommand>> commands_;  // jobs handed over, not yet settled
+  int exit_grace_ms_ = kExitGrace_ms;
 };
 
 }  // namespace pc

@@ -55,10 +55,21 @@ int16_t ReadScores(int16_t user, int16_t exercise, int16_t* scores, int16_t capa
   const std::string name = ProgressFileName(user);
   std::FILE* file = dos::OpenFile(name.c_str(), "rb");
   if (file == nullptr) return 0;
-  // Record by record, as the file may be long: only the latest `capacity` are kept.
+  const bool measured = std::fseek(file, 0, SEEK_END) == 0;
+  const long size = measured ? std::ftell(file) : -1;
+  if (size < 0 || static_cast<uint64_t>(size) > kLargestProgressFile ||
+      std::fseek(file, 0, SEEK_SET) != 0) {
+    std::fclose(file);
+    return 0;
+  }
+  // Record by record, as the file may be long: only the latest `capacity` are kept. A file that
+  // grows meanwhile is read to the limit.
   std::deque<int16_t> held;
   uint8_t record[kProgressRecordBytes];
-  while (std::fread(record, 1, sizeof record, file) == sizeof record) {
+  size_t read_bytes = 0;
+  while (read_bytes < kLargestProgressFile &&
+         std::fread(record, 1, sizeof record, file) == sizeof record) {
+    read_bytes += sizeof record;
     if (Word(record) != exercise) continue;
     if (held.size() == static_cast<size_t>(capacity)) held.pop_front();
     held.push_back(Word(record + 2));

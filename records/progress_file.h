@@ -2,6 +2,7 @@
 // little-endian), oldest first, records of every exercise mixed; a trailing fragment is ignored.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +11,9 @@
 namespace qlt {
 
 inline constexpr int kProgressRecordBytes = 4;
+// The largest progress file read: 4 MiB, 1 048 576 runs (a hundred runs a day for 28 years). A
+// larger file holds no history the program wrote and is read as an unreadable one.
+inline constexpr size_t kLargestProgressFile = size_t{4} << 20;
 
 struct ProgressRecord {
   int16_t exercise = 0;
@@ -26,7 +30,8 @@ std::vector<int16_t> LatestScores(std::span<const uint8_t> bytes, int16_t exerci
                                   size_t capacity);
 
 // Reads the user's file: the most recent `capacity` scores of the exercise, oldest first, into
-// `scores`; answers how many (0 when there is no file).
+// `scores`; answers how many (0 when there is no file, or it is larger than
+// kLargestProgressFile).
 int16_t ReadScores(int16_t user, int16_t exercise, int16_t* scores, int16_t capacity);
 
 enum class AppendResult { Appended, NotOpened, ShortWrite };

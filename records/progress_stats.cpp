@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string_view>
-#include <system_error>
 
+#include "platform/host_file.h"
 #include "records/progress_file.h"
 #include "records/report_text.h"
 #include "records/user_names.h"
@@ -18,24 +16,18 @@ namespace {
 
 constexpr size_t kAverageRuns = 12;
 
-// Reads a whole file; false with the reason when it cannot be read.
-bool ReadAll(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std::string& why) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    why = "is a folder, not a file";
-    return false;
+using Outcome = pc::FileRead::Outcome;
+
+// Why a file that is there was not read. A named pipe or a device in a file's place is never
+// opened for reading (it could wait for ever, or never end), nor is a file larger than any the
+// program writes read whole.
+std::string Unread(const pc::FileRead& read, size_t max_bytes) {
+  switch (read.outcome) {
+    case Outcome::Folder: return "is a folder, not a file";
+    case Outcome::Special: return "is a named pipe, a device or a socket, not a file";
+    case Outcome::TooLarge: return "is larger than " + std::to_string(max_bytes) + " bytes";
+    default: return "cannot be read";
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = "cannot be read";
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    why = "cannot be read";
-    return false;
-  }
-  return true;
 }
 
 std::string Percent(double tenths) {
@@ -97,19 +89,19 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder) {
   UserNameTable names;
   ClearNameSlots(names);
   std::vector<uint8_t> bytes;
-  std::string why;
   const std::filesystem::path name_file = folder / kNameFile;
-  std::error_code error;
-  if (!std::filesystem::exists(name_file, error)) {
+  const pc::FileRead names_read = pc::ReadRegularFile(name_file.string(), kNameFileBytes, bytes);
+  if (names_read.outcome == Outcome::Missing) {
     // No name file: the users are shown by number.
-  } else if (!ReadAll(name_file, bytes, why)) {
-    result.problems.push_back(std::string(kNameFile) + ": " + why + "; users shown by number");
-  } else if (bytes.size() != static_cast<size_t>(kNameFileBytes)) {
-    result.problems.push_back(std::string(kNameFile) + ": " + std::to_string(bytes.size()) +
+  } else if (names_read.outcome == Outcome::Read && bytes.size() == size_t{kNameFileBytes}) {
+    LayNameFileOver(names, bytes);
+  } else if (names_read.outcome == Outcome::Read || names_read.outcome == Outcome::TooLarge) {
+    result.problems.push_back(std::string(kNameFile) + ": " + std::to_string(names_read.size) +
                               " bytes where " + std::to_string(kNameFileBytes) +
                               " were expected; users shown by number");
   } else {
-    LayNameFileOver(names, bytes);
+    result.problems.push_back(std::string(kNameFile) + ": " +
+                              Unread(names_read, kNameFileBytes) + "; users shown by number");
   }
   for (int16_t user = 1; user <= kMaxUsers; ++user) {
     UserStats u;
@@ -117,13 +109,15 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder) {
     u.name = NameInUtf8(names.Name(user - 1));
     const std::string file_name = ProgressFileName(user);
     const std::filesystem::path path = folder / file_name;
-    if (std::filesystem::exists(path, error)) {
-      std::string problem;
-      if (!ReadAll(path, bytes, why)) {
-        result.problems.push_back(file_name + ": " + why + "; left out");
-      } else if (!ProgressStatsOf(bytes, u.exercises, problem)) {
-        result.problems.push_back(file_name + ": " + problem + "; left out");
-      }
+    const pc::FileRead read = pc::ReadRegularFile(path.string(), kLargestProgressFile, bytes);
+    std::string problem;
+    if (read.outcome == Outcome::Missing) {
+      // No runs yet.
+    } else if (read.outcome != Outcome::Read) {
+      result.problems.push_back(file_name + ": " + Unread(read, kLargestProgressFile) +
+                                "; left out");
+    } else if (!ProgressStatsOf(bytes, u.exercises, problem)) {
+      result.problems.push_back(file_name + ": " + problem + "; left out");
     }
     if (!u.name.empty() || !u.exercises.empty()) result.users.push_back(std::move(u));
   }

@@ -21,8 +21,9 @@ bool ReadFileStart(const char* name, size_t max_bytes, std::vector<uint8_t>& byt
 
 WriteResult ReplaceFile(const char* name, std::span<const uint8_t> bytes) {
   // "QLT.CFG" is written as "QLT.CF$" first: a plain name beside it.
-  // A read-only file stays as it is: the rename would replace it.
-  if (dos::ReadOnlyFile(name)) return WriteResult::CannotCreate;
+  // A read-only file stays as it is: the rename would replace it. So does a folder, a named
+  // pipe or a device by that name: it is no file of ours to replace, and opening it could wait.
+  if (dos::ReadOnlyFile(name) || dos::SpecialFile(name)) return WriteResult::CannotCreate;
   if (dos::LinkedFile(name)) {
     // The rename would put a file in the link's place: the file it leads to is written over.
     std::FILE* file = dos::OpenFile(name, "wb");

@@ -69,7 +69,7 @@ bool HelpText::Read(const char* file_name) {
   if (file == nullptr) return false;
   char buffer[kReadLength];
   // A read that finds nothing ends the file; a last line without a line end is still shown.
-  // The table grows up to the limits, which also end a stream that never ends.
+  // The table grows up to the limits.
   long read_bytes = 0;
   while (count() < kMaxLines && read_bytes < kMaxBytes) {
     const size_t limit = static_cast<size_t>(std::min<long>(kReadLength, kMaxBytes - read_bytes));

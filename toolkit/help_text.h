@@ -15,8 +15,9 @@ class HelpText {
   static constexpr int kShownLength = 51;
   static constexpr int kReadLength = 59;
   static constexpr int kLineBytes = 60;
-  // What one help file may hold: the rest of a larger file (or of an endless stream) is not read.
-  // The About Help page states these limits.
+  // What one help file may hold: the rest of a larger file is not read. The About Help page
+  // states these limits. Only a regular file is a help file: a named pipe or a device in its
+  // place is none (dos::OpenFile).
   static constexpr int kMaxLines = 1000;
   static constexpr long kMaxBytes = 48 * 1024;
 
@@ -28,7 +29,7 @@ class HelpText {
   HelpText& operator=(const HelpText&) = delete;
 
   // Reads the file by plain name, at most kMaxBytes and kMaxLines table lines; false when it
-  // cannot be opened (the table stays empty).
+  // cannot be opened or is no regular file (the table stays empty).
   bool Read(const char* file_name);
 
   // The lines, ended by a null entry: a text table for the viewer.

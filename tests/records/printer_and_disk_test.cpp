@@ -2,6 +2,10 @@
 // reports, and how the disk refuses writes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,7 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "tests/records/records_fixtures.h"
+#include "tests/support/hang_watchdog.h"
 #include "tests/toolkit/toolkit_screen.h"
 
 namespace qlt {
@@ -98,6 +103,7 @@ TEST(Printer, ACommandGetsTheWholeJobOnceThePrinterFallsIdle) {
   scope.machine().Sleep(500);
   EXPECT_FALSE(std::filesystem::exists(out)) << "the job is still being collected";
   scope.machine().Sleep(600);
+  EXPECT_TRUE(scope.machine().printer().AwaitCommands(10000)) << "dd ends once it has the job";
   EXPECT_EQ(ReadText(out), "line one\r\nline two\r\n");
 }
 
@@ -113,6 +119,57 @@ TEST(Printer, AJobTheCommandDoesNotTakeIsKeptInTheDefaultFile) {
     for (char c : std::string("also\r\n")) bios::PrintByte(0, uint8_t(c));
   }
   EXPECT_EQ(ReadText(folder / "QLT.PRN"), "kept\r\nalso\r\n");
+}
+
+// A print command that never reads its input, or reads it and never ends, holds the program up
+// no more than one that works: the job is handed over and the program goes on. At the end the
+// command gets its grace, is ended, and its job kept.
+TEST(Printer, ACommandThatNeverReadsOrNeverEndsHoldsNothingUp) {
+  std::string big;  // more than a pipe holds
+  for (int i = 0; i < 20000; ++i) big += "report line " + std::to_string(i) + "\r\n";
+  struct Case {
+    const char* what;
+    const char* script;  // the print command's, run by sh in the working folder
+    std::string job;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"never reads", "echo $$ > pid; exec sleep 60\n", big, false},
+      {"reads, then never ends", "cat > taken; echo $$ > pid; exec sleep 60\n",
+       "a short report\r\n", true},
+  };
+  testing::HangWatchdog watchdog(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto folder = testing::FreshFolder("");
+    testing::WorkingFolder inside(folder.string());
+    const std::string script(c.script);
+    testing::WriteBytes(folder / "print.sh", Bytes(script.begin(), script.end()));
+    ::testing::internal::CaptureStderr();
+    {
+      pc::MachineScope scope(WithPrinter("command:sh print.sh"));
+      scope.machine().printer().SetExitGrace(300);
+      for (char ch : c.job) bios::PrintByte(0, uint8_t(ch));
+      watchdog.Step(std::string("the program, its print command ") + c.what);
+      scope.machine().Sleep(1100);  // the job is complete and handed over
+      for (int i = 0; i < 100 && !dos::KeyPressed(); ++i) {
+      }
+      EXPECT_FALSE(scope.machine().printer().AwaitCommands(200));
+      watchdog.Step(std::string("the machine's end, its print command ") + c.what);
+      for (int i = 0; i < 500 && !std::filesystem::exists(folder / "pid"); ++i) ::usleep(10000);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const pid_t pid = std::stoi(ReadText(folder / "pid"));
+    EXPECT_TRUE(::kill(pid, 0) != 0 && errno == ESRCH) << "the command was ended and reaped";
+    EXPECT_EQ(ReadText(folder / "QLT.PRN"), c.job) << "kept whole";
+    EXPECT_NE(said.find("QLT: printer: sh was still running 0.3 s after the program ended and "
+                        "was ended; the job was kept in QLT.PRN\n"),
+              std::string::npos)
+        << said;
+    if (c.reads) {
+      EXPECT_EQ(ReadText(folder / "taken"), c.job);
+    }
+  }
 }
 
 TEST(Disk, AFullDiskStopsWritesShortAndAReadOnlyOneCreatesNothing) {

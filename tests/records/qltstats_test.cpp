@@ -2,14 +2,18 @@
 // it leaves out, the chart pictures, and that the folder it reads is left as it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <numeric>
 
+#include "records/progress_file.h"
 #include "records/progress_stats.h"
 #include "records/stats_command.h"
 #include "tests/records/records_fixtures.h"
+#include "tests/support/hang_watchdog.h"
 #include "tests/toolkit/toolkit_screen.h"
 
 namespace qlt {
@@ -154,6 +158,40 @@ TEST(QltStats, BadFilesAreReportedInOneLineEachAndLeftOut) {
   EXPECT_NE(out.find("User 1: (no name)\n"), std::string::npos);
   EXPECT_EQ(out.find("User 4"), std::string::npos);
   EXPECT_NE(out.find("User 6"), std::string::npos);
+}
+
+// A named pipe or a device in a file's place is never read (a pipe would wait for ever, a device
+// such as /dev/zero would feed it without end), nor is a progress file beyond its limit.
+TEST(QltStats, APipeADeviceOrAnOversizedFileIsLeftOutAtOnce) {
+  SixUsers six;
+  auto pipe_at = [](const fs::path& at) {
+    fs::remove(at);
+    ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+  };
+  auto link_at = [](const fs::path& at, const char* to) {
+    fs::remove(at);
+    fs::create_symlink(to, at);
+  };
+  pipe_at(six.folder / "QLT.CFG");
+  link_at(six.folder / "USER1.PRG", "/dev/zero");
+  pipe_at(six.folder / "USER2.PRG");
+  link_at(six.folder / "USER3.PRG", "/dev/null");
+  fs::resize_file(six.folder / "USER4.PRG", kLargestProgressFile + 4);
+  std::string out, err;
+  {
+    testing::HangWatchdog watchdog(10);
+    watchdog.Step("qltstats on a folder with a pipe and devices");
+    EXPECT_EQ(QltStatsCommand({six.folder.string()}, out, err), 0);
+  }
+  const std::string special = "is a named pipe, a device or a socket, not a file";
+  EXPECT_EQ(err, "qltstats: QLT.CFG: " + special + "; users shown by number\n" +
+                     "qltstats: USER1.PRG: " + special + "; left out\n" +
+                     "qltstats: USER2.PRG: " + special + "; left out\n" +
+                     "qltstats: USER3.PRG: " + special + "; left out\n" +
+                     "qltstats: USER4.PRG: is larger than 4194304 bytes; left out\n");
+  EXPECT_EQ(out.find("User 4"), std::string::npos);
+  EXPECT_NE(out.find("User 5: (no name)\n"), std::string::npos);
+  EXPECT_NE(out.find("User 6: (no name)\n"), std::string::npos);
 }
 
 TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {

@@ -398,7 +398,7 @@ TEST(PrintReport, ThroughLpToAPdfPrinter) {
   input->y = 100;
   SetFinishedRun(SomeRun());
   PrintActivityReport();
-  scope.machine().printer().FinishJob();  // lp has the job now
+  scope.machine().printer().FinishJob();  // lp has the job; the machine's end waits for it
   std::ofstream lines(expect);
   lines << "Quaverlinthorp EXERCISE REPORT\nUser: Printed Person\nExercise: MELODY\n"
            "Drills presented: 10\nMistakes: 2\nReplays: 3\nDrills per exercise: 10\n";

@@ -108,15 +108,15 @@ TEST(HelpText, ReadsAtMostTheStatedLinesAndBytes) {
     ASSERT_TRUE(help.Read("qlt4.hlp"));
     EXPECT_EQ(help.count(), c.lines);
   }
-  // An endless stream in the help file's place.
+  // An endless stream in the help file's place is no help file: not a byte is read from it.
   const std::string folder_path = Folder(WriteTempFile("other.txt", ""));
   const std::string link = folder_path + "/qlt5.hlp";
   std::filesystem::remove(link);
   std::filesystem::create_symlink("/dev/zero", link);
   WorkingFolder folder(folder_path);
   HelpText help;
-  ASSERT_TRUE(help.Read("qlt5.hlp"));
-  EXPECT_EQ(help.count(), long_lines) << "NUL bytes are characters; the stream is cut";
+  EXPECT_FALSE(help.Read("qlt5.hlp"));
+  EXPECT_EQ(help.count(), 0);
 }
 
 TEST(HelpViewer, PagesToTheEndOfAFileAtItsLimit) {
