@@ -1,5 +1,8 @@
 // The host window of the virtual PC (SDL2): the frame buffer scaled to a centred 4:3 picture with
 // the mouse arrow drawn over it, and the window's mouse and key events turned into the PC's input.
+// The picture is scaled sharp: enlarged by whole multiples first (every pixel a block of one size),
+// then interpolated the rest of the way, so pixel edges stay crisp and no row or column is
+// doubled where its neighbour is not, at any window size.
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop_full_screen.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -183,6 +187,7 @@ class SdlDisplay final : public Display {
   Point ComfortableSize(int mode_width, int mode_height) const;
   bool CreateFrameTexture(int width, int height);
   bool CreateArrowTexture();
+  SDL_Texture* ScaledTexture(Point factor);
   void UploadFrame();
   void Render();
   void HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboard& keyboard);
@@ -194,6 +199,9 @@ class SdlDisplay final : public Display {
   RendererPtr renderer_;
   TexturePtr frame_texture_;
   TexturePtr arrow_texture_;
+  TexturePtr scaled_texture_;  // the frame at the whole multiple, drawn to the window interpolated
+  Point scaled_size_;
+  bool render_targets_ = false;  // the renderer can draw into a texture
   Uint32 wake_event_ = 0;
   std::atomic<bool> wake_pending_{false};
   int screen_w_ = 640;
@@ -210,13 +218,15 @@ class SdlDisplay final : public Display {
   std::optional<SDL_Event> held_;  // taken by a wait, handled by the next pump
   Uint32 last_event_ticks_ = 0;  // when the last host event was handled
   Point windowed_size_;  // the window's size before it went full screen
+  Point windowed_position_;
+  bool own_full_screen_ = false;  // the screen's size made by us, for a desktop that grants none
 };
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::string& error) {
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   // A click that gives the window the focus is a click for the program too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Nearest-neighbour scaling: the PC's pixels stay sharp.
+  // Textures are sampled nearest unless they say otherwise (only the enlarged frame does).
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   display->video_ = std::make_unique<SdlVideo>();
   if (!display->video_->ok()) {
@@ -242,6 +252,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     error = SDL_GetError();
     return nullptr;
   }
+  display->render_targets_ = SDL_RenderTargetSupported(display->renderer_.get()) == SDL_TRUE;
   // Shown only now: making a renderer may replace the window (to give it an OpenGL context), and
   // a window mapped before that would flash on the desktop and go.
   SDL_ShowWindow(display->window_.get());
@@ -303,6 +314,29 @@ bool SdlDisplay::CreateArrowTexture() {
                            kArrowWidth * int(sizeof(uint32_t))) == 0;
 }
 
+SDL_Texture* SdlDisplay::ScaledTexture(Point factor) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    // A renderer that cannot hold the texture gets the largest multiple it can.
+    while (factor.x > 1 && info.max_texture_width > 0 &&
+           factor.x * screen_w_ > info.max_texture_width) {
+      --factor.x;
+    }
+    while (factor.y > 1 && info.max_texture_height > 0 &&
+           factor.y * screen_h_ > info.max_texture_height) {
+      --factor.y;
+    }
+  }
+  const Point size{factor.x * screen_w_, factor.y * screen_h_};
+  if (scaled_texture_ && size == scaled_size_) return scaled_texture_.get();
+  scaled_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                          SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  scaled_size_ = size;
+  if (!scaled_texture_) return nullptr;
+  SDL_SetTextureScaleMode(scaled_texture_.get(), SDL_ScaleModeLinear);
+  return scaled_texture_.get();
+}
+
 void SdlDisplay::UploadFrame() {
   if (!frame_texture_ || rgb_.size() != size_t(screen_w_) * screen_h_) return;
   void* pixels = nullptr;
@@ -320,18 +354,38 @@ void SdlDisplay::Render() {
   WindowGeometry geometry = OutputGeometry();
   const Rect& draw = geometry.draw_rect();
   SDL_Rect dst{draw.x, draw.y, draw.w, draw.h};
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  if (frame_texture_ && !rgb_.empty()) SDL_RenderCopy(r, frame_texture_.get(), nullptr, &dst);
-  if (pointer_.visible && arrow_texture_) {
-    // The arrow is clipped at the screen's edge as the PC's own pointer is.
-    Point corner = geometry.ScreenCornerToWindow(pointer_.x, pointer_.y);
-    int w = std::max(1, int((int64_t(kArrowWidth) * draw.w + screen_w_ / 2) / screen_w_));
-    int h = std::max(1, int((int64_t(kArrowHeight) * draw.w + screen_w_ / 2) / screen_w_));
-    SDL_Rect arrow{corner.x, corner.y, w, h};
-    SDL_RenderSetClipRect(r, &dst);
-    SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
-    SDL_RenderSetClipRect(r, nullptr);
+  const bool picture = frame_texture_ && !rgb_.empty();
+  SDL_Texture* scaled = picture && render_targets_ ? ScaledTexture(geometry.IntegerScale()) : nullptr;
+  if (scaled != nullptr && SDL_SetRenderTarget(r, scaled) == 0) {
+    // The frame enlarged by whole multiples, the arrow over it (its pixels square on the window,
+    // clipped at the screen's edge as the PC's own pointer is), then interpolated to the window.
+    const Point factor{scaled_size_.x / screen_w_, scaled_size_.y / screen_h_};
+    SDL_RenderCopy(r, frame_texture_.get(), nullptr, nullptr);
+    if (pointer_.visible && arrow_texture_) {
+      const int64_t rows = int64_t(kArrowHeight) * draw.w * screen_h_ * factor.y;
+      const int h = std::max(1, int((rows + int64_t(screen_w_) * draw.h / 2) /
+                                    (int64_t(screen_w_) * draw.h)));
+      SDL_Rect arrow{pointer_.x * factor.x, pointer_.y * factor.y, kArrowWidth * factor.x, h};
+      SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, scaled, nullptr, &dst);
+  } else {
+    // A renderer that cannot draw into a texture shows the frame scaled nearest.
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    if (picture) SDL_RenderCopy(r, frame_texture_.get(), nullptr, &dst);
+    if (pointer_.visible && arrow_texture_) {
+      Point corner = geometry.ScreenCornerToWindow(pointer_.x, pointer_.y);
+      int w = std::max(1, int((int64_t(kArrowWidth) * draw.w + screen_w_ / 2) / screen_w_));
+      int h = std::max(1, int((int64_t(kArrowHeight) * draw.w + screen_w_ / 2) / screen_w_));
+      SDL_Rect arrow{corner.x, corner.y, w, h};
+      SDL_RenderSetClipRect(r, &dst);
+      SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
+      SDL_RenderSetClipRect(r, nullptr);
+    }
   }
   SDL_RenderPresent(r);
   repaint_ = false;
@@ -416,6 +470,7 @@ void SdlDisplay::HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboar
       break;
     case SDL_RENDER_DEVICE_RESET:
       // The textures are gone with the device: rebuild them from the kept frame.
+      scaled_texture_.reset();
       CreateArrowTexture();
       if (!rgb_.empty() && CreateFrameTexture(screen_w_, screen_h_)) UploadFrame();
       repaint_ = true;
@@ -501,21 +556,42 @@ void SdlDisplay::SetTitle(const std::string& title) {
 }
 
 bool SdlDisplay::IsFullScreen() const {
-  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  return own_full_screen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlDisplay::ToggleFullScreen() {
   // The desktop's own mode: no mode switch, the picture is letterboxed to the screen's shape and
   // the pointer mapping follows the new window size like any resize.
+  SDL_Window* window = window_.get();
   const bool leaving = IsFullScreen();
-  if (!leaving) SDL_GetWindowSize(window_.get(), &windowed_size_.x, &windowed_size_.y);
-  if (SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  if (!leaving) {
+    SDL_GetWindowSize(window, &windowed_size_.x, &windowed_size_.y);
+    SDL_GetWindowPosition(window, &windowed_position_.x, &windowed_position_.y);
+  }
+  if (leaving && own_full_screen_) {
+    own_full_screen_ = false;
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowPosition(window, windowed_position_.x, windowed_position_.y);
+  } else if (!leaving && !DesktopGrantsFullScreen(window)) {
+    // Nobody would grant the request (a bare X server): the window, without its frame, covers
+    // the screen it is on.
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) != 0) {
+      std::fprintf(stderr, "QLT: cannot switch full screen: %s\n", SDL_GetError());
+      return;
+    }
+    own_full_screen_ = true;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_RaiseWindow(window);
+  } else if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     std::fprintf(stderr, "QLT: cannot switch full screen: %s\n", SDL_GetError());
     return;
   }
   // Back in a window: the size it had, whatever the desktop did meanwhile.
   if (leaving && windowed_size_.x > 0) {
-    SDL_SetWindowSize(window_.get(), windowed_size_.x, windowed_size_.y);
+    SDL_SetWindowSize(window, windowed_size_.x, windowed_size_.y);
   }
   repaint_ = true;
 }
