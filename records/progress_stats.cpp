@@ -9,8 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/exercise_names.h"
 #include "records/progress_file.h"
-#include "records/report_text.h"
 #include "records/user_names.h"
 
 namespace qlt {
@@ -115,6 +115,7 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder) {
     UserStats u;
     u.user = user;
     u.name = NameInUtf8(names.Name(user - 1));
+    u.screen_name = NameForTheScreen(names.Name(user - 1));
     const std::string file_name = ProgressFileName(user);
     const std::filesystem::path path = folder / file_name;
     if (std::filesystem::exists(path, error)) {
@@ -144,7 +145,8 @@ std::string StatsText(const FolderStats& stats) {
                   "Last", "Best", "Avg12");
     out += line;
     for (const ExerciseStats& e : u.exercises) {
-      std::snprintf(line, sizeof line, "  %-29s %5d %6s %6s %6s %6s\n", ExerciseName(e.exercise),
+      std::snprintf(line, sizeof line, "  %-29s %5d %6s %6s %6s %6s\n",
+                    ExerciseMenuName(e.exercise).c_str(),
                     e.runs, Percent(e.first).c_str(), Percent(e.last).c_str(),
                     Percent(e.best).c_str(), Percent(e.average12).c_str());
       out += line;
@@ -158,7 +160,7 @@ std::string StatsCsv(const FolderStats& stats) {
   for (const UserStats& u : stats.users) {
     for (const ExerciseStats& e : u.exercises) {
       out += std::to_string(u.user) + "," + CsvField(u.name) + "," + std::to_string(e.exercise) +
-             "," + CsvField(ExerciseName(e.exercise)) + "," + std::to_string(e.runs) + "," +
+             "," + CsvField(ExerciseMenuName(e.exercise)) + "," + std::to_string(e.runs) + "," +
              Percent(e.first) + "," + Percent(e.last) + "," + Percent(e.best) + "," +
              Percent(e.average12) + "\n";
     }

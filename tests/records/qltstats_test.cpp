@@ -123,20 +123,20 @@ TEST(QltStats, TextAndCsv) {
   EXPECT_EQ(StatsText(stats),
             "User 3: Cy, Jr.\n"
             "  Exercise                       Runs  First   Last   Best  Avg12\n"
-            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
+            "  Interval Identity                 2   87.5  100.0  100.0   93.8\n"
             "User 4: Dee\n"
             "  no runs\n"
             "User 5: =HYPERLINK(\"x\")\n"
             "  Exercise                       Runs  First   Last   Best  Avg12\n"
-            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
+            "  Interval Identity                 2   87.5  100.0  100.0   93.8\n"
             "User 6: @SUM(A1)\n"
             "  Exercise                       Runs  First   Last   Best  Avg12\n"
-            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n");
+            "  Interval Identity                 2   87.5  100.0  100.0   93.8\n");
   EXPECT_EQ(StatsCsv(stats),
             "user,name,exercise,exercise_name,runs,first,last,best,average12\n"
-            "3,\"Cy, Jr.\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n"
-            "5,\"'=HYPERLINK(\"\"x\"\")\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n"
-            "6,'@SUM(A1),9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n");
+            "3,\"Cy, Jr.\",9,Interval Identity,2,87.5,100.0,100.0,93.8\n"
+            "5,\"'=HYPERLINK(\"\"x\"\")\",9,Interval Identity,2,87.5,100.0,100.0,93.8\n"
+            "6,'@SUM(A1),9,Interval Identity,2,87.5,100.0,100.0,93.8\n");
 }
 
 TEST(QltStats, BadFilesAreReportedInOneLineEachAndLeftOut) {
