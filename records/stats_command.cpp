@@ -5,15 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/global_settings.h"
-#include "core/handles.h"
 #include "platform/display.h"
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
-#include "platform/machine.h"
-#include "records/progress_chart.h"
+#include "records/chart_picture.h"
 #include "records/progress_stats.h"
-#include "toolkit/color_scheme.h"
 
 namespace qlt {
 namespace {
@@ -43,45 +37,24 @@ class InFolder {
   fs::path previous_;
 };
 
-// Draws every chart on a headless machine of the sixteen-colour display and writes the chart's
-// rectangle as a picture. The chart reads the progress files by plain name, so it draws in the
-// folder that holds them.
+// Writes every chart as a picture DIR/userN-exerciseNN.png. The chart reads the progress files
+// by plain name, so it draws in the folder that holds them.
 bool WriteCharts(const FolderStats& stats, const fs::path& folder, const fs::path& dir,
                  std::string& err) {
-  pc::MachineScope scope(pc::MachineConfig::TestMachine());
-  globalSettings = GlobalSettings{};
-  globalSettings.displayKind = kSixteenColour;
-  gfx::InitGraph(gfx::kEga, gfx::kEgaHi);
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "color map").As<ColorScheme>();
   bool ok = true;
-  {
-    const InFolder inside(folder);
-    for (const UserStats& user : stats.users) {
-      for (const ExerciseStats& e : user.exercises) {
-        auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", 0, 0, scheme, nullptr)
-                          .As<ProgressChart>();
-        Send(ProgressChartProc, "SHOW", chart, user.user, e.exercise);
-        const pc::FrameBuffer& screen = scope.machine().screen();
-        pc::FrameBuffer picture(chart->w, chart->h, false);
-        for (int y = 0; y < chart->h; ++y) {
-          for (int x = 0; x < chart->w; ++x) {
-            picture.Set(x, y, screen.Get(chart->x + x, chart->y + y));
-          }
-        }
-        Send(ProgressChartProc, "DESTROY", chart);
-        char name[48];
-        std::snprintf(name, sizeof name, "user%d-exercise%02d.png", user.user, e.exercise);
-        const fs::path path = dir / name;
-        if (!pc::WritePng(picture, path.string())) {
-          err += "qltstats: cannot write " + path.string() + "\n";
-          ok = false;
-        }
+  ChartPictures pictures;
+  const InFolder inside(folder);
+  for (const UserStats& user : stats.users) {
+    for (const ExerciseStats& e : user.exercises) {
+      char name[48];
+      std::snprintf(name, sizeof name, "user%d-exercise%02d.png", user.user, e.exercise);
+      const fs::path path = dir / name;
+      if (!pc::WritePng(pictures.Picture(user, e.exercise), path.string())) {
+        err += "qltstats: cannot write " + path.string() + "\n";
+        ok = false;
       }
     }
   }
-  Send(ColorSchemeProc, "DESTROY", scheme);
-  gfx::CloseGraph();
-  ClearHandles();
   return ok;
 }
 
