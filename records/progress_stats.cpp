@@ -38,12 +38,6 @@ bool ReadAll(const std::filesystem::path& path, std::vector<uint8_t>& bytes, std
   return true;
 }
 
-std::string Percent(double tenths) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
-  return text;
-}
-
 // A CSV field: quoted when it holds a comma, a quote or a line break. A name typed as a
 // formula ("=...", "+...", "-...", "@...") gets a leading apostrophe, so a spreadsheet opening
 // the file shows it as text and never runs it.
@@ -61,6 +55,12 @@ std::string CsvField(const std::string& typed) {
 }
 
 }  // namespace
+
+std::string Percent(double tenths) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
+  return text;
+}
 
 bool ProgressStatsOf(const std::vector<uint8_t>& file, std::vector<ExerciseStats>& stats,
                      std::string& problem) {

@@ -40,6 +40,9 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder);
 bool ProgressStatsOf(const std::vector<uint8_t>& file, std::vector<ExerciseStats>& stats,
                      std::string& problem);
 
+// A score or average in tenths of a percent as the reports show it: "87.5".
+std::string Percent(double tenths);
+
 // The report as text, and as CSV (a header line, then one line per user and exercise). The
 // exercises are named as the program's menus name them (ExerciseMenuName).
 std::string StatsText(const FolderStats& stats);
