@@ -9,7 +9,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libadplug-dev libjack-jackd2-dev jackd2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox x11-utils
-  cups printer-driver-cups-pdf poppler-utils
+  cups printer-driver-cups-pdf poppler-utils chromium
   pulseaudio pulseaudio-utils
   dpkg-dev file desktop-file-utils appstream
   clang libclang-rt-14-dev
