@@ -185,9 +185,9 @@ class SdlDisplay final : public Display {
   WindowGeometry MouseGeometry() const;  // in window coordinates, as mouse events give them
   WindowGeometry OutputGeometry() const; // in renderer pixels (differ on high-density screens)
   Point ComfortableSize(int mode_width, int mode_height) const;
-  bool CreateFrameTexture(int width, int height);
-  bool CreateArrowTexture();
-  SDL_Texture* ScaledTexture(Point factor);
+  Point FittingScale(Point scale) const;
+  bool CreateFrameTexture(Point scale);
+  bool CreateArrowTexture(int scale);
   void UploadFrame();
   void Render();
   void HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboard& keyboard);
@@ -197,11 +197,13 @@ class SdlDisplay final : public Display {
   std::unique_ptr<SdlVideo> video_;  // destroyed last
   WindowPtr window_;
   RendererPtr renderer_;
+  // The frame enlarged by whole multiples (frame_scale_), drawn to the window interpolated; the
+  // arrow likewise, square, by arrow_scale_.
   TexturePtr frame_texture_;
+  Point frame_scale_;
+  bool frame_stale_ = true;  // rgb_ changed since the texture was filled
   TexturePtr arrow_texture_;
-  TexturePtr scaled_texture_;  // the frame at the whole multiple, drawn to the window interpolated
-  Point scaled_size_;
-  bool render_targets_ = false;  // the renderer can draw into a texture
+  int arrow_scale_ = 0;
   Uint32 wake_event_ = 0;
   std::atomic<bool> wake_pending_{false};
   int screen_w_ = 640;
@@ -248,11 +250,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     display->renderer_.reset(
         SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
-  if (!display->renderer_ || !display->CreateArrowTexture()) {
+  if (!display->renderer_ || !display->CreateArrowTexture(1)) {
     error = SDL_GetError();
     return nullptr;
   }
-  display->render_targets_ = SDL_RenderTargetSupported(display->renderer_.get()) == SDL_TRUE;
   // Shown only now: making a renderer may replace the window (to give it an OpenGL context), and
   // a window mapped before that would flash on the desktop and go.
   SDL_ShowWindow(display->window_.get());
@@ -288,53 +289,52 @@ Point SdlDisplay::ComfortableSize(int mode_width, int mode_height) const {
   return ComfortableWindowSize(mode_width, mode_height, usable.w * 9 / 10, usable.h * 9 / 10);
 }
 
-bool SdlDisplay::CreateFrameTexture(int width, int height) {
+Point SdlDisplay::FittingScale(Point scale) const {
+  // A renderer that cannot hold the texture gets the largest multiple it can.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    while (scale.x > 1 && info.max_texture_width > 0 &&
+           scale.x * screen_w_ > info.max_texture_width) {
+      --scale.x;
+    }
+    while (scale.y > 1 && info.max_texture_height > 0 &&
+           scale.y * screen_h_ > info.max_texture_height) {
+      --scale.y;
+    }
+  }
+  return scale;
+}
+
+bool SdlDisplay::CreateFrameTexture(Point scale) {
+  frame_scale_ = scale;
+  frame_stale_ = true;
   frame_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+                                         SDL_TEXTUREACCESS_STREAMING, screen_w_ * scale.x,
+                                         screen_h_ * scale.y));
   if (!frame_texture_) return false;
-  SDL_SetTextureScaleMode(frame_texture_.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(frame_texture_.get(), SDL_ScaleModeLinear);
   return true;
 }
 
-bool SdlDisplay::CreateArrowTexture() {
-  std::vector<uint32_t> argb(kArrowWidth * kArrowHeight, 0);
-  for (int y = 0; y < kArrowHeight; ++y) {
-    for (int x = 0; x < kArrowWidth; ++x) {
-      char c = kArrow[y][x];
-      if (c == '#') argb[y * kArrowWidth + x] = 0xFF000000u;
-      if (c == '.') argb[y * kArrowWidth + x] = 0xFFFFFFFFu;
+bool SdlDisplay::CreateArrowTexture(int scale) {
+  const int w = kArrowWidth * scale;
+  const int h = kArrowHeight * scale;
+  std::vector<uint32_t> argb(size_t(w) * h, 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      char c = kArrow[y / scale][x / scale];
+      if (c == '#') argb[size_t(y) * w + x] = 0xFF000000u;
+      if (c == '.') argb[size_t(y) * w + x] = 0xFFFFFFFFu;
     }
   }
+  arrow_scale_ = scale;
   arrow_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, kArrowWidth, kArrowHeight));
+                                         SDL_TEXTUREACCESS_STATIC, w, h));
   if (!arrow_texture_) return false;
-  SDL_SetTextureScaleMode(arrow_texture_.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(arrow_texture_.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(arrow_texture_.get(), SDL_BLENDMODE_BLEND);
   return SDL_UpdateTexture(arrow_texture_.get(), nullptr, argb.data(),
-                           kArrowWidth * int(sizeof(uint32_t))) == 0;
-}
-
-SDL_Texture* SdlDisplay::ScaledTexture(Point factor) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-    // A renderer that cannot hold the texture gets the largest multiple it can.
-    while (factor.x > 1 && info.max_texture_width > 0 &&
-           factor.x * screen_w_ > info.max_texture_width) {
-      --factor.x;
-    }
-    while (factor.y > 1 && info.max_texture_height > 0 &&
-           factor.y * screen_h_ > info.max_texture_height) {
-      --factor.y;
-    }
-  }
-  const Point size{factor.x * screen_w_, factor.y * screen_h_};
-  if (scaled_texture_ && size == scaled_size_) return scaled_texture_.get();
-  scaled_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                          SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  scaled_size_ = size;
-  if (!scaled_texture_) return nullptr;
-  SDL_SetTextureScaleMode(scaled_texture_.get(), SDL_ScaleModeLinear);
-  return scaled_texture_.get();
+                           w * int(sizeof(uint32_t))) == 0;
 }
 
 void SdlDisplay::UploadFrame() {
@@ -342,11 +342,20 @@ void SdlDisplay::UploadFrame() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(frame_texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  // Every pixel a block of frame_scale_: a row widened once, then repeated.
+  const int fx = frame_scale_.x;
+  const int fy = frame_scale_.y;
+  auto row_at = [&](int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch);
+  };
   for (int y = 0; y < screen_h_; ++y) {
-    std::copy_n(&rgb_[size_t(y) * screen_w_], screen_w_,
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch));
+    uint32_t* first = row_at(y * fy);
+    const uint32_t* source = &rgb_[size_t(y) * screen_w_];
+    for (int x = 0; x < screen_w_; ++x) std::fill_n(first + size_t(x) * fx, fx, source[x]);
+    for (int k = 1; k < fy; ++k) std::copy_n(first, size_t(screen_w_) * fx, row_at(y * fy + k));
   }
   SDL_UnlockTexture(frame_texture_.get());
+  frame_stale_ = false;
 }
 
 void SdlDisplay::Render() {
@@ -354,38 +363,27 @@ void SdlDisplay::Render() {
   WindowGeometry geometry = OutputGeometry();
   const Rect& draw = geometry.draw_rect();
   SDL_Rect dst{draw.x, draw.y, draw.w, draw.h};
-  const bool picture = frame_texture_ && !rgb_.empty();
-  SDL_Texture* scaled = picture && render_targets_ ? ScaledTexture(geometry.IntegerScale()) : nullptr;
-  if (scaled != nullptr && SDL_SetRenderTarget(r, scaled) == 0) {
-    // The frame enlarged by whole multiples, the arrow over it (its pixels square on the window,
-    // clipped at the screen's edge as the PC's own pointer is), then interpolated to the window.
-    const Point factor{scaled_size_.x / screen_w_, scaled_size_.y / screen_h_};
-    SDL_RenderCopy(r, frame_texture_.get(), nullptr, nullptr);
-    if (pointer_.visible && arrow_texture_) {
-      const int64_t rows = int64_t(kArrowHeight) * draw.w * screen_h_ * factor.y;
-      const int h = std::max(1, int((rows + int64_t(screen_w_) * draw.h / 2) /
-                                    (int64_t(screen_w_) * draw.h)));
-      SDL_Rect arrow{pointer_.x * factor.x, pointer_.y * factor.y, kArrowWidth * factor.x, h};
-      SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
-    }
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_RenderCopy(r, scaled, nullptr, &dst);
-  } else {
-    // A renderer that cannot draw into a texture shows the frame scaled nearest.
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    if (picture) SDL_RenderCopy(r, frame_texture_.get(), nullptr, &dst);
-    if (pointer_.visible && arrow_texture_) {
-      Point corner = geometry.ScreenCornerToWindow(pointer_.x, pointer_.y);
-      int w = std::max(1, int((int64_t(kArrowWidth) * draw.w + screen_w_ / 2) / screen_w_));
-      int h = std::max(1, int((int64_t(kArrowHeight) * draw.w + screen_w_ / 2) / screen_w_));
-      SDL_Rect arrow{corner.x, corner.y, w, h};
-      SDL_RenderSetClipRect(r, &dst);
-      SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
-      SDL_RenderSetClipRect(r, nullptr);
-    }
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  if (!rgb_.empty()) {
+    // The enlargement follows the window: made anew when the window's whole multiple changes.
+    const Point scale = FittingScale(geometry.IntegerScale());
+    if (!frame_texture_ || !(scale == frame_scale_)) CreateFrameTexture(scale);
+    if (frame_stale_) UploadFrame();
+    if (frame_texture_) SDL_RenderCopy(r, frame_texture_.get(), nullptr, &dst);
+  }
+  if (pointer_.visible) {
+    // The arrow's pixels are square, as wide as the screen's; it is clipped at the screen's edge
+    // as the PC's own pointer is.
+    const int scale = std::max(1, draw.w / screen_w_);
+    if (!arrow_texture_ || scale != arrow_scale_) CreateArrowTexture(scale);
+    Point corner = geometry.ScreenCornerToWindow(pointer_.x, pointer_.y);
+    int w = std::max(1, int((int64_t(kArrowWidth) * draw.w + screen_w_ / 2) / screen_w_));
+    int h = std::max(1, int((int64_t(kArrowHeight) * draw.w + screen_w_ / 2) / screen_w_));
+    SDL_Rect arrow{corner.x, corner.y, w, h};
+    SDL_RenderSetClipRect(r, &dst);
+    if (arrow_texture_) SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
+    SDL_RenderSetClipRect(r, nullptr);
   }
   SDL_RenderPresent(r);
   repaint_ = false;
@@ -393,10 +391,10 @@ void SdlDisplay::Render() {
 
 void SdlDisplay::Present(const FrameBuffer& frame, const MouseDriver& mouse) {
   if (frame.empty()) return;
-  if (frame.width() != screen_w_ || frame.height() != screen_h_ || !frame_texture_) {
+  if (frame.width() != screen_w_ || frame.height() != screen_h_) {
     screen_w_ = frame.width();
     screen_h_ = frame.height();
-    if (!CreateFrameTexture(screen_w_, screen_h_)) return;
+    frame_texture_.reset();
     rgb_.clear();
   }
   const std::vector<uint8_t>& pixels = frame.pixels();
@@ -407,7 +405,7 @@ void SdlDisplay::Present(const FrameBuffer& frame, const MouseDriver& mouse) {
     for (size_t i = 0; i < pixels.size(); ++i) rgb_[i] = palette[pixels[i] & 15];
     rgb_generation_ = frame.generation();
     rgb_source_ = pixels.data();
-    UploadFrame();
+    frame_stale_ = true;
   }
   pointer_ = {mouse.cursor_visible(), mouse.x(), mouse.y()};
   Render();
@@ -469,10 +467,10 @@ void SdlDisplay::HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboar
       repaint_ = true;
       break;
     case SDL_RENDER_DEVICE_RESET:
-      // The textures are gone with the device: rebuild them from the kept frame.
-      scaled_texture_.reset();
-      CreateArrowTexture();
-      if (!rgb_.empty() && CreateFrameTexture(screen_w_, screen_h_)) UploadFrame();
+      // The textures are gone with the device: the next picture rebuilds them from the kept
+      // frame.
+      frame_texture_.reset();
+      arrow_texture_.reset();
       repaint_ = true;
       break;
     default:
@@ -547,7 +545,7 @@ void SdlDisplay::ModeChanged(const FrameBuffer& frame) {
   screen_w_ = frame.width();
   screen_h_ = frame.height();
   rgb_.clear();
-  CreateFrameTexture(screen_w_, screen_h_);
+  frame_texture_.reset();
   Render();
 }
 

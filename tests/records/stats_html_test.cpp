@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,17 +83,23 @@ TEST(QltStatsHtml, ThePageFetchesAndRunsNothing) {
   Folder folder;
   const std::string page = StatsHtml(ReadFolderStats(folder.path), "/data");
   EXPECT_EQ(page.find("<script"), std::string::npos);
-  EXPECT_FALSE(std::regex_search(page, std::regex("<[^>]* on[a-z]+=")))
-      << "no event handler attributes";
+  // No event handler attribute ("onload=", "onclick=", ...) in any tag.
+  for (size_t tag = page.find('<'); tag != std::string::npos; tag = page.find('<', tag + 1)) {
+    const std::string inside = page.substr(tag, page.find('>', tag) - tag);
+    for (size_t at = inside.find(" on"); at != std::string::npos; at = inside.find(" on", at + 1)) {
+      const size_t name_end = inside.find_first_not_of("abcdefghijklmnopqrstuvwxyz", at + 3);
+      EXPECT_FALSE(name_end != std::string::npos && name_end > at + 3 && inside[name_end] == '=')
+          << inside;
+    }
+  }
   EXPECT_EQ(page.find("src="), std::string::npos);
   EXPECT_EQ(page.find("url("), std::string::npos);
   EXPECT_EQ(page.find("@import"), std::string::npos);
   EXPECT_EQ(page.find("://"), std::string::npos);
   // Every link leads within the page, and the page's policy forbids anything from elsewhere.
-  const std::regex href("href=\"([^\"]*)\"");
-  for (auto it = std::sregex_iterator(page.begin(), page.end(), href); it != std::sregex_iterator();
-       ++it) {
-    EXPECT_EQ((*it)[1].str().substr(0, 1), "#") << (*it)[1].str();
+  for (size_t at = page.find("href=\""); at != std::string::npos;
+       at = page.find("href=\"", at + 1)) {
+    EXPECT_EQ(page.substr(at + 6, 1), "#") << page.substr(at, 40);
   }
   EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'unsafe-inline'\""),
             std::string::npos);
