@@ -28,12 +28,12 @@ cat > "$work/in_x.sh" <<'INNER'
 set -u
 qlt=$1
 work=$2
-source "$3/tests/shell/window_picture.bash"
+source "$3/tests/shell/qlt_window.bash"
 cd "$work" || exit 1
 screen_w=1600 screen_h=900  # 16:9, so the 4:3 picture has bars left and right
 mode_w=640 mode_h=350
 
-pid= wm=
+wm=
 fail() {
   echo "FAIL: $*"
   [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
@@ -51,28 +51,7 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "openbox did not start"
 
-QLT_TRACE="$work/trace.txt" QLT_SNAP="$work/snap.png" "$qlt" U I > qlt.out 2> qlt.err &
-pid=$!
-win=
-for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
-  win=$(xdotool search --name '^Quaverlinthorp$' 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "QLT ended before it opened a window"
-  sleep 0.05
-done
-[ -n "$win" ] || fail "no QLT window appeared"
-
-settle() {  # waits until two captures in a row are equal and not all black
-  local last= sum mean
-  for _ in $(seq 100); do
-    sleep 0.2
-    sum=$(import -window root -format '%#' info: 2>/dev/null) || continue
-    mean=$(import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
-    if [ "$sum" = "$last" ] && [ "$mean" != 0 ]; then return 0; fi
-    last=$sum
-  done
-  return 1
-}
+qlt_start "$qlt" || fail "$qlt_reason"
 geometry() { xdotool getwindowgeometry --shell "$win" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' '; }
 settle || fail "the window never showed a settled picture"
 windowed=$(geometry)
@@ -122,17 +101,9 @@ for _ in $(seq 100); do
 done
 [ -n "$back" ] || fail "Alt+Enter again gave $(geometry), not the window's $windowed"
 
-kill -TERM "$pid"
-for _ in $(seq 600); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "QLT did not end after its window was closed"
-wait "$pid"
-pid=
+qlt_stop || fail "$qlt_reason"
 kill "$wm" 2>/dev/null
 wm=
-[ -s snap.png ] || fail "QLT wrote no snapshot"
 
 # The full-screen picture is the program's screen enlarged sharp (the pointer arrow masked where
 # the last click left it).

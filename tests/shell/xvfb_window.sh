@@ -27,13 +27,12 @@ cat > "$work/in_x.sh" <<'INNER'
 set -u
 qlt=$1
 work=$2
-source "$3/tests/shell/window_picture.bash"
+source "$3/tests/shell/qlt_window.bash"
 cd "$work" || exit 1
 
 mode_w=640 mode_h=350      # the mode QLT opens on the default (VGA) machine
 click_x=433 click_y=9      # a pixel of the title line that no object claims
 
-pid=
 fail() {
   echo "FAIL: $*"
   [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
@@ -42,30 +41,10 @@ fail() {
   exit 1
 }
 
-# U: no user selection; I: no sound hardware probing.
-QLT_TRACE="$work/trace.txt" QLT_SNAP="$work/snap.png" "$qlt" U I > qlt.out 2> qlt.err &
-pid=$!
+qlt_start "$qlt" || fail "$qlt_reason"
 
-win=
-for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
-  win=$(xdotool search --name '^Quaverlinthorp$' 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "QLT ended before it opened a window"
-  sleep 0.05
-done
-[ -n "$win" ] || fail "no QLT window appeared"
-
-# Wait until the program has drawn its screen: two equal, not all-black captures in a row.
-last=
-settled=
-for _ in $(seq 100); do
-  sleep 0.2
-  sum=$(timeout 10 import -window "$win" -format '%#' info: 2>/dev/null) || continue
-  mean=$(timeout 10 import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
-  if [ "$sum" = "$last" ] && [ "$mean" != 0 ]; then settled=1; break; fi
-  last=$sum
-done
-[ -n "$settled" ] || fail "the window never showed a settled picture"
+# Wait until the program has drawn its screen.
+settle || fail "the window never showed a settled picture"
 
 eval "$(xdotool getwindowgeometry --shell "$win")"   # WINDOW X Y WIDTH HEIGHT SCREEN
 # The picture: the largest centred 4:3 rectangle in the window.
@@ -100,15 +79,7 @@ fi
 
 # Close the window. Xvfb has no window manager to deliver a close request; SDL turns SIGTERM into
 # the same quit event, and QLT ends as when its window is closed, writing the snapshot.
-kill -TERM "$pid"
-for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$pid" 2>/dev/null; then fail "QLT did not end after its window was closed"; fi
-wait "$pid"
-pid=
-[ -s snap.png ] || fail "QLT wrote no snapshot"
+qlt_stop || fail "$qlt_reason"
 snap_size=$(identify -format '%wx%h' snap.png)
 [ "$snap_size" = "${mode_w}x$mode_h" ] || fail "QLT opened a ${snap_size} screen, not ${mode_w}x$mode_h"
 

@@ -30,7 +30,7 @@ cat > "$work/in_x.sh" <<'INNER'
 set -u
 qlt=$1
 work=$2
-source "$3/tests/shell/window_picture.bash"
+source "$3/tests/shell/qlt_window.bash"
 cd "$work" || exit 1
 screen_w=1600 screen_h=1200
 mode_w=640 mode_h=350
@@ -42,7 +42,6 @@ rest_x=300 rest_y=5
 # Clicks: the title strip's corners and inside; no object claims them.
 clicks="0 0|639 23|433 9|5 22"
 
-pid=
 fail() {
   echo "FAIL: $*"
   [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
@@ -50,29 +49,8 @@ fail() {
   exit 1
 }
 
-QLT_TRACE="$work/trace.txt" QLT_SNAP="$work/snap.png" "$qlt" U I > qlt.out 2> qlt.err &
-pid=$!
-win=
-for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
-  win=$(xdotool search --name '^Quaverlinthorp$' 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "QLT ended before it opened a window"
-  sleep 0.05
-done
-[ -n "$win" ] || fail "no QLT window appeared"
-
+qlt_start "$qlt" || fail "$qlt_reason"
 geometry() { xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
-settle() {  # waits until two captures in a row are equal and not all black
-  local last= sum mean
-  for _ in $(seq 100); do
-    sleep 0.2
-    sum=$(timeout 10 import -window "$win" -format '%#' info: 2>/dev/null) || continue
-    mean=$(timeout 10 import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
-    if [ "$sum" = "$last" ] && [ "$mean" != 0 ]; then return 0; fi
-    last=$sum
-  done
-  return 1
-}
 last_click() { grep -o 'input click [0-9]* [0-9]*' trace.txt 2>/dev/null | tail -1; }
 # Clicks each screen pixel of $clicks in a window of $1 x $2 and checks where the press arrived.
 click_all() {
@@ -137,15 +115,7 @@ for _ in $(seq 100); do
 done
 [ -n "$back" ] || fail "Alt+Enter again gave $(geometry), not the window's $windowed"
 
-kill -TERM "$pid"
-for _ in $(seq 600); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "QLT did not end after its window was closed"
-wait "$pid"
-pid=
-[ -s snap.png ] || fail "QLT wrote no snapshot"
+qlt_stop || fail "$qlt_reason"
 
 # Each photograph against the program's own screen, and the desk's evenness.
 report=

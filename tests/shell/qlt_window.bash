@@ -1,4 +1,14 @@
-# Sourced by the X window tests: where QLT's picture lies in its window and what it must look like.
+# Sourced by the X window tests: QLT started in a window, its picture waited for, where that
+# picture lies in the window and what it must look like.
+#   qlt_start QLT                  starts QLT (U I: no user selection, no sound probing) in the
+#                                  current folder with its trace in trace.txt and its exit snapshot
+#                                  in snap.png; sets pid and win (its window). Answers 1 with the
+#                                  reason in $qlt_reason when no window appears.
+#   settle                         waits until two captures of the window in a row are equal and
+#                                  not all black; 1 when that never happens
+#   qlt_stop                       ends QLT as closing its window does (SDL takes SIGTERM for the
+#                                  window's close); 1 with $qlt_reason when it does not end or
+#                                  writes no snapshot
 #   draw_rect W H                  sets draw_x draw_y draw_w draw_h: the largest centred 4:3
 #                                  rectangle in a W x H window
 #   window_pixel SX SY MW MH       sets win_x win_y: the window pixel holding the centre of screen
@@ -14,6 +24,49 @@
 #   stripes SHOT X0 Y0 X1 Y1 MW MH prints, in tenths of a percent of its mean, how far the local
 #                                  average of the patterned screen area (X0, Y0)-(X1, Y1) wanders
 #                                  across the window: a pattern scaled unevenly turns to stripes
+
+pid= win= qlt_reason=
+
+qlt_start() {
+  QLT_TRACE="$PWD/trace.txt" QLT_SNAP="$PWD/snap.png" "$1" U I > qlt.out 2> qlt.err &
+  pid=$!
+  win=
+  for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
+    win=$(xdotool search --name '^Quaverlinthorp$' 2>/dev/null | head -1)
+    [ -n "$win" ] && return 0
+    kill -0 "$pid" 2>/dev/null || { qlt_reason="QLT ended before it opened a window"; return 1; }
+    sleep 0.05
+  done
+  qlt_reason="no QLT window appeared"
+  return 1
+}
+
+settle() {
+  local last= sum mean
+  for _ in $(seq 100); do
+    sleep 0.2
+    sum=$(timeout 10 import -window "$win" -format '%#' info: 2>/dev/null) || continue
+    mean=$(timeout 10 import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
+    if [ "$sum" = "$last" ] && [ "$mean" != 0 ]; then return 0; fi
+    last=$sum
+  done
+  return 1
+}
+
+qlt_stop() {
+  kill -TERM "$pid"
+  for _ in $(seq 600); do  # up to 30 s
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    qlt_reason="QLT did not end after its window was closed"
+    return 1
+  fi
+  wait "$pid"
+  pid=
+  [ -s snap.png ] || { qlt_reason="QLT wrote no snapshot"; return 1; }
+}
 
 draw_rect() {
   draw_w=$1
