@@ -228,7 +228,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   // A click that gives the window the focus is a click for the program too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Textures are sampled nearest unless they say otherwise (only the enlarged frame does).
+  // Each texture sets its own sampling (the enlarged frame and arrow: linear).
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   display->video_ = std::make_unique<SdlVideo>();
   if (!display->video_->ok()) {
