@@ -3,6 +3,7 @@
 
 #include "app/menu_bar.h"
 #include "app/menu_slots.h"
+#include "core/exercise_names.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "options/exercise_setups.h"
@@ -34,23 +35,15 @@ void PullDownBelow(MenuEntry entry, const char* name, const char* const* labels,
   PullDown(name, place.x, place.y, ColorMap(), labels, actions, kind);
 }
 
-const char* const kChordSizeLabels[] = {" Triads ", " 7ths   ", " 9ths   ", " 11ths  ",
-                                        " 13ths  ", nullptr};
-
 // The second-level list of chord sizes, single-shot at the last click; each size runs its
 // entry of the actions.
 template <const ActionProc* Actions>
 int16_t ChordSizes() {
   const Object* input = GetHandle("action").instance;
-  PullDown("chord menu", input->x, input->y, ColorMap(), kChordSizeLabels, Actions,
+  PullDown("chord menu", input->x, input->y, ColorMap(), kChordSizeMenuLabels, Actions,
            PullDownKind::SingleShot);
   return 1;
 }
-
-const char* const kExerciseLabels[] = {
-    " Single Note       ", " Melody            ", " Interval          ", " Chord Composition ",
-    " Scale Composition ", " Interval Identity ", " Chord Identity    ", " Scale Identity    ",
-    nullptr};
 
 // Exercises: set-up procedures of the kinds.
 template <int16_t Kind>
@@ -101,7 +94,7 @@ const ActionProc kOptionsActions[] = {OptionsItem<OptionsMenuItem::Interface>,
 }  // namespace
 
 int16_t ExercisesPullDown() {
-  PullDownBelow(MenuEntry::Exercises, "exercise menu", kExerciseLabels, kExerciseActions,
+  PullDownBelow(MenuEntry::Exercises, "exercise menu", kExerciseMenuLabels, kExerciseActions,
                 PullDownKind::SingleShot);
   if (globalSettings.displayKind != kTwoColour) {
     if (const Handle description = GetHandle("description")) description.Send("REFRESH");
@@ -122,7 +115,7 @@ int16_t LevelPullDown() {
 }
 
 int16_t ProgressPullDown() {
-  PullDownBelow(MenuEntry::Scores, "level menu", kExerciseLabels, kProgressActions,
+  PullDownBelow(MenuEntry::Scores, "level menu", kExerciseMenuLabels, kProgressActions,
                 PullDownKind::Sticky);
   return 1;
 }

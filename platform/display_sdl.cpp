@@ -1,5 +1,8 @@
 // The host window of the virtual PC (SDL2): the frame buffer scaled to a centred 4:3 picture with
 // the mouse arrow drawn over it, and the window's mouse and key events turned into the PC's input.
+// The picture is scaled sharp: enlarged by whole multiples first (every pixel a block of one size),
+// then interpolated the rest of the way, so pixel edges stay crisp and no row or column is
+// doubled where its neighbour is not, at any window size.
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop_full_screen.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -181,8 +185,9 @@ class SdlDisplay final : public Display {
   WindowGeometry MouseGeometry() const;  // in window coordinates, as mouse events give them
   WindowGeometry OutputGeometry() const; // in renderer pixels (differ on high-density screens)
   Point ComfortableSize(int mode_width, int mode_height) const;
-  bool CreateFrameTexture(int width, int height);
-  bool CreateArrowTexture();
+  Point FittingScale(Point scale) const;
+  bool CreateFrameTexture(Point scale);
+  bool CreateArrowTexture(int scale);
   void UploadFrame();
   void Render();
   void HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboard& keyboard);
@@ -192,8 +197,13 @@ class SdlDisplay final : public Display {
   std::unique_ptr<SdlVideo> video_;  // destroyed last
   WindowPtr window_;
   RendererPtr renderer_;
+  // The frame enlarged by whole multiples (frame_scale_), drawn to the window interpolated; the
+  // arrow likewise, square, by arrow_scale_.
   TexturePtr frame_texture_;
+  Point frame_scale_;
+  bool frame_stale_ = true;  // rgb_ changed since the texture was filled
   TexturePtr arrow_texture_;
+  int arrow_scale_ = 0;
   Uint32 wake_event_ = 0;
   std::atomic<bool> wake_pending_{false};
   int screen_w_ = 640;
@@ -210,13 +220,15 @@ class SdlDisplay final : public Display {
   std::optional<SDL_Event> held_;  // taken by a wait, handled by the next pump
   Uint32 last_event_ticks_ = 0;  // when the last host event was handled
   Point windowed_size_;  // the window's size before it went full screen
+  Point windowed_position_;
+  bool own_full_screen_ = false;  // the screen's size made by us, for a desktop that grants none
 };
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::string& error) {
   std::unique_ptr<SdlDisplay> display(new SdlDisplay());
   // A click that gives the window the focus is a click for the program too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Nearest-neighbour scaling: the PC's pixels stay sharp.
+  // Each texture sets its own sampling (the enlarged frame and arrow: linear).
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   display->video_ = std::make_unique<SdlVideo>();
   if (!display->video_->ok()) {
@@ -238,7 +250,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     display->renderer_.reset(
         SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
-  if (!display->renderer_ || !display->CreateArrowTexture()) {
+  if (!display->renderer_ || !display->CreateArrowTexture(1)) {
     error = SDL_GetError();
     return nullptr;
   }
@@ -277,30 +289,52 @@ Point SdlDisplay::ComfortableSize(int mode_width, int mode_height) const {
   return ComfortableWindowSize(mode_width, mode_height, usable.w * 9 / 10, usable.h * 9 / 10);
 }
 
-bool SdlDisplay::CreateFrameTexture(int width, int height) {
+Point SdlDisplay::FittingScale(Point scale) const {
+  // A renderer that cannot hold the texture gets the largest multiple it can.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    while (scale.x > 1 && info.max_texture_width > 0 &&
+           scale.x * screen_w_ > info.max_texture_width) {
+      --scale.x;
+    }
+    while (scale.y > 1 && info.max_texture_height > 0 &&
+           scale.y * screen_h_ > info.max_texture_height) {
+      --scale.y;
+    }
+  }
+  return scale;
+}
+
+bool SdlDisplay::CreateFrameTexture(Point scale) {
+  frame_scale_ = scale;
+  frame_stale_ = true;
   frame_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+                                         SDL_TEXTUREACCESS_STREAMING, screen_w_ * scale.x,
+                                         screen_h_ * scale.y));
   if (!frame_texture_) return false;
-  SDL_SetTextureScaleMode(frame_texture_.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(frame_texture_.get(), SDL_ScaleModeLinear);
   return true;
 }
 
-bool SdlDisplay::CreateArrowTexture() {
-  std::vector<uint32_t> argb(kArrowWidth * kArrowHeight, 0);
-  for (int y = 0; y < kArrowHeight; ++y) {
-    for (int x = 0; x < kArrowWidth; ++x) {
-      char c = kArrow[y][x];
-      if (c == '#') argb[y * kArrowWidth + x] = 0xFF000000u;
-      if (c == '.') argb[y * kArrowWidth + x] = 0xFFFFFFFFu;
+bool SdlDisplay::CreateArrowTexture(int scale) {
+  const int w = kArrowWidth * scale;
+  const int h = kArrowHeight * scale;
+  std::vector<uint32_t> argb(size_t(w) * h, 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      char c = kArrow[y / scale][x / scale];
+      if (c == '#') argb[size_t(y) * w + x] = 0xFF000000u;
+      if (c == '.') argb[size_t(y) * w + x] = 0xFFFFFFFFu;
     }
   }
+  arrow_scale_ = scale;
   arrow_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, kArrowWidth, kArrowHeight));
+                                         SDL_TEXTUREACCESS_STATIC, w, h));
   if (!arrow_texture_) return false;
-  SDL_SetTextureScaleMode(arrow_texture_.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(arrow_texture_.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(arrow_texture_.get(), SDL_BLENDMODE_BLEND);
   return SDL_UpdateTexture(arrow_texture_.get(), nullptr, argb.data(),
-                           kArrowWidth * int(sizeof(uint32_t))) == 0;
+                           w * int(sizeof(uint32_t))) == 0;
 }
 
 void SdlDisplay::UploadFrame() {
@@ -308,11 +342,20 @@ void SdlDisplay::UploadFrame() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(frame_texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  // Every pixel a block of frame_scale_: a row widened once, then repeated.
+  const int fx = frame_scale_.x;
+  const int fy = frame_scale_.y;
+  auto row_at = [&](int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch);
+  };
   for (int y = 0; y < screen_h_; ++y) {
-    std::copy_n(&rgb_[size_t(y) * screen_w_], screen_w_,
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch));
+    uint32_t* first = row_at(y * fy);
+    const uint32_t* source = &rgb_[size_t(y) * screen_w_];
+    for (int x = 0; x < screen_w_; ++x) std::fill_n(first + size_t(x) * fx, fx, source[x]);
+    for (int k = 1; k < fy; ++k) std::copy_n(first, size_t(screen_w_) * fx, row_at(y * fy + k));
   }
   SDL_UnlockTexture(frame_texture_.get());
+  frame_stale_ = false;
 }
 
 void SdlDisplay::Render() {
@@ -322,15 +365,24 @@ void SdlDisplay::Render() {
   SDL_Rect dst{draw.x, draw.y, draw.w, draw.h};
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
-  if (frame_texture_ && !rgb_.empty()) SDL_RenderCopy(r, frame_texture_.get(), nullptr, &dst);
-  if (pointer_.visible && arrow_texture_) {
-    // The arrow is clipped at the screen's edge as the PC's own pointer is.
+  if (!rgb_.empty()) {
+    // The enlargement follows the window: made anew when the window's whole multiple changes.
+    const Point scale = FittingScale(geometry.IntegerScale());
+    if (!frame_texture_ || !(scale == frame_scale_)) CreateFrameTexture(scale);
+    if (frame_stale_) UploadFrame();
+    if (frame_texture_) SDL_RenderCopy(r, frame_texture_.get(), nullptr, &dst);
+  }
+  if (pointer_.visible) {
+    // The arrow's pixels are square, as wide as the screen's; it is clipped at the screen's edge
+    // as the PC's own pointer is.
+    const int scale = std::max(1, draw.w / screen_w_);
+    if (!arrow_texture_ || scale != arrow_scale_) CreateArrowTexture(scale);
     Point corner = geometry.ScreenCornerToWindow(pointer_.x, pointer_.y);
     int w = std::max(1, int((int64_t(kArrowWidth) * draw.w + screen_w_ / 2) / screen_w_));
     int h = std::max(1, int((int64_t(kArrowHeight) * draw.w + screen_w_ / 2) / screen_w_));
     SDL_Rect arrow{corner.x, corner.y, w, h};
     SDL_RenderSetClipRect(r, &dst);
-    SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
+    if (arrow_texture_) SDL_RenderCopy(r, arrow_texture_.get(), nullptr, &arrow);
     SDL_RenderSetClipRect(r, nullptr);
   }
   SDL_RenderPresent(r);
@@ -339,10 +391,10 @@ void SdlDisplay::Render() {
 
 void SdlDisplay::Present(const FrameBuffer& frame, const MouseDriver& mouse) {
   if (frame.empty()) return;
-  if (frame.width() != screen_w_ || frame.height() != screen_h_ || !frame_texture_) {
+  if (frame.width() != screen_w_ || frame.height() != screen_h_) {
     screen_w_ = frame.width();
     screen_h_ = frame.height();
-    if (!CreateFrameTexture(screen_w_, screen_h_)) return;
+    frame_texture_.reset();
     rgb_.clear();
   }
   const std::vector<uint8_t>& pixels = frame.pixels();
@@ -353,7 +405,7 @@ void SdlDisplay::Present(const FrameBuffer& frame, const MouseDriver& mouse) {
     for (size_t i = 0; i < pixels.size(); ++i) rgb_[i] = palette[pixels[i] & 15];
     rgb_generation_ = frame.generation();
     rgb_source_ = pixels.data();
-    UploadFrame();
+    frame_stale_ = true;
   }
   pointer_ = {mouse.cursor_visible(), mouse.x(), mouse.y()};
   Render();
@@ -415,9 +467,10 @@ void SdlDisplay::HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboar
       repaint_ = true;
       break;
     case SDL_RENDER_DEVICE_RESET:
-      // The textures are gone with the device: rebuild them from the kept frame.
-      CreateArrowTexture();
-      if (!rgb_.empty() && CreateFrameTexture(screen_w_, screen_h_)) UploadFrame();
+      // The textures are gone with the device: the next picture rebuilds them from the kept
+      // frame.
+      frame_texture_.reset();
+      arrow_texture_.reset();
       repaint_ = true;
       break;
     default:
@@ -492,7 +545,7 @@ void SdlDisplay::ModeChanged(const FrameBuffer& frame) {
   screen_w_ = frame.width();
   screen_h_ = frame.height();
   rgb_.clear();
-  CreateFrameTexture(screen_w_, screen_h_);
+  frame_texture_.reset();
   Render();
 }
 
@@ -501,21 +554,42 @@ void SdlDisplay::SetTitle(const std::string& title) {
 }
 
 bool SdlDisplay::IsFullScreen() const {
-  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  return own_full_screen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlDisplay::ToggleFullScreen() {
   // The desktop's own mode: no mode switch, the picture is letterboxed to the screen's shape and
   // the pointer mapping follows the new window size like any resize.
+  SDL_Window* window = window_.get();
   const bool leaving = IsFullScreen();
-  if (!leaving) SDL_GetWindowSize(window_.get(), &windowed_size_.x, &windowed_size_.y);
-  if (SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  if (!leaving) {
+    SDL_GetWindowSize(window, &windowed_size_.x, &windowed_size_.y);
+    SDL_GetWindowPosition(window, &windowed_position_.x, &windowed_position_.y);
+  }
+  if (leaving && own_full_screen_) {
+    own_full_screen_ = false;
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowPosition(window, windowed_position_.x, windowed_position_.y);
+  } else if (!leaving && !DesktopGrantsFullScreen(window)) {
+    // Nobody would grant the request (a bare X server): the window, without its frame, covers
+    // the screen it is on.
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) != 0) {
+      std::fprintf(stderr, "QLT: cannot switch full screen: %s\n", SDL_GetError());
+      return;
+    }
+    own_full_screen_ = true;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_RaiseWindow(window);
+  } else if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     std::fprintf(stderr, "QLT: cannot switch full screen: %s\n", SDL_GetError());
     return;
   }
   // Back in a window: the size it had, whatever the desktop did meanwhile.
   if (leaving && windowed_size_.x > 0) {
-    SDL_SetWindowSize(window_.get(), windowed_size_.x, windowed_size_.y);
+    SDL_SetWindowSize(window, windowed_size_.x, windowed_size_.y);
   }
   repaint_ = true;
 }

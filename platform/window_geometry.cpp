@@ -85,4 +85,8 @@ Point WindowGeometry::ScreenCornerToWindow(int screen_x, int screen_y) const {
   return {int(draw_.x + wx), int(draw_.y + wy)};
 }
 
+Point WindowGeometry::IntegerScale() const {
+  return {std::max(draw_.w / screen_w_, 1), std::max(draw_.h / screen_h_, 1)};
+}
+
 }  // namespace pc

@@ -49,6 +49,12 @@ class WindowGeometry {
   // The window pixel where a screen pixel's top-left corner lies.
   Point ScreenCornerToWindow(int screen_x, int screen_y) const;
 
+  // The sharp picture's first step: the largest whole multiple of the screen, per axis, that the
+  // draw rectangle holds (at least 1). The screen is enlarged by it with every pixel a block of
+  // equal size, and only the rest of the way to the draw rectangle is interpolated, so no row or
+  // column comes out doubled where its neighbour is not.
+  Point IntegerScale() const;
+
  private:
   int screen_w_ = 640;
   int screen_h_ = 350;

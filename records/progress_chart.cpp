@@ -69,8 +69,8 @@ Answer Create(Target target, const Args& args) {
   return Answer(chart);
 }
 
-void Show(ProgressChart* chart, int16_t user, int16_t exercise) {
-  MouseHide();
+// Frame, plot, grid, bars and title; the button's place is kept for it.
+void DrawFace(const ProgressChart* chart, int16_t user, int16_t exercise) {
   FillFramed(chart->x, chart->y, chart->w, chart->h, kFrame, chart->bg, chart->bc, chart->pattern);
   const Object* ok = chart->okButton;
   const int px = chart->x + 4;
@@ -82,7 +82,6 @@ void Show(ProgressChart* chart, int16_t user, int16_t exercise) {
   gfx::SetColor(chart->bc);
   for (int level : {py + ph / 2, py + 3 * ph / 4, py + ph / 4}) gfx::Line(px, level, px + pw - 1, level);
   gfx::SetLineStyle(gfx::LineStyle::Solid);
-  Send(PushButtonProc, "SHOW", chart->okButton);
 
   int16_t scores[kChartScores + 1];
   const int16_t held = ReadScores(user, exercise, scores, kChartScores);
@@ -96,6 +95,14 @@ void Show(ProgressChart* chart, int16_t user, int16_t exercise) {
                 "PROGRESS PLOT");
   gfx::SetColor(chart->titleColour);
   gfx::OutTextXY(chart->x + 5, ok->y + 2, title);
+}
+
+void Show(ProgressChart* chart, int16_t user, int16_t exercise) {
+  MouseHide();
+  // The button lies beside the plot and the title: drawn after them, it looks the same.
+  DrawFace(chart, user, exercise);
+  Send(PushButtonProc, "SHOW", chart->okButton);
+  const Object* ok = chart->okButton;
   MouseMoveTo(static_cast<int16_t>(ok->x + 20), static_cast<int16_t>(ok->y + 5));
   MouseShow();
 }
@@ -121,6 +128,22 @@ double MovingAverage(std::span<const int16_t> scores, size_t i) {
   return sum / static_cast<double>(runs);
 }
 
+std::vector<ChartBar> ChartBars(std::span<const int16_t> scores, int c) {
+  size_t count = 0;
+  while (count < scores.size() && count < size_t(kChartScores) && scores[count] != -1) ++count;
+  const auto scores_held = scores.first(count);
+  // A level in the plot: a percentage 0-100. 100 % lies on the plot's top frame line (row -1);
+  // a score above 1000 stands there too, one below 0 at the bottom.
+  auto top = [c](int percent) { return c - std::clamp(percent, 0, 100) * c / 100 - 1; };
+  std::vector<ChartBar> bars(count);
+  for (size_t i = 0; i < count; ++i) {
+    bars[i].x = 3 * static_cast<int>(i);
+    bars[i].top = top(scores_held[i] / 10);
+    bars[i].mark_top = top(static_cast<int>(MovingAverage(scores_held, i)) / 10);
+  }
+  return bars;
+}
+
 void PlotScoreBars(int a, int b, int c, std::span<const int16_t> scores, int16_t displayKind) {
   if (scores.empty() || scores[0] == -1) {
     gfx::SetColor(displayKind == kSixteenColour ? 15 : 0);
@@ -130,21 +153,18 @@ void PlotScoreBars(int a, int b, int c, std::span<const int16_t> scores, int16_t
   const bool sixteen = displayKind == kSixteenColour;
   const int barColour = sixteen ? 9 : 0;
   const int markColour = sixteen ? 11 : 1;
-  size_t count = 0;
-  while (count < scores.size() && count < size_t(kChartScores) && scores[count] != -1) ++count;
-  const auto scores_held = scores.first(count);
-  // A level in the plot: a percentage 0-100. 100 % lies on the plot's top frame line (b - 1);
-  // a score above 1000 stands there too, one below 0 at the bottom.
-  auto top = [b, c](int percent) { return b + c - std::clamp(percent, 0, 100) * c / 100 - 1; };
-  for (size_t i = 0; i < count; ++i) {
-    const int x = a + 3 * static_cast<int>(i);
+  for (const ChartBar& bar : ChartBars(scores, c)) {
+    const int x = a + bar.x;
     gfx::SetFillSolid(barColour);
-    gfx::Bar(x, top(scores_held[i] / 10), x + 1, b + c - 1);
-    const int q = static_cast<int>(MovingAverage(scores_held, i)) / 10;
+    gfx::Bar(x, b + bar.top, x + 1, b + c - 1);
     if (sixteen) gfx::SetFillSolid(markColour);
     else gfx::SetFillPattern(kAveragePattern, markColour);
-    gfx::Bar(x, top(q), x + 2, top(q) + 1);
+    gfx::Bar(x, b + bar.mark_top, x + 2, b + bar.mark_top + 1);
   }
+}
+
+void DrawChartPicture(const ProgressChart& chart, int16_t user, int16_t exercise) {
+  DrawFace(&chart, user, exercise);
 }
 
 Answer ProgressChartProc(std::string_view message, Target target, const Args& args) {

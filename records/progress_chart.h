@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/object.h"
 
@@ -29,6 +30,22 @@ struct ProgressChart : Object {
 // "CREATE" (name, x, y, scheme, extra): placed on the screen; "SHOW" (user, exercise): frame,
 // grid, OK, bars, title, pointer onto OK; "ACTIVE?"; "ACT": waits for OK; "DESTROY".
 Answer ProgressChartProc(std::string_view message, Target target, const Args& args);
+
+// The chart as "SHOW" draws it without its OK button, the pointer left alone: the picture of it
+// that the teacher's report keeps.
+void DrawChartPicture(const ProgressChart& chart, int16_t user, int16_t exercise);
+
+// One score's bar and its moving-average mark in a bar area of height c: the bar is 2 pixels
+// wide from column x, from row top down to row c - 1; the mark 3 wide and 2 high from row
+// mark_top. Rows count from the area's top; 100 % (and above) is row -1, the plot's top frame
+// line, 0 % (and below) row c - 1.
+struct ChartBar {
+  int x = 0;
+  int top = 0;
+  int mark_top = 0;
+};
+// The bars of the scores (ending at a -1 or after 183), as PlotScoreBars draws them.
+std::vector<ChartBar> ChartBars(std::span<const int16_t> scores, int c);
 
 // Bars of the scores (ending at a -1 or after 183) and their moving-average marks in the
 // rectangle with left a, top b and height c. Bars above 1000 stop at the 100 % level, the plot's top frame line.

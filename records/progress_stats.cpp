@@ -6,9 +6,9 @@
 #include <map>
 #include <string_view>
 
+#include "core/exercise_names.h"
 #include "platform/host_file.h"
 #include "records/progress_file.h"
-#include "records/report_text.h"
 #include "records/user_names.h"
 
 namespace qlt {
@@ -30,12 +30,6 @@ std::string Unread(const pc::FileRead& read, size_t max_bytes) {
   }
 }
 
-std::string Percent(double tenths) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
-  return text;
-}
-
 // A CSV field: quoted when it holds a comma, a quote or a line break. A name typed as a
 // formula ("=...", "+...", "-...", "@...") gets a leading apostrophe, so a spreadsheet opening
 // the file shows it as text and never runs it.
@@ -53,6 +47,12 @@ std::string CsvField(const std::string& typed) {
 }
 
 }  // namespace
+
+std::string Percent(double tenths) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
+  return text;
+}
 
 bool ProgressStatsOf(const std::vector<uint8_t>& file, std::vector<ExerciseStats>& stats,
                      std::string& problem) {
@@ -107,6 +107,7 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder) {
     UserStats u;
     u.user = user;
     u.name = NameInUtf8(names.Name(user - 1));
+    u.screen_name = NameForTheScreen(names.Name(user - 1));
     const std::string file_name = ProgressFileName(user);
     const std::filesystem::path path = folder / file_name;
     const pc::FileRead read = pc::ReadRegularFile(path.string(), kLargestProgressFile, bytes);
@@ -138,7 +139,8 @@ std::string StatsText(const FolderStats& stats) {
                   "Last", "Best", "Avg12");
     out += line;
     for (const ExerciseStats& e : u.exercises) {
-      std::snprintf(line, sizeof line, "  %-29s %5d %6s %6s %6s %6s\n", ExerciseName(e.exercise),
+      std::snprintf(line, sizeof line, "  %-29s %5d %6s %6s %6s %6s\n",
+                    ExerciseMenuName(e.exercise).c_str(),
                     e.runs, Percent(e.first).c_str(), Percent(e.last).c_str(),
                     Percent(e.best).c_str(), Percent(e.average12).c_str());
       out += line;
@@ -152,7 +154,7 @@ std::string StatsCsv(const FolderStats& stats) {
   for (const UserStats& u : stats.users) {
     for (const ExerciseStats& e : u.exercises) {
       out += std::to_string(u.user) + "," + CsvField(u.name) + "," + std::to_string(e.exercise) +
-             "," + CsvField(ExerciseName(e.exercise)) + "," + std::to_string(e.runs) + "," +
+             "," + CsvField(ExerciseMenuName(e.exercise)) + "," + std::to_string(e.runs) + "," +
              Percent(e.first) + "," + Percent(e.last) + "," + Percent(e.best) + "," +
              Percent(e.average12) + "\n";
     }

@@ -23,6 +23,7 @@ struct ExerciseStats {
 struct UserStats {
   int16_t user = 0;  // 1-6
   std::string name;  // in UTF-8, without trailing spaces; empty when the name file has none
+  std::string screen_name;  // the same in code page 437, for pictures drawn in the PC's font
   std::vector<ExerciseStats> exercises;  // those with records, in exercise order
 };
 
@@ -39,7 +40,11 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder);
 bool ProgressStatsOf(const std::vector<uint8_t>& file, std::vector<ExerciseStats>& stats,
                      std::string& problem);
 
-// The report as text, and as CSV (a header line, then one line per user and exercise).
+// A score or average in tenths of a percent as the reports show it: "87.5".
+std::string Percent(double tenths);
+
+// The report as text, and as CSV (a header line, then one line per user and exercise). The
+// exercises are named as the program's menus name them (ExerciseMenuName).
 std::string StatsText(const FolderStats& stats);
 std::string StatsCsv(const FolderStats& stats);
 

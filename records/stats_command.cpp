@@ -1,21 +1,22 @@
 // The qltstats command line, its report and its chart pictures.
 #include "records/stats_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include "core/global_settings.h"
-#include "core/handles.h"
 #include "platform/display.h"
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
-#include "platform/machine.h"
+#include "records/chart_picture.h"
 #include "records/data_folder.h"
-#include "records/progress_chart.h"
 #include "records/progress_stats.h"
+#include "records/stats_html.h"
 #include "records/user_names.h"
-#include "toolkit/color_scheme.h"
 
 namespace qlt {
 namespace {
@@ -23,11 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: qltstats [FOLDER] [--csv] [--png DIR]\n"
-    "  FOLDER     the working folder of QLT (default: $QLT_HOME, else QLT's data folder,\n"
-    "             $XDG_DATA_HOME/quaverlinthorp or ~/.local/share/quaverlinthorp); only read\n"
-    "  --csv      the statistics as comma-separated values\n"
-    "  --png DIR  also one progress chart per user and exercise, as DIR/userN-exerciseNN.png\n";
+    "usage: qltstats [FOLDER] [--csv] [--png DIR] [--html FILE]\n"
+    "  FOLDER       the working folder of QLT (default: $QLT_HOME, else QLT's data folder,\n"
+    "               $XDG_DATA_HOME/quaverlinthorp or ~/.local/share/quaverlinthorp); only read\n"
+    "  --csv        the statistics as comma-separated values\n"
+    "  --png DIR    also one progress chart per user and exercise, as DIR/userN-exerciseNN.png\n"
+    "  --html FILE  also the whole report with every chart as one web page, FILE\n";
 
 // Changes into a folder for the life of the object.
 class InFolder {
@@ -46,46 +48,77 @@ class InFolder {
   fs::path previous_;
 };
 
-// Draws every chart on a headless machine of the sixteen-colour display and writes the chart's
-// rectangle as a picture. The chart reads the progress files by plain name, so it draws in the
-// folder that holds them.
+// Writes every chart as a picture DIR/userN-exerciseNN.png. The chart reads the progress files
+// by plain name, so it draws in the folder that holds them.
 bool WriteCharts(const FolderStats& stats, const fs::path& folder, const fs::path& dir,
                  std::string& err) {
-  pc::MachineScope scope(pc::MachineConfig::TestMachine());
-  globalSettings = GlobalSettings{};
-  globalSettings.displayKind = kSixteenColour;
-  gfx::InitGraph(gfx::kEga, gfx::kEgaHi);
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "color map").As<ColorScheme>();
   bool ok = true;
-  {
-    const InFolder inside(folder);
-    for (const UserStats& user : stats.users) {
-      for (const ExerciseStats& e : user.exercises) {
-        auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", 0, 0, scheme, nullptr)
-                          .As<ProgressChart>();
-        Send(ProgressChartProc, "SHOW", chart, user.user, e.exercise);
-        const pc::FrameBuffer& screen = scope.machine().screen();
-        pc::FrameBuffer picture(chart->w, chart->h, false);
-        for (int y = 0; y < chart->h; ++y) {
-          for (int x = 0; x < chart->w; ++x) {
-            picture.Set(x, y, screen.Get(chart->x + x, chart->y + y));
-          }
-        }
-        Send(ProgressChartProc, "DESTROY", chart);
-        char name[48];
-        std::snprintf(name, sizeof name, "user%d-exercise%02d.png", user.user, e.exercise);
-        const fs::path path = dir / name;
-        if (!pc::WritePng(picture, path.string())) {
-          err += "qltstats: cannot write " + path.string() + "\n";
-          ok = false;
-        }
+  ChartPictures pictures;
+  const InFolder inside(folder);
+  for (const UserStats& user : stats.users) {
+    for (const ExerciseStats& e : user.exercises) {
+      char name[48];
+      std::snprintf(name, sizeof name, "user%d-exercise%02d.png", user.user, e.exercise);
+      const fs::path path = dir / name;
+      if (!pc::WritePng(pictures.Picture(user, e.exercise), path.string())) {
+        err += "qltstats: cannot write " + path.string() + "\n";
+        ok = false;
       }
     }
   }
-  Send(ColorSchemeProc, "DESTROY", scheme);
-  gfx::CloseGraph();
-  ClearHandles();
   return ok;
+}
+
+// Replaces `path` whole with `bytes`: written to a scratch file beside it, flushed to the disk
+// and renamed over it, so a reader never sees half a page and a failure leaves the old file. A
+// link is followed (the file it names is replaced); an existing file's permissions are kept.
+bool WriteWhole(fs::path path, const std::string& bytes, std::string& why) {
+  std::error_code error;
+  if (fs::is_symlink(path, error)) {
+    const fs::path target = fs::weakly_canonical(path, error);
+    if (error) {
+      why = error.message();
+      return false;
+    }
+    path = target;
+  }
+  const fs::file_status status = fs::status(path, error);
+  const bool exists = fs::exists(status);
+  if (exists && !fs::is_regular_file(status)) {
+    why = fs::is_directory(status) ? "it is a folder" : "not a regular file";
+    return false;
+  }
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  fs::path scratch;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    scratch = dir / ("." + path.filename().string() + "." + std::to_string(getpid()) + "-" +
+                     std::to_string(attempt) + ".part");
+    fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  struct stat old{};
+  if (exists && stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const int write_errno = errno;
+  const bool written = done == bytes.size() && fsync(fd) == 0;
+  const int sync_errno = errno;
+  if (close(fd) != 0 || !written || rename(scratch.c_str(), path.c_str()) != 0) {
+    why = std::strerror(done != bytes.size() ? write_errno : !written ? sync_errno : errno);
+    unlink(scratch.c_str());
+    return false;
+  }
+  return true;
 }
 
 // Whether `path` (which need not exist yet) is `folder` or lies inside it, links and ".."
@@ -109,6 +142,7 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std::string& err) {
   fs::path folder;
   fs::path png_dir;
+  fs::path html_file;
   bool csv = false;
   bool have_folder = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -117,6 +151,8 @@ int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std:
       csv = true;
     } else if (word == "--png" && i + 1 < args.size()) {
       png_dir = args[++i];
+    } else if (word == "--html" && i + 1 < args.size() && !args[i + 1].empty()) {
+      html_file = args[++i];
     } else if (word == "--help" || word == "-h") {
       out += kUsage;
       return 0;
@@ -167,22 +203,36 @@ int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std:
     say_former();
     if (stats.users.empty()) return 1;
   }
-  const int status = user_list ? 0 : 1;
+  int status = user_list ? 0 : 1;
   out += csv ? StatsCsv(stats) : StatsText(stats);
-  if (png_dir.empty()) return status;
 
-  // The folder read is never written to, nor is anything made inside it: checked before the
-  // picture folder is made.
-  if (Inside(png_dir, folder)) {
+  // The folder read is never written to, nor is anything made inside it: checked before any
+  // picture or page is written.
+  if (!png_dir.empty() && Inside(png_dir, folder)) {
     err += "qltstats: the charts must go to a folder outside the one read\n";
     return 2;
   }
-  fs::create_directories(png_dir, error);
-  if (!fs::is_directory(png_dir, error)) {
-    err += "qltstats: cannot make the folder " + png_dir.string() + "\n";
-    return 1;
+  if (!html_file.empty() && Inside(html_file, folder)) {
+    err += "qltstats: the page must go to a folder outside the one read\n";
+    return 2;
   }
-  return WriteCharts(stats, fs::absolute(folder), fs::absolute(png_dir), err) ? status : 1;
+  if (!png_dir.empty()) {
+    fs::create_directories(png_dir, error);
+    if (!fs::is_directory(png_dir, error)) {
+      err += "qltstats: cannot make the folder " + png_dir.string() + "\n";
+      return 1;
+    }
+    if (!WriteCharts(stats, fs::absolute(folder), fs::absolute(png_dir), err)) status = 1;
+  }
+  if (!html_file.empty()) {
+    std::string why;
+    const std::string shown = fs::absolute(folder, error).lexically_normal().string();
+    if (!WriteWhole(html_file, StatsHtml(stats, shown), why)) {
+      err += "qltstats: cannot write " + html_file.string() + ": " + why + "\n";
+      status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace qlt

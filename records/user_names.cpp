@@ -59,6 +59,14 @@ std::string NameInUtf8(const std::string& stored) {
   return text;
 }
 
+std::string NameForTheScreen(const std::string& stored) {
+  std::string text = stored;
+  for (char& byte : text) {
+    if (pc::Cp437ToUnicode(static_cast<uint8_t>(byte)) == 0) byte = '?';
+  }
+  return text;
+}
+
 UserNameTable& userNameTable() {
   static UserNameTable table;
   return table;

@@ -61,6 +61,8 @@ std::string UserName(int16_t user);
 // A name as the table stores it (code page 437, the keyboard's) in UTF-8, for the host's window
 // title, terminal and files; a control code shows as '?'.
 std::string NameInUtf8(const std::string& stored);
+// The same name for the PC's own font (code page 437), each control code as '?' too.
+std::string NameForTheScreen(const std::string& stored);
 
 // A text without its trailing spaces.
 std::string TrimRight(const std::string& text);

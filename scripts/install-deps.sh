@@ -18,7 +18,7 @@ run_packages=(
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev jackd2
   xvfb xauth xdotool imagemagick openbox x11-utils
-  cups printer-driver-cups-pdf poppler-utils
+  cups printer-driver-cups-pdf poppler-utils chromium
   pulseaudio pulseaudio-utils
   dpkg-dev file desktop-file-utils appstream lintian
   clang libclang-rt-14-dev

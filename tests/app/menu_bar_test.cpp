@@ -8,6 +8,7 @@
 
 #include "app/menu_bar.h"
 #include "app/menu_slots.h"
+#include "core/exercise_names.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "options/exercise_setups.h"
@@ -187,6 +188,41 @@ TEST(PullDowns, EverySixteenKindsBecomesTheCurrentExercise) {
     EXPECT_EQ(shell.config()->exerciseSetup, ExerciseSetupFor(static_cast<int16_t>(kind)));
     EXPECT_EQ(setupCalls[kind], kind == 1 ? 2 : 1);
   }
+}
+
+// The name the teacher's report gives a kind is the way to its chart: the Progress item it names
+// (and the chord size after the colon) shows that kind's chart.
+TEST(PullDowns, EachKindsNameLeadsThroughTheProgressMenuToItsChart) {
+  const MenuEntry pr = MenuEntry::Scores;
+  auto index_of = [](const char* const* labels, const std::string& text) {
+    for (int i = 0; labels[i] != nullptr; ++i) {
+      std::string label = labels[i];
+      label.erase(0, label.find_first_not_of(' '));
+      label.erase(label.find_last_not_of(' ') + 1);
+      if (label == text) return i;
+    }
+    return -1;
+  };
+  for (int16_t kind = 0; kind < 16; ++kind) {
+    const std::string name = ExerciseMenuName(kind);
+    SCOPED_TRACE(name);
+    const size_t colon = name.find(": ");
+    const int item = index_of(kExerciseMenuLabels, name.substr(0, colon));
+    ASSERT_GE(item, 0);
+    std::string script = ClickEntry(pr) + ClickItem(pr, item);
+    if (colon != std::string::npos) {
+      const int size = index_of(kChordSizeMenuLabels, name.substr(colon + 2));
+      ASSERT_GE(size, 0);
+      script += ClickChordSize(pr, item, size);
+    }
+    ShellScreen shell({}, script + kClickNowhere);
+    InstallRecorders();
+    shell.ShowAll();
+    EXPECT_EQ(shell.RunMainLoop(), 3);
+    EXPECT_EQ(charts, std::vector<int>{kind});
+  }
+  EXPECT_EQ(ExerciseMenuName(-1), "");
+  EXPECT_EQ(ExerciseMenuName(16), "");
 }
 
 TEST(PullDowns, OptionsItemsWithNothingInstalledDoNothing) {

@@ -73,6 +73,30 @@ TEST(FullScreenGeometryTest, EveryScreenPixelMapsToTheScreenAndBack) {
   }
 }
 
+// The sharp picture's whole-multiple step: the largest per axis that the draw rectangle holds, so
+// the interpolation after it only ever enlarges (never shrinks, which would drop rows).
+TEST(FullScreenGeometryTest, IntegerScaleIsTheLargestWholeMultipleThePictureHolds) {
+  struct Case {
+    Size window;
+    Size mode;
+    Point scale;
+  };
+  const Case cases[] = {
+      {{921, 690}, {640, 350}, {1, 1}},    // 1.44 x 1.97
+      {{1280, 960}, {640, 350}, {2, 2}},   // 2 x 2.74
+      {{1366, 768}, {640, 350}, {1, 2}},   // the picture is 1024 x 768 between bars
+      {{1920, 1080}, {640, 200}, {2, 5}},  // 1440 x 1080
+      {{3840, 2160}, {720, 348}, {4, 6}},
+      {{1280, 960}, {640, 480}, {2, 2}},   // exactly twice
+      {{300, 200}, {640, 350}, {1, 1}},    // smaller than the screen: never 0
+  };
+  for (const Case& c : cases) {
+    const WindowGeometry g(c.window.w, c.window.h, c.mode.w, c.mode.h);
+    EXPECT_EQ(g.IntegerScale(), c.scale) << c.mode.w << "x" << c.mode.h << " in " << c.window.w
+                                         << "x" << c.window.h;
+  }
+}
+
 // A window display on the dummy video driver, its SDL window found by id.
 class FullScreenWindowTest : public testing::DummyWindowFixture {
  protected:

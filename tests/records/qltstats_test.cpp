@@ -9,6 +9,10 @@
 #include <map>
 #include <numeric>
 
+#include "platform/font8x8.h"
+#include "platform/graphics.h"
+#include "records/chart_picture.h"
+#include "records/progress_chart.h"
 #include "records/progress_file.h"
 #include "records/progress_stats.h"
 #include "records/stats_command.h"
@@ -127,20 +131,87 @@ TEST(QltStats, TextAndCsv) {
   EXPECT_EQ(StatsText(stats),
             "User 3: Cy, Jr.\n"
             "  Exercise                       Runs  First   Last   Best  Avg12\n"
-            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
+            "  Interval Identity                 2   87.5  100.0  100.0   93.8\n"
             "User 4: Dee\n"
             "  no runs\n"
             "User 5: =HYPERLINK(\"x\")\n"
             "  Exercise                       Runs  First   Last   Best  Avg12\n"
-            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n"
+            "  Interval Identity                 2   87.5  100.0  100.0   93.8\n"
             "User 6: @SUM(A1)\n"
             "  Exercise                       Runs  First   Last   Best  Avg12\n"
-            "  INTERVAL IDENTITY                 2   87.5  100.0  100.0   93.8\n");
+            "  Interval Identity                 2   87.5  100.0  100.0   93.8\n");
   EXPECT_EQ(StatsCsv(stats),
             "user,name,exercise,exercise_name,runs,first,last,best,average12\n"
-            "3,\"Cy, Jr.\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n"
-            "5,\"'=HYPERLINK(\"\"x\"\")\",9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n"
-            "6,'@SUM(A1),9,INTERVAL IDENTITY,2,87.5,100.0,100.0,93.8\n");
+            "3,\"Cy, Jr.\",9,Interval Identity,2,87.5,100.0,100.0,93.8\n"
+            "5,\"'=HYPERLINK(\"\"x\"\")\",9,Interval Identity,2,87.5,100.0,100.0,93.8\n"
+            "6,'@SUM(A1),9,Interval Identity,2,87.5,100.0,100.0,93.8\n");
+}
+
+// Text drawn in the screen font in one colour, read back: the code whose glyph each 8 x 8 cell
+// shows ('#' for a cell that is no glyph).
+std::string ReadText(const pc::FrameBuffer& picture, int x, int y, size_t length,
+                     uint8_t colour) {
+  std::string text;
+  for (size_t i = 0; i < length; ++i) {
+    uint8_t rows[8] = {};
+    for (int r = 0; r < 8; ++r) {
+      for (int b = 0; b < 8; ++b) {
+        if (picture.Get(x + 8 * int(i) + b, y + r) == colour) rows[r] |= uint8_t(0x80 >> b);
+      }
+    }
+    char found = std::all_of(rows, rows + 8, [](uint8_t row) { return row == 0; }) ? ' ' : '#';
+    for (int code = 1; code < 256 && found == '#'; ++code) {
+      if (std::equal(rows, rows + 8, pc::kFont8x8[code])) found = static_cast<char>(code);
+    }
+    text += found;
+  }
+  return text;
+}
+
+// A chart picture says whose chart it is and is the program's chart without its OK button.
+TEST(QltStats, AChartPictureIsTheProgramsChartUnderACaptionNamingTheUserAndTheExercise) {
+  const auto folder = testing::FreshFolder("");
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann", "M\x81ller"}));
+  Records records;
+  for (int i = 0; i < 30; ++i) records.push_back({int16_t(i % 3 == 0 ? 0 : 11), int16_t(40 * i)});
+  testing::WriteBytes(folder / "USER2.PRG", testing::ProgressBytes(records));
+  testing::WorkingFolder inside(folder.string());
+  const FolderStats stats = ReadFolderStats(".");
+  ASSERT_EQ(stats.users.size(), 2u);
+  pc::FrameBuffer picture;
+  {
+    ChartPictures pictures;
+    picture = pictures.Picture(stats.users[1], 11);
+  }
+  ASSERT_EQ(picture.width(), kChartWidth);
+  ASSERT_EQ(picture.height(), kChartHeight + kChartCaptionHeight);
+  // The caption: the user left, the exercise as the menus name it right, in the title's white.
+  EXPECT_EQ(ReadText(picture, 5, 5, 14, 15), "User 2: M\x81ller");
+  const std::string what = "Chord Identity: 7ths";
+  EXPECT_EQ(ReadText(picture, kChartWidth - 5 - 8 * int(what.size()), 5, what.size(), 15), what);
+
+  // Below it, pixel for pixel the chart the program shows, but the button's place is the panel.
+  testing::ToolkitScreen screen;
+  auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", 0, kChartCaptionHeight,
+                     screen.scheme(), nullptr)
+                    .As<ProgressChart>();
+  Send(ProgressChartProc, "SHOW", chart, 2, 11);
+  const Object* ok = chart->okButton;
+  int differ = 0;
+  int button_pixels = 0;
+  for (int y = chart->y; y < chart->y + chart->h; ++y) {
+    for (int x = chart->x; x < chart->x + chart->w; ++x) {
+      const bool on_button = x >= ok->x && x < ok->x + ok->w && y >= ok->y && y < ok->y + ok->h;
+      if (on_button) {
+        button_pixels += picture.Get(x, y) != chart->bg;
+      } else {
+        differ += picture.Get(x, y) != gfx::GetPixel(x, y);
+      }
+    }
+  }
+  Send(ProgressChartProc, "DESTROY", chart);
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(button_pixels, 0) << "no OK button in the picture";
 }
 
 TEST(QltStats, BadFilesAreReportedInOneLineEachAndLeftOut) {
@@ -216,9 +287,10 @@ TEST(QltStats, ChartsAreWrittenElsewhereAndTheFolderReadStaysAsItWas) {
   const Bytes png = testing::ReadBytes(charts / "user1-exercise01.png");
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
-  // Width and height in the header: the chart's 558 x 108.
+  // Width and height in the header: the chart's 558 x 108 under its caption.
   EXPECT_EQ((png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19], 558);
-  EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23], 108);
+  EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23],
+            108 + kChartCaptionHeight);
 
   out.clear();
   err.clear();

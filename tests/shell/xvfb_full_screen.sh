@@ -6,7 +6,9 @@
 # Arguments: path to QLT, source directory. Exit 0 pass, 1 fail, 77 when Xvfb is not installed.
 set -u
 qlt=${1:?usage: xvfb_full_screen.sh path-to-QLT source-dir}
+source_dir=${2:?usage: xvfb_full_screen.sh path-to-QLT source-dir}
 case $qlt in /*) ;; *) qlt=$PWD/$qlt ;; esac
+case $source_dir in /*) ;; *) source_dir=$PWD/$source_dir ;; esac
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIP: xvfb-run is not installed"
@@ -26,11 +28,12 @@ cat > "$work/in_x.sh" <<'INNER'
 set -u
 qlt=$1
 work=$2
+source "$3/tests/shell/qlt_window.bash"
 cd "$work" || exit 1
 screen_w=1600 screen_h=900  # 16:9, so the 4:3 picture has bars left and right
 mode_w=640 mode_h=350
 
-pid= wm=
+wm=
 fail() {
   echo "FAIL: $*"
   [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
@@ -39,7 +42,7 @@ fail() {
   exit 1
 }
 
-# Full screen is the window manager's to grant; without one there is none.
+# Full screen granted by a window manager (xvfb_window_sizes covers a bare X server).
 openbox --sm-disable > wm.log 2>&1 &
 wm=$!
 for _ in $(seq 100); do
@@ -48,28 +51,7 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "openbox did not start"
 
-QLT_TRACE="$work/trace.txt" QLT_SNAP="$work/snap.png" "$qlt" U I > qlt.out 2> qlt.err &
-pid=$!
-win=
-for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
-  win=$(xdotool search --name '^Quaverlinthorp$' 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "QLT ended before it opened a window"
-  sleep 0.05
-done
-[ -n "$win" ] || fail "no QLT window appeared"
-
-settle() {  # waits until two captures in a row are equal and not all black
-  local last= sum mean
-  for _ in $(seq 100); do
-    sleep 0.2
-    sum=$(import -window root -format '%#' info: 2>/dev/null) || continue
-    mean=$(import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
-    if [ "$sum" = "$last" ] && [ "$mean" != 0 ]; then return 0; fi
-    last=$sum
-  done
-  return 1
-}
+qlt_start "$qlt" || fail "$qlt_reason"
 geometry() { xdotool getwindowgeometry --shell "$win" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' '; }
 settle || fail "the window never showed a settled picture"
 windowed=$(geometry)
@@ -85,14 +67,11 @@ done
 settle || fail "the full screen never showed a settled picture"
 
 # The picture: the screen's height at 4:3, centred.
-draw_h=$screen_h
-draw_w=$((screen_h * 4 / 3))
-draw_x=$(((screen_w - draw_w) / 2))
-draw_y=0
+draw_rect "$screen_w" "$screen_h"
 for pixel in "433 9" "320 7"; do
   read -r px py <<<"$pixel"
-  x=$((draw_x + (2 * px + 1) * draw_w / (2 * mode_w)))
-  y=$((draw_y + (2 * py + 1) * draw_h / (2 * mode_h)))
+  window_pixel "$px" "$py" "$mode_w" "$mode_h"
+  x=$win_x y=$win_y
   xdotool mousemove "$x" "$y"
   sleep 0.2
   xdotool click 1
@@ -122,31 +101,17 @@ for _ in $(seq 100); do
 done
 [ -n "$back" ] || fail "Alt+Enter again gave $(geometry), not the window's $windowed"
 
-kill -TERM "$pid"
-for _ in $(seq 600); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "QLT did not end after its window was closed"
-wait "$pid"
-pid=
+qlt_stop || fail "$qlt_reason"
 kill "$wm" 2>/dev/null
 wm=
-[ -s snap.png ] || fail "QLT wrote no snapshot"
 
-# The full-screen picture, sampled back to the mode's pixels, is the program's screen (the pointer
-# arrow masked where the last click left it).
-convert shot.png -crop "${draw_w}x${draw_h}+$draw_x+$draw_y" +repage -sample "${mode_w}x${mode_h}!" \
-  picture.png || fail "cannot crop the screenshot"
-arrow_h=$(((16 * draw_w * mode_h + mode_w * draw_h - 1) / (mode_w * draw_h) + 1))
-mask="rectangle $last_x,$last_y $((last_x + 12)),$((last_y + arrow_h))"
-convert picture.png -fill black -draw "$mask" picture_masked.png
-convert snap.png -fill black -draw "$mask" snap_masked.png
-differ=$(compare -metric AE -fuzz 10% snap_masked.png picture_masked.png diff.png 2>&1 >/dev/null)
+# The full-screen picture is the program's screen enlarged sharp (the pointer arrow masked where
+# the last click left it).
+differ=$(picture_differs shot.png snap.png "$last_x" "$last_y")
 case $differ in ''|*[!0-9]*) fail "compare failed: $differ" ;; esac
 [ "$differ" -le 16 ] || fail "full screen shows $differ pixels that differ from the program's snapshot"
 echo "PASS: full screen letterboxed, clicks mapped, window restored ($differ pixels differ)"
 exit 0
 INNER
 
-xvfb-run -a -s "-screen 0 1600x900x24" bash "$work/in_x.sh" "$qlt" "$work"
+xvfb-run -a -s "-screen 0 1600x900x24" bash "$work/in_x.sh" "$qlt" "$work" "$source_dir"
