@@ -85,9 +85,12 @@ grep -vE '^[[:space:]]*(Out|AnonDirName|Spool)[[:space:]]' /etc/cups/cups-pdf.co
 printf 'Out %s\nAnonDirName %s\nSpool %s\n' "$work/out" "$work/out" "$work/pdf-spool" \
   >> "$work/cups-pdf/cups-pdf.conf"
 chmod 0755 "$work/cups-pdf" "$work/pdf-spool"
-private_etc() { unshare --mount --propagation private sh -c 'mount --bind "$0" /etc/cups && exec "$@"' "$work/cups-pdf" "$@"; }
-private_etc true 2>/dev/null || skip "no mount namespace here for the private cups-pdf configuration"
-private_etc cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
+in_private_etc='mount --bind "$0" /etc/cups && exec "$@"'
+unshare --mount --propagation private sh -c "$in_private_etc" "$work/cups-pdf" true 2>/dev/null ||
+  skip "no mount namespace here for the private cups-pdf configuration"
+# unshare and sh exec in turn: the process started here is cupsd itself.
+unshare --mount --propagation private sh -c "$in_private_etc" "$work/cups-pdf" \
+  cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
 cupsd_pid=$!
 export CUPS_SERVER=$socket
 for _ in $(seq 1 50); do
