@@ -18,7 +18,7 @@ namespace qlt {
 namespace {
 
 const ColorScheme* Scheme() {
-  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
+  return Lookup<const ColorScheme>("color map");
 }
 
 void Register(const char* name, ClassProc proc, Answer created) {

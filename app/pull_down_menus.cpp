@@ -23,7 +23,7 @@ struct Place {
 };
 
 Place BelowEntry(MenuEntry entry) {
-  const auto* bar = static_cast<const MenuBar*>(GetHandle("main menu").instance);
+  const auto* bar = Lookup<const MenuBar>("main menu");
   if (bar == nullptr) return {};
   return {bar->entries[static_cast<size_t>(entry)]->x, static_cast<int16_t>(bar->y + bar->h)};
 }

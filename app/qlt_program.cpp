@@ -74,7 +74,7 @@ Handle Create(const char* name, ClassProc proc, Answer created) {
 void CreateTopLevelObjects() {
   const Handle colours = Create("color map", ColorSchemeProc,
                                 Send(ColorSchemeProc, "CREATE", "color map"));
-  const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
+  const auto* scheme = colours.As<const ColorScheme>();
   InstallExerciseSetups(ExerciseSetups);
   InstallRunProcedures();
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));

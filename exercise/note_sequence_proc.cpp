@@ -86,8 +86,7 @@ void CreateDrillSequences() {
 }
 
 NoteSequence* SequenceNamed(const char* name) {
-  const Handle handle = GetHandle(name);
-  return handle ? static_cast<NoteSequence*>(handle.instance) : nullptr;
+  return Lookup<NoteSequence>(name);
 }
 
 }  // namespace qlt

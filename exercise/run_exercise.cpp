@@ -29,9 +29,8 @@ struct Drills {
 };
 
 Drills TheDrills() {
-  return {static_cast<NoteSequence*>(GetHandle("main sequence").instance),
-          static_cast<NoteSequence*>(GetHandle("old sequence").instance),
-          static_cast<NoteSequence*>(GetHandle("guesses").instance)};
+  return {Lookup<NoteSequence>("main sequence"), Lookup<NoteSequence>("old sequence"),
+          Lookup<NoteSequence>("guesses")};
 }
 
 void Seq(const char* message, NoteSequence* seq) { Send(NoteSequenceProc, message, seq); }

@@ -15,9 +15,8 @@ void SetResponseTimeAction(ResponseTimeProc action) { responseTime = action; }
 EndOfRunProc EndOfRunAction() { return endOfRun; }
 
 int16_t EndOfRunStep() {
-  const Handle progress = GetHandle("progress");
-  if (endOfRun == nullptr || !progress) return 0;
-  const auto* panel = static_cast<const ExercisePanel*>(progress.instance);
+  const auto* panel = Lookup<const ExercisePanel>("progress");
+  if (endOfRun == nullptr || panel == nullptr) return 0;
   RunCounts counts;
   counts.correct = panel->correct;
   counts.mistakes = panel->mistakes;

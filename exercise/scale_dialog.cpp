@@ -156,7 +156,7 @@ int16_t PickScale() {
   if (!input || !colours) return 1;
   const Object* at = input.instance;
   auto* dialog = Send(ScaleDialogProc, "CREATE", "opt scales", at->x, at->y,
-                      static_cast<ColorScheme*>(colours.instance), nullptr)
+                      colours.As<ColorScheme>(), nullptr)
                      .As<ScaleDialog>();
   const PopUp pop_up(ScaleDialogProc, dialog);
   Send(ScaleDialogProc, "SHOW", dialog);

@@ -68,7 +68,7 @@ TEST(MenuBar, SixEntriesInARowBelowTheTitle) {
   for (const DisplayCase& display : AllDisplays()) {
     SCOPED_TRACE(display.tag);
     ShellScreen shell(display);
-    const auto* bar = static_cast<const MenuBar*>(GetHandle("main menu").instance);
+    const auto* bar = Lookup<const MenuBar>("main menu");
     const int maxX = shell.screen().maxX();
     EXPECT_EQ(bar->x, 1);
     EXPECT_EQ(bar->y, 24);

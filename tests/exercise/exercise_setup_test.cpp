@@ -169,12 +169,12 @@ TEST(ExerciseSetupTest, TheTwoColourLayoutGetsATitledExerciseButtonInsteadOfItem
   EXPECT_EQ(recorded.updates, 0) << "no options panel on this layout";
   const Handle button = GetHandle("exercise button");
   ASSERT_TRUE(button);
-  const auto* b = static_cast<const PushButton*>(button.instance);
+  const auto* b = button.As<const PushButton>();
   EXPECT_EQ(b->label, "SEVENTH CHORD IDENTITY EXERCISE");
   EXPECT_EQ(b->y, 4);
   EXPECT_LE(std::abs(b->x + b->w / 2 - 320), 1) << "centred";
   s.rig().Choose(K::Scale);
-  EXPECT_EQ(static_cast<const PushButton*>(GetHandle("exercise button").instance)->label,
+  EXPECT_EQ(Lookup<const PushButton>("exercise button")->label,
             "SCALE EXERCISE");
 
   s.screen().input()->x = 300;

@@ -16,7 +16,7 @@ int16_t LogJudged(const RunCounts& counters) {
   if (log == nullptr) return 0;
   Judged judged;
   judged.counters = counters;
-  if (const auto* drill = static_cast<const NoteSequence*>(GetHandle("main sequence").instance)) {
+  if (const auto* drill = Lookup<const NoteSequence>("main sequence")) {
     judged.drillCount = drill->count;
     for (size_t i = 0; i < judged.drill.size(); ++i) judged.drill[i] = drill->entries[i].note;
   }
