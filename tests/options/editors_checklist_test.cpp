@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/checklist.h"
+#include "options/checklist.h"
 #include "options/included_sets.h"
 #include "platform/graphics.h"
 #include "options/selector_classes.h"

@@ -1,9 +1,9 @@
 // The scale dialog and the option item that opens it.
-#include "exercise/scale_dialog.h"
+#include "options/scale_dialog.h"
 
 #include "core/handles.h"
 #include "core/option_set_record.h"
-#include "exercise/selector_layout.h"
+#include "options/selector_layout.h"
 #include "sound/notes.h"
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"

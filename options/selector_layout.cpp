@@ -1,5 +1,5 @@
 // The selectors' gap and their wait for a press.
-#include "exercise/selector_layout.h"
+#include "options/selector_layout.h"
 
 #include "core/handles.h"
 #include "core/input_state.h"
