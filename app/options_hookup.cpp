@@ -10,8 +10,6 @@
 #include "options/editor_entries.h"
 #include "options/included_sets.h"
 #include "options/options_menus.h"
-#include "options/selector_classes.h"
-#include "options/sound_hardware_actions.h"
 
 namespace qlt {
 
@@ -21,9 +19,6 @@ void InstallOptionsMenus() {
   for (int item = 0; item < static_cast<int>(OptionsMenuItem::Count); ++item) {
     InstallOptionsMenuAction(static_cast<OptionsMenuItem>(item), kOptionsMenuActions[item]);
   }
-  InstallSoundHardwareActions(SoundOff, SelectSoundHardware);
-  InstallChecklistClass(ChecklistProc);
-  InstallScaleEditor(PickScale);
   // The context options panel's items open the same editors as the menus.
   InstallOptionEditor(OptionEditor::ScalePicker, PickScale);
   InstallOptionEditor(OptionEditor::RangeEditor, EditRange);
