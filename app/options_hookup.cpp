@@ -19,18 +19,6 @@ void InstallOptionsMenus() {
   for (int item = 0; item < static_cast<int>(OptionsMenuItem::Count); ++item) {
     InstallOptionsMenuAction(static_cast<OptionsMenuItem>(item), kOptionsMenuActions[item]);
   }
-  // The context options panel's items open the same editors as the menus.
-  InstallOptionEditor(OptionEditor::ScalePicker, PickScale);
-  InstallOptionEditor(OptionEditor::RangeEditor, EditRange);
-  InstallOptionEditor(OptionEditor::MelodyLength, EditMelodyLength);
-  InstallOptionEditor(OptionEditor::IncludedIntervals, EditIncludedIntervals);
-  InstallOptionEditor(OptionEditor::Inversions, EditIncludedInversions);
-  InstallOptionEditor(OptionEditor::IncludedTriads, EditIncludedTriads);
-  InstallOptionEditor(OptionEditor::IncludedSevenths, EditIncludedSevenths);
-  InstallOptionEditor(OptionEditor::IncludedNinths, EditIncludedNinths);
-  InstallOptionEditor(OptionEditor::IncludedElevenths, EditIncludedElevenths);
-  InstallOptionEditor(OptionEditor::IncludedThirteenths, EditIncludedThirteenths);
-  InstallOptionEditor(OptionEditor::IncludedScales, EditIncludedScales);
 }
 
 }  // namespace qlt

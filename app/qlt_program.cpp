@@ -76,7 +76,6 @@ void CreateTopLevelObjects() {
                                 Send(ColorSchemeProc, "CREATE", "color map"));
   const auto* scheme = colours.As<const ColorScheme>();
   InstallExerciseSetups(ExerciseSetups);
-  InstallRunProcedures();
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
   InstallOptionsMenus();

@@ -56,4 +56,6 @@ int16_t CollectMenuAnswer(NoteSequence& drill, NoteSequence& answer) {
   return result;
 }
 
+const DrillCollectAction kMenuAnswerCollector{"menu answer", CollectMenuAnswer};
+
 }  // namespace qlt

@@ -1,10 +1,14 @@
 // The option item lists and the editor actions behind them.
 #include "exercise/option_items.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include "exercise/option_questions.h"
+#include "options/editor_entries.h"
+#include "options/included_sets.h"
+#include "options/scale_dialog.h"
 
 namespace qlt {
 namespace {
@@ -41,17 +45,27 @@ constexpr OptionItem kThirteenthItems[] = {kRootRange,
 constexpr OptionItem kScaleItems[] = {kRootRange, {" Included Scales   ", E::IncludedScales},
                                       {" Moving Root       ", E::ScaleRootQuestion}};
 
-std::array<ActionProc, kOptionEditorCount>& Actions() {
-  static std::array<ActionProc, kOptionEditorCount> actions = [] {
-    std::array<ActionProc, kOptionEditorCount> all{};
-    all[static_cast<size_t>(E::ArpeggiationQuestion)] = AskArpeggiation;
-    all[static_cast<size_t>(E::ChordRootQuestion)] = AskChordMovingRoot;
-    all[static_cast<size_t>(E::ScaleRootQuestion)] = AskScaleMovingRoot;
-    all[static_cast<size_t>(E::MelodyRootQuestion)] = AskMelodyMovingRoot;
-    return all;
-  }();
-  return actions;
-}
+// The action behind each editor, in OptionEditor order: the option menus' editors and the
+// questions.
+constexpr std::array<ActionProc, kOptionEditorCount> kEditorActions = {
+    PickScale,                // ScalePicker
+    EditRange,                // RangeEditor
+    EditMelodyLength,         // MelodyLength
+    EditIncludedIntervals,    // IncludedIntervals
+    EditIncludedInversions,   // Inversions
+    EditIncludedTriads,       // IncludedTriads
+    EditIncludedSevenths,     // IncludedSevenths
+    EditIncludedNinths,       // IncludedNinths
+    EditIncludedElevenths,    // IncludedElevenths
+    EditIncludedThirteenths,  // IncludedThirteenths
+    EditIncludedScales,       // IncludedScales
+    AskArpeggiation,          // ArpeggiationQuestion
+    AskChordMovingRoot,       // ChordRootQuestion
+    AskScaleMovingRoot,       // ScaleRootQuestion
+    AskMelodyMovingRoot,      // MelodyRootQuestion
+};
+static_assert(std::ranges::none_of(kEditorActions, [](ActionProc a) { return a == nullptr; }),
+              "every editor has its action");
 
 }  // namespace
 
@@ -78,12 +92,8 @@ std::span<const OptionItem> OptionItemsOf(ExerciseKind kind) {
   return {};
 }
 
-void InstallOptionEditor(OptionEditor editor, ActionProc action) {
-  Actions()[static_cast<size_t>(editor)] = action;
-}
-
 ActionProc OptionEditorAction(OptionEditor editor) {
-  return Actions()[static_cast<size_t>(editor)];
+  return kEditorActions[static_cast<size_t>(editor)];
 }
 
 }  // namespace qlt

@@ -91,4 +91,6 @@ int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
   return result;
 }
 
+const DrillCollectAction kPlayedAnswerCollector{"played answer", CollectPlayedAnswer};
+
 }  // namespace qlt

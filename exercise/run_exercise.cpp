@@ -15,7 +15,6 @@
 #include "exercise/played_answer.h"
 #include "exercise/response_stopwatch.h"
 #include "exercise/run_hooks.h"
-#include "exercise/run_procedures.h"
 #include "platform/graphics.h"
 #include "toolkit/message_panels.h"
 
@@ -129,18 +128,6 @@ int16_t RunExercise() {
   }
   DestroyAnswerMenu();
   return 1;
-}
-
-void InstallRunProcedures() {
-  InstallPlayedAnswerCollector(CollectPlayedAnswer);
-  InstallMenuAnswerCollector(CollectMenuAnswer);
-  InstallAnswerMenu(Family::Intervals, IntervalAnswerMenu);
-  InstallAnswerMenu(Family::Triads, TriadAnswerMenu);
-  InstallAnswerMenu(Family::Sevenths, SeventhAnswerMenu);
-  InstallAnswerMenu(Family::Ninths, NinthAnswerMenu);
-  InstallAnswerMenu(Family::Elevenths, EleventhAnswerMenu);
-  InstallAnswerMenu(Family::Thirteenths, ThirteenthAnswerMenu);
-  InstallAnswerMenu(Family::Scales, ScaleAnswerMenu);
 }
 
 }  // namespace qlt

@@ -13,8 +13,4 @@ int16_t RunExercise();
 // 1 when the OK and OOPS messages are shown: not with option X, not in the identity exercises.
 int16_t FeedbackAllowed();
 
-// Installs the run's procedures where the drill set-up finds them: the two answer collectors
-// and the families' answer menus. Called once at start, before the first set-up.
-void InstallRunProcedures();
-
 }  // namespace qlt
