@@ -57,7 +57,6 @@ namespace {
 // The users' files, charts and reports behind the main screen's menus and buttons and the quit.
 // A save action a test installed before the start is kept.
 void InstallRecordsActions() {
-  if (InstalledSettingsSaveAction() == nullptr) SetSettingsSaveAction(SaveChangedSettings);
   InstallProgressChartAction(ShowChart);
   InstallCurrentOptionsAction(ListCurrentOptions);
   // A test may have installed its own end-of-run step to watch the run's counters.
@@ -161,7 +160,7 @@ int Run(const std::vector<std::string>& words) {
 
   RunMainLoop();
 
-  RunSettingsChangeTest();
+  SaveChangedSettings(RunSettingsChangeTest());
   SoundOff();
   gfx::CloseGraph();
   return 0;
