@@ -10,12 +10,14 @@
 #include "exercise/check_drill_options.h"
 #include "exercise/countdown.h"
 #include "exercise/exercise_kinds.h"
+#include "exercise/exercise_panel.h"
 #include "exercise/menu_answer.h"
 #include "exercise/note_sequence_proc.h"
 #include "exercise/played_answer.h"
 #include "exercise/response_stopwatch.h"
-#include "exercise/run_hooks.h"
 #include "platform/graphics.h"
+#include "records/end_of_run.h"
+#include "records/progress_score.h"
 #include "toolkit/message_panels.h"
 
 namespace qlt {
@@ -56,10 +58,27 @@ void Feedback(const char* const* lines, int16_t good) {
   FlashTransientMessage(lines, good);
 }
 
+EndOfRunStep& Step() {
+  static EndOfRunStep step = EndOfRun;
+  return step;
+}
+
+// The step after a judged answer, with the panel's counters.
+int16_t EndOfRunWith(const ExercisePanel& panel) {
+  RunCounts counts;
+  counts.correct = panel.correct;
+  counts.mistakes = panel.mistakes;
+  counts.presented = panel.presented;
+  counts.replays = panel.replays;
+  return Step()(counts);
+}
+
 const char* const kOkLines[] = {"      ", "  OK  ", "      ", nullptr};
 const char* const kOopsLines[] = {"       ", " OOPS! ", "       ", nullptr};
 
 }  // namespace
+
+void ReplaceEndOfRunStep(EndOfRunStep step) { Step() = step != nullptr ? step : EndOfRun; }
 
 int16_t FeedbackAllowed() {
   return globalSettings.noOkPopup == 0 && !IsIdentityKind(CurrentExerciseKind()) ? 1 : 0;
@@ -67,6 +86,7 @@ int16_t FeedbackAllowed() {
 
 int16_t RunExercise() {
   const Handle panel = GetHandle("progress");
+  const auto* counters = panel.As<const ExercisePanel>();
   const Drills d = TheDrills();
   const OptionSet* options = CurrentOptions();
   if (!panel || d.main == nullptr || d.old == nullptr || d.guesses == nullptr ||
@@ -81,7 +101,7 @@ int16_t RunExercise() {
   Seq("RESET", d.guesses);
   NewDrill(d);
   panel.Send("update seq", d.main, d.main);
-  RecordResponseTime(-1);
+  ResponseTimeAverage(-1);
   Countdown();
   globalSettings.retryPending = 0;
 
@@ -96,7 +116,7 @@ int16_t RunExercise() {
       break;
     }
     if (r != 0) {
-      RecordResponseTime(stopwatch.Read());
+      ResponseTimeAverage(stopwatch.Read());
       Feedback(kOkLines, 1);
       panel.Send("inc correct score");
       Seq("RESET", d.guesses);
@@ -111,7 +131,7 @@ int16_t RunExercise() {
       Seq("RESET", d.guesses);
       globalSettings.retryPending = 1;
     }
-    const int16_t k = EndOfRunStep();
+    const int16_t k = EndOfRunWith(*counters);
     if (k == -1) {
       panel.Send("RESET");
       break;
@@ -122,7 +142,7 @@ int16_t RunExercise() {
       panel.Send("RESET");
       panel.Send("update seq", d.main, d.main);
       Countdown();
-      RecordResponseTime(-1);
+      ResponseTimeAverage(-1);
       globalSettings.retryPending = 0;
     }
   }
