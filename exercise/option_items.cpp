@@ -1,10 +1,6 @@
 // The option item lists and the editor actions behind them.
 #include "exercise/option_items.h"
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-
 #include "exercise/option_questions.h"
 #include "options/editor_entries.h"
 #include "options/included_sets.h"
@@ -45,27 +41,6 @@ constexpr OptionItem kThirteenthItems[] = {kRootRange,
 constexpr OptionItem kScaleItems[] = {kRootRange, {" Included Scales   ", E::IncludedScales},
                                       {" Moving Root       ", E::ScaleRootQuestion}};
 
-// The action behind each editor, in OptionEditor order: the option menus' editors and the
-// questions.
-constexpr std::array<ActionProc, kOptionEditorCount> kEditorActions = {
-    PickScale,                // ScalePicker
-    EditRange,                // RangeEditor
-    EditMelodyLength,         // MelodyLength
-    EditIncludedIntervals,    // IncludedIntervals
-    EditIncludedInversions,   // Inversions
-    EditIncludedTriads,       // IncludedTriads
-    EditIncludedSevenths,     // IncludedSevenths
-    EditIncludedNinths,       // IncludedNinths
-    EditIncludedElevenths,    // IncludedElevenths
-    EditIncludedThirteenths,  // IncludedThirteenths
-    EditIncludedScales,       // IncludedScales
-    AskArpeggiation,          // ArpeggiationQuestion
-    AskChordMovingRoot,       // ChordRootQuestion
-    AskScaleMovingRoot,       // ScaleRootQuestion
-    AskMelodyMovingRoot,      // MelodyRootQuestion
-};
-static_assert(std::ranges::none_of(kEditorActions, [](ActionProc a) { return a == nullptr; }),
-              "every editor has its action");
 
 }  // namespace
 
@@ -93,7 +68,25 @@ std::span<const OptionItem> OptionItemsOf(ExerciseKind kind) {
 }
 
 ActionProc OptionEditorAction(OptionEditor editor) {
-  return kEditorActions[static_cast<size_t>(editor)];
+  // The option menus' editors and the questions; every editor is listed (-Wswitch).
+  switch (editor) {
+    case E::ScalePicker: return PickScale;
+    case E::RangeEditor: return EditRange;
+    case E::MelodyLength: return EditMelodyLength;
+    case E::IncludedIntervals: return EditIncludedIntervals;
+    case E::Inversions: return EditIncludedInversions;
+    case E::IncludedTriads: return EditIncludedTriads;
+    case E::IncludedSevenths: return EditIncludedSevenths;
+    case E::IncludedNinths: return EditIncludedNinths;
+    case E::IncludedElevenths: return EditIncludedElevenths;
+    case E::IncludedThirteenths: return EditIncludedThirteenths;
+    case E::IncludedScales: return EditIncludedScales;
+    case E::ArpeggiationQuestion: return AskArpeggiation;
+    case E::ChordRootQuestion: return AskChordMovingRoot;
+    case E::ScaleRootQuestion: return AskScaleMovingRoot;
+    case E::MelodyRootQuestion: return AskMelodyMovingRoot;
+  }
+  return nullptr;
 }
 
 }  // namespace qlt
