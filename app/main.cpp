@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/qlt_program.h"
+#include "core/wiring.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
 
@@ -16,5 +17,8 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const pc::ProgramExit& exit) {
     return exit.status;
+  } catch (const qlt::WiringError& error) {
+    std::fprintf(stderr, "QLT: %s\n", error.what());
+    return 70;
   }
 }

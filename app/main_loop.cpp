@@ -71,7 +71,7 @@ void RunMainLoop() {
   try {
     while (globalSettings.quitRequested == 0) {
       input.Send("ACT MIDI");
-      const auto* state = static_cast<const InputState*>(input.instance);
+      const auto* state = input.As<const InputState>();
       if (state->kind == 0) {
         input.Send("RESET");
         DispatchPress();

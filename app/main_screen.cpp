@@ -2,12 +2,12 @@
 #include "app/main_screen.h"
 
 #include "app/menu_bar.h"
-#include "app/menu_slots.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "options/context_options_panel.h"
 #include "exercise/descriptions.h"
 #include "platform/graphics.h"
+#include "records/reports.h"
 #include "sound/static_control.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/framed_button.h"
@@ -18,7 +18,7 @@ namespace qlt {
 namespace {
 
 const ColorScheme* Scheme() {
-  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
+  return Lookup<const ColorScheme>("color map");
 }
 
 void Register(const char* name, ClassProc proc, Answer created) {
@@ -60,7 +60,7 @@ void CreateOptionsButton() {
   const int h = gfx::TextHeight("X") + 14;
   Register("opt inst", FramedButtonProc,
            Send(FramedButtonProc, "CREATE", "opt inst", x, description.y, w, h,
-                "CURRENT OPTIONS", Scheme(), ShowCurrentOptions));
+                "CURRENT OPTIONS", Scheme(), ListCurrentOptions));
 }
 
 void CreateContextOptions() {
@@ -78,7 +78,7 @@ void CreateInfoButton() {
   const int w = gfx::GetMaxX() - progress.x - progress.w - 20;
   Register("info button", PushButtonProc,
            Send(PushButtonProc, "CREATE", "info button", x, progress.y, w, 0, "CURRENT OPTIONS",
-                Scheme(), ShowCurrentOptions));
+                Scheme(), ListCurrentOptions));
 }
 
 void CreateStaticControl() {

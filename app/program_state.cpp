@@ -4,7 +4,9 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "core/wiring.h"
 #include "exercise/drill_state.h"
+#include "exercise/run_exercise.h"
 #include "options/settings_snapshot.h"
 #include "platform/fm_kit.h"
 #include "records/records_state.h"
@@ -22,6 +24,8 @@ void ResetProgramState() {
   ResetDrillState();
   ClearSettingsSnapshot();
   ResetRecordsState();
+  ClearWiring();
+  ReplaceEndOfRunStep(nullptr);
 }
 
 }  // namespace qlt

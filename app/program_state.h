@@ -5,8 +5,8 @@
 namespace qlt {
 
 // The settings record, the handles table, the MIDI input buffers and Sound Blaster port, the
-// mouse layer's flag, the FM kit's data, the drills' process-wide state and the settings
-// snapshot.
+// mouse layer's flag, the FM kit's data, the drills' process-wide state, the settings snapshot,
+// the records' state, the wiring record (emptied) and the run's end-of-run step (EndOfRun).
 void ResetProgramState();
 
 }  // namespace qlt

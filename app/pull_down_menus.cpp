@@ -2,13 +2,13 @@
 #include "app/pull_down_menus.h"
 
 #include "app/menu_bar.h"
-#include "app/menu_slots.h"
 #include "core/exercise_names.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "options/exercise_setups.h"
 #include "options/level_menu.h"
 #include "options/options_menus.h"
+#include "records/progress_chart.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/pull_down.h"
@@ -24,7 +24,7 @@ struct Place {
 };
 
 Place BelowEntry(MenuEntry entry) {
-  const auto* bar = static_cast<const MenuBar*>(GetHandle("main menu").instance);
+  const auto* bar = Lookup<const MenuBar>("main menu");
   if (bar == nullptr) return {};
   return {bar->entries[static_cast<size_t>(entry)]->x, static_cast<int16_t>(bar->y + bar->h)};
 }
@@ -45,57 +45,36 @@ int16_t ChordSizes() {
   return 1;
 }
 
-// Exercises: set-up procedures of the kinds.
-template <int16_t Kind>
-int16_t SetUp() {
-  return RunExerciseSetup(Kind);
-}
+// The actions of the Exercises and the Progress pull-downs: the items of kExerciseMenuLabels, each
+// acting on its exercise kind (the chord items on the kind of the chord size chosen next).
+template <int16_t (*Act)(int16_t kind)>
+struct KindItems {
+  template <int16_t Kind>
+  static int16_t On() {
+    return Act(Kind);
+  }
+  static constexpr ActionProc kChordCompositions[] = {On<3>, On<4>, On<5>, On<6>, On<7>, nullptr};
+  static constexpr ActionProc kChordIdentities[] = {On<10>, On<11>, On<12>, On<13>, On<14>,
+                                                    nullptr};
+  static constexpr ActionProc kActions[] = {
+      On<0>, On<1>, On<2>, ChordSizes<kChordCompositions>, On<8>, On<9>,
+      ChordSizes<kChordIdentities>, On<15>, nullptr};
+};
 
-const ActionProc kChordCompositionSetups[] = {SetUp<3>, SetUp<4>, SetUp<5>, SetUp<6>, SetUp<7>,
-                                              nullptr};
-const ActionProc kChordIdentitySetups[] = {SetUp<10>, SetUp<11>, SetUp<12>, SetUp<13>,
-                                           SetUp<14>, nullptr};
+// Exercises: the kind's set-up procedure.
+int16_t SetUpKind(int16_t kind) { return RunExerciseSetup(kind); }
 
-const ActionProc kExerciseActions[] = {
-    SetUp<0>, SetUp<1>, SetUp<2>, ChordSizes<kChordCompositionSetups>, SetUp<8>, SetUp<9>,
-    ChordSizes<kChordIdentitySetups>, SetUp<15>, nullptr};
-
-// Progress: the chart of each kind.
-template <int16_t Kind>
-int16_t Chart() {
-  ShowProgressChart(Kind);
+// Progress: the kind's chart.
+int16_t ChartOfKind(int16_t kind) {
+  ShowChart(kind);
   return 1;
 }
-
-const ActionProc kChordCompositionCharts[] = {Chart<3>, Chart<4>, Chart<5>, Chart<6>, Chart<7>,
-                                              nullptr};
-const ActionProc kChordIdentityCharts[] = {Chart<10>, Chart<11>, Chart<12>, Chart<13>,
-                                           Chart<14>, nullptr};
-
-const ActionProc kProgressActions[] = {
-    Chart<0>, Chart<1>, Chart<2>, ChordSizes<kChordCompositionCharts>, Chart<8>, Chart<9>,
-    ChordSizes<kChordIdentityCharts>, Chart<15>, nullptr};
-
-// Options: the Options menu's labels, each item running the action installed for it.
-template <OptionsMenuItem Item>
-int16_t OptionsItem() {
-  return RunOptionsMenuAction(Item);
-}
-
-const ActionProc kOptionsActions[] = {OptionsItem<OptionsMenuItem::Interface>,
-                                      OptionsItem<OptionsMenuItem::Range>,
-                                      OptionsItem<OptionsMenuItem::Scale>,
-                                      OptionsItem<OptionsMenuItem::MelodyLength>,
-                                      OptionsItem<OptionsMenuItem::IncludedChords>,
-                                      OptionsItem<OptionsMenuItem::IncludedScales>,
-                                      OptionsItem<OptionsMenuItem::MidiChannel>,
-                                      nullptr};
 
 }  // namespace
 
 int16_t ExercisesPullDown() {
-  PullDownBelow(MenuEntry::Exercises, "exercise menu", kExerciseMenuLabels, kExerciseActions,
-                PullDownKind::SingleShot);
+  PullDownBelow(MenuEntry::Exercises, "exercise menu", kExerciseMenuLabels,
+                KindItems<SetUpKind>::kActions, PullDownKind::SingleShot);
   if (globalSettings.displayKind != kTwoColour) {
     if (const Handle description = GetHandle("description")) description.Send("REFRESH");
     if (const Handle panel = GetHandle("context options")) panel.Send("SHOW");
@@ -105,7 +84,7 @@ int16_t ExercisesPullDown() {
 
 int16_t OptionsPullDown() {
   const Place place = BelowEntry(MenuEntry::Options);
-  return OptionsMenu(place.x, place.y, kOptionsActions);
+  return OptionsMenu(place.x, place.y, kOptionsMenuActions);
 }
 
 int16_t LevelPullDown() {
@@ -115,7 +94,8 @@ int16_t LevelPullDown() {
 }
 
 int16_t ProgressPullDown() {
-  PullDownBelow(MenuEntry::Scores, "level menu", kExerciseMenuLabels, kProgressActions,
+  PullDownBelow(MenuEntry::Scores, "level menu", kExerciseMenuLabels,
+                KindItems<ChartOfKind>::kActions,
                 PullDownKind::Sticky);
   return 1;
 }

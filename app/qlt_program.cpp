@@ -11,31 +11,25 @@
 #include "core/fatal.h"
 #include "exercise/exercise_panel.h"
 #include "exercise/run_exercise.h"
-#include "exercise/run_hooks.h"
 #include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
-#include "app/menu_slots.h"
-#include "app/options_hookup.h"
 #include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
+#include "app/wiring.h"
+#include "core/wiring.h"
 #include "core/random.h"
-#include "app/sound_off.h"
-#include "app/sound_select.h"
+#include "sound/sound_off.h"
+#include "sound/sound_select.h"
 #include "app/title_bar.h"
 #include "exercise/exercise_kinds.h"
 #include "instruments/instrument_panel.h"
-#include "options/exercise_setups.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
 #include "platform/graphics.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
-#include "records/end_of_run.h"
-#include "records/progress_chart.h"
-#include "records/progress_score.h"
-#include "records/reports.h"
 #include "records/user_session.h"
 #include "core/clock.h"
 #include "platform/window_title.h"
@@ -54,17 +48,6 @@ namespace {
   throw pc::ProgramExit{1};
 }
 
-// The users' files, charts and reports behind the main screen's menus and buttons and the quit.
-// A save action a test installed before the start is kept.
-void InstallRecordsActions() {
-  if (InstalledSettingsSaveAction() == nullptr) SetSettingsSaveAction(SaveChangedSettings);
-  InstallProgressChartAction(ShowChart);
-  InstallCurrentOptionsAction(ListCurrentOptions);
-  // A test may have installed its own end-of-run step to watch the run's counters.
-  if (EndOfRunAction() == nullptr) SetEndOfRunAction(EndOfRun);
-  SetResponseTimeAction(ResponseTimeAverage);
-}
-
 Handle Create(const char* name, ClassProc proc, Answer created) {
   Handle handle{proc, created.instance()};
   SetHandle(name, handle);
@@ -74,12 +57,9 @@ Handle Create(const char* name, ClassProc proc, Answer created) {
 void CreateTopLevelObjects() {
   const Handle colours = Create("color map", ColorSchemeProc,
                                 Send(ColorSchemeProc, "CREATE", "color map"));
-  const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
-  InstallExerciseSetups(ExerciseSetups);
-  InstallRunProcedures();
+  const auto* scheme = colours.As<const ColorScheme>();
   Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
-  InstallOptionsMenus();
   CreateMenuBar();
   DrawTitleBar();
   if (!ChooseUserAndLoadSettings()) {
@@ -151,8 +131,6 @@ int Run(const std::vector<std::string>& words) {
   MouseMoveTo(100, 100);
   MouseShow();
   InstallCriticalErrorHandler();
-  SetFatalSilenceAction(SoundOff);
-  InstallRecordsActions();
 
   CreateTopLevelObjects();
   ShowTopLevelObjects();
@@ -162,7 +140,7 @@ int Run(const std::vector<std::string>& words) {
 
   RunMainLoop();
 
-  RunSettingsChangeTest();
+  SaveChangedSettings(RunSettingsChangeTest());
   SoundOff();
   gfx::CloseGraph();
   return 0;
@@ -170,8 +148,11 @@ int Run(const std::vector<std::string>& words) {
 
 }  // namespace
 
-int RunQlt(const std::vector<std::string>& words) {
+int RunQlt(const std::vector<std::string>& words, const std::function<void()>& prepare) {
   ResetProgramState();
+  InstallWiring();
+  if (prepare) prepare();
+  CheckWiring();
   int status = 0;
   try {
     try {

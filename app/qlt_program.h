@@ -2,13 +2,15 @@
 // test machine) as well as from main().
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qlt {
 
 // Runs QLT with the words after the program name on the current virtual machine; answers the
-// exit status.
-int RunQlt(const std::vector<std::string>& words);
+// exit status. `prepare` runs once the program has reset its state and installed its wiring,
+// before the start-up check of the wiring: a test puts its own actions in there.
+int RunQlt(const std::vector<std::string>& words, const std::function<void()>& prepare = {});
 
 }  // namespace qlt

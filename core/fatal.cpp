@@ -5,19 +5,14 @@
 #include <new>
 
 #include "platform/graphics.h"
+#include "core/wiring.h"
 #include "platform/program_exit.h"
 
 namespace qlt {
-namespace {
-FatalSilenceProc silenceAction = nullptr;
-}  // namespace
-
-void SetFatalSilenceAction(FatalSilenceProc action) { silenceAction = action; }
-
 
 void OutOfMemory() {
   gfx::CloseGraph();
-  if (silenceAction) silenceAction();
+  Wired(InstalledWiring().soundOff, "soundOff")();
   std::fputs("\nERROR:  OUT OF MEMORY\n", stdout);
   std::fflush(stdout);
   throw pc::ProgramExit{1};

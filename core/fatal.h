@@ -5,12 +5,7 @@
 
 namespace qlt {
 
-// The program installs how a fatal end silences the sound hardware (the sound layer lies above
-// this one).
-using FatalSilenceProc = void (*)();
-void SetFatalSilenceAction(FatalSilenceProc action);
-
-// Closes the display, silences the sound, prints "\nERROR:  OUT OF MEMORY\n" and ends with 1.
+// Closes the display, silences the sound (the wired soundOff), prints "\nERROR:  OUT OF MEMORY\n" and ends with 1.
 [[noreturn]] void OutOfMemory();
 // Allocates size bytes or ends the program through OutOfMemory. Free with FreeBlock.
 void* MustAlloc(std::size_t size);

@@ -21,8 +21,7 @@ using DrillCollectProc = int16_t (*)(NoteSequence& drill, NoteSequence& answer);
 using DrillEvalProc = int16_t (*)(const NoteSequence& drill, const NoteSequence& answer);
 
 // The actions travel in messages and sit in the sequence as references to named records, so a
-// test or a trace can tell which is installed. A collector's procedure is a slot the exercise
-// run fills in; until it does, "collect" answers 0.
+// test or a trace can tell which is installed. A message whose action has no procedure answers 0.
 template <class Proc>
 struct DrillAction {
   const char* name = nullptr;

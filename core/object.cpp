@@ -1,9 +1,29 @@
 // Typed access to message arguments; a wrong kind is a caller error reported at once.
 #include "core/object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace qlt {
+namespace {
+
+std::string ClassName(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
+
+}  // namespace
+
+void WrongClass(const Object& instance, const std::type_info& wanted) {
+  const char* name = instance.name != nullptr ? instance.name : "(unnamed)";
+  throw ProtocolError(std::string("\"") + name + "\" is a " + ClassName(typeid(instance)) +
+                      ", not a " + ClassName(wanted));
+}
 
 int16_t Arg::Word() const {
   if (const int16_t* word = std::get_if<int16_t>(&value_)) return *word;

@@ -33,6 +33,19 @@ class ProtocolError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// A wrong-class instance: the ProtocolError naming the instance, its class and the one wanted.
+[[noreturn]] void WrongClass(const Object& instance, const std::type_info& wanted);
+
+// The instance as a T (that class or one derived from it); null stays null, an instance of
+// another class is a ProtocolError naming it.
+template <class T>
+T* InstanceAs(Object* instance) {
+  if (instance == nullptr) return nullptr;
+  T* typed = dynamic_cast<T*>(instance);
+  if (typed == nullptr) WrongClass(*instance, typeid(T));
+  return typed;
+}
+
 // One argument: a 16-bit word, a text, a typed reference, or an action.
 class Arg {
  public:
@@ -107,12 +120,7 @@ class Target {
   template <class T>
   T* As() const {
     if (instance_ == nullptr) throw ProtocolError("message sent without an instance");
-    T* instance = dynamic_cast<T*>(instance_);
-    if (instance == nullptr) {
-      throw ProtocolError(std::string("instance is a ") + typeid(*instance_).name() +
-                          ", not a " + typeid(T).name());
-    }
-    return instance;
+    return InstanceAs<T>(instance_);
   }
 
  private:
@@ -130,9 +138,10 @@ class Answer {
   // The 16-bit answer most messages give, as callers store it.
   int16_t word() const { return static_cast<int16_t>(value_); }
   Object* instance() const { return instance_; }
+  // The new instance as the class it was made as (checked as Target::As checks), or nullptr.
   template <class T>
   T* As() const {
-    return static_cast<T*>(instance_);
+    return InstanceAs<T>(instance_);
   }
   bool operator==(int32_t other) const { return value_ == other; }
 

@@ -6,8 +6,7 @@
 namespace qlt {
 
 OptionSet* CurrentOptions() {
-  const Handle config = GetHandle("config");
-  return config ? static_cast<OptionSet*>(config.instance) : nullptr;
+  return Lookup<OptionSet>("config");
 }
 
 void SetUpCurrentExercise() {

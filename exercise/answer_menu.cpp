@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "exercise/selector_layout.h"
+#include "options/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 

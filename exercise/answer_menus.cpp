@@ -68,7 +68,7 @@ int16_t CreateAnswerMenu(Family family) {
 }
 
 NoteSequence* Sequence(const char* name) {
-  return static_cast<NoteSequence*>(GetHandle(name).instance);
+  return Lookup<NoteSequence>(name);
 }
 
 }  // namespace
@@ -81,7 +81,20 @@ int16_t EleventhAnswerMenu() { return CreateAnswerMenu(Family::Elevenths); }
 int16_t ThirteenthAnswerMenu() { return CreateAnswerMenu(Family::Thirteenths); }
 int16_t ScaleAnswerMenu() { return CreateAnswerMenu(Family::Scales); }
 
-AnswerMenu* OpenAnswerMenu() { return static_cast<AnswerMenu*>(GetHandle("chord id").instance); }
+IdentityAnswerProc AnswerMenuOf(Family family) {
+  switch (family) {
+    case Family::Intervals: return IntervalAnswerMenu;
+    case Family::Triads: return TriadAnswerMenu;
+    case Family::Sevenths: return SeventhAnswerMenu;
+    case Family::Ninths: return NinthAnswerMenu;
+    case Family::Elevenths: return EleventhAnswerMenu;
+    case Family::Thirteenths: return ThirteenthAnswerMenu;
+    case Family::Scales: return ScaleAnswerMenu;
+  }
+  return nullptr;
+}
+
+AnswerMenu* OpenAnswerMenu() { return Lookup<AnswerMenu>("chord id"); }
 
 int16_t DestroyAnswerMenu() {
   AnswerMenu* menu = OpenAnswerMenu();

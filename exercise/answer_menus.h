@@ -20,6 +20,8 @@ int16_t NinthAnswerMenu();
 int16_t EleventhAnswerMenu();
 int16_t ThirteenthAnswerMenu();
 int16_t ScaleAnswerMenu();
+// The family's procedure of those seven.
+IdentityAnswerProc AnswerMenuOf(Family family);
 
 // The menu of the current run, or nullptr when none is open.
 AnswerMenu* OpenAnswerMenu();

@@ -33,7 +33,7 @@ int16_t Countdown() {
   const Handle progress = GetHandle("progress");
   const Handle colours = GetHandle("color map");
   if (!progress || !colours) return 0;
-  const auto* scheme = static_cast<const ColorScheme*>(colours.instance);
+  const auto* scheme = colours.As<const ColorScheme>();
   const Object* panel = progress.instance;
   const int n = options->countdown;
 

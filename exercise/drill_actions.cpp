@@ -15,7 +15,7 @@ namespace qlt {
 namespace {
 
 NoteSequence* Sequence(const char* name) {
-  return static_cast<NoteSequence*>(GetHandle(name).instance);
+  return Lookup<NoteSequence>(name);
 }
 
 void ShowAnswerOnce(NoteSequence* drill) {

@@ -31,9 +31,10 @@ void RecreateExerciseButton(const char* title) {
 }
 
 int16_t ShowExerciseDescription() {
-  if (const Handle input = GetHandle("action")) static_cast<InputState*>(input.instance)->x = 100;
-  const Handle description = GetHandle("description");
-  if (description) ShowMessage(static_cast<TextBox*>(description.instance)->lines);
+  if (auto* input = Lookup<InputState>("action")) input->x = 100;
+  if (const auto* description = Lookup<const TextBox>("description")) {
+    ShowMessage(description->lines);
+  }
   return 1;
 }
 

@@ -12,7 +12,9 @@
 #include "exercise/drill_players.h"
 #include "exercise/exercise_button.h"
 #include "exercise/option_items.h"
-#include "exercise/run_procedures.h"
+#include "exercise/answer_menus.h"
+#include "exercise/menu_answer.h"
+#include "exercise/played_answer.h"
 #include "exercise/same_notes.h"
 
 namespace qlt {
@@ -82,7 +84,7 @@ void UpdateSequence(const char* name, ExerciseKind kind, const OptionSet& option
   if (!sequence) return;
   const ExerciseKindInfo& info = KindInfoOf(kind);
   const DrillCollectAction* collect =
-      IsIdentityKind(kind) ? &menuAnswerCollector : &playedAnswerCollector;
+      IsIdentityKind(kind) ? &kMenuAnswerCollector : &kPlayedAnswerCollector;
   sequence.Send("UPDATE", NotesPerDrill(kind, options), info.gen, PlayActionOf(kind, options),
                 collect, &kSameNotesSoFar);
 }

@@ -37,8 +37,7 @@ extern const std::array<ExerciseSetupProc, kExerciseKindCount> ExerciseSetups;
 
 // Switches the program to the kind:
 // 1. not on display kind 1: "UPDATE" to "context options" with the kind's item labels and their
-//    editor actions (two arrays of at most 5 entries, each ended by a null entry; an editor not
-//    installed yet passes a null action);
+//    editor actions (two arrays of at most 5 entries, each ended by a null entry);
 // 2. the option set records the set-up procedure, the family's answer menu (identity kinds) and
 //    the family's formula table (itemLabels);
 // 3. on display kind 1 the "exercise button" is created again with the kind's title;

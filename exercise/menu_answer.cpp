@@ -21,7 +21,7 @@ void TakeMenuAway() { DestroyAnswerMenu(); }
 
 int16_t CollectMenuAnswer(NoteSequence& drill, NoteSequence& answer) {
   const Handle input = GetHandle("action");
-  const auto* state = static_cast<const InputState*>(input.instance);
+  const auto* state = input.As<const InputState>();
   ResponseStopwatch& stopwatch = RunStopwatch();
   int16_t result = 1;
   bool answered = false;
@@ -55,5 +55,7 @@ int16_t CollectMenuAnswer(NoteSequence& drill, NoteSequence& answer) {
   }
   return result;
 }
+
+const DrillCollectAction kMenuAnswerCollector{"menu answer", CollectMenuAnswer};
 
 }  // namespace qlt

@@ -11,5 +11,6 @@ namespace qlt {
 // 1 the row picked was right, 0 it was wrong, -1 the run is to end (STOP, a confirmed menu, an
 // event of an unknown kind). Every key replays the drill; MIDI notes are ignored.
 int16_t CollectMenuAnswer(NoteSequence& drill, NoteSequence& answer);
+extern const DrillCollectAction kMenuAnswerCollector;  // "menu answer"
 
 }  // namespace qlt

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/handles.h"
-#include "exercise/run_procedures.h"
+#include "exercise/played_answer.h"
 #include "exercise/drill_generators.h"
 #include "exercise/drill_players.h"
 #include "exercise/same_notes.h"
@@ -80,14 +80,13 @@ Answer NoteSequenceProc(std::string_view message, Target target, const Args& arg
 void CreateDrillSequences() {
   for (const char* name : {"main sequence", "old sequence", "guesses"}) {
     const Answer created = Send(NoteSequenceProc, "CREATE", name, 0, &kSingleNoteGenerator,
-                                &kPlayMelodyShown, &playedAnswerCollector, &kSameNotesSoFar);
+                                &kPlayMelodyShown, &kPlayedAnswerCollector, &kSameNotesSoFar);
     SetHandle(name, Handle{NoteSequenceProc, created.instance()});
   }
 }
 
 NoteSequence* SequenceNamed(const char* name) {
-  const Handle handle = GetHandle(name);
-  return handle ? static_cast<NoteSequence*>(handle.instance) : nullptr;
+  return Lookup<NoteSequence>(name);
 }
 
 }  // namespace qlt

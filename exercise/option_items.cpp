@@ -1,10 +1,10 @@
 // The option item lists and the editor actions behind them.
 #include "exercise/option_items.h"
 
-#include <array>
-#include <cstddef>
-
 #include "exercise/option_questions.h"
+#include "options/editor_entries.h"
+#include "options/included_sets.h"
+#include "options/scale_dialog.h"
 
 namespace qlt {
 namespace {
@@ -41,17 +41,6 @@ constexpr OptionItem kThirteenthItems[] = {kRootRange,
 constexpr OptionItem kScaleItems[] = {kRootRange, {" Included Scales   ", E::IncludedScales},
                                       {" Moving Root       ", E::ScaleRootQuestion}};
 
-std::array<ActionProc, kOptionEditorCount>& Actions() {
-  static std::array<ActionProc, kOptionEditorCount> actions = [] {
-    std::array<ActionProc, kOptionEditorCount> all{};
-    all[static_cast<size_t>(E::ArpeggiationQuestion)] = AskArpeggiation;
-    all[static_cast<size_t>(E::ChordRootQuestion)] = AskChordMovingRoot;
-    all[static_cast<size_t>(E::ScaleRootQuestion)] = AskScaleMovingRoot;
-    all[static_cast<size_t>(E::MelodyRootQuestion)] = AskMelodyMovingRoot;
-    return all;
-  }();
-  return actions;
-}
 
 }  // namespace
 
@@ -78,12 +67,26 @@ std::span<const OptionItem> OptionItemsOf(ExerciseKind kind) {
   return {};
 }
 
-void InstallOptionEditor(OptionEditor editor, ActionProc action) {
-  Actions()[static_cast<size_t>(editor)] = action;
-}
-
 ActionProc OptionEditorAction(OptionEditor editor) {
-  return Actions()[static_cast<size_t>(editor)];
+  // The option menus' editors and the questions; every editor is listed (-Wswitch).
+  switch (editor) {
+    case E::ScalePicker: return PickScale;
+    case E::RangeEditor: return EditRange;
+    case E::MelodyLength: return EditMelodyLength;
+    case E::IncludedIntervals: return EditIncludedIntervals;
+    case E::Inversions: return EditIncludedInversions;
+    case E::IncludedTriads: return EditIncludedTriads;
+    case E::IncludedSevenths: return EditIncludedSevenths;
+    case E::IncludedNinths: return EditIncludedNinths;
+    case E::IncludedElevenths: return EditIncludedElevenths;
+    case E::IncludedThirteenths: return EditIncludedThirteenths;
+    case E::IncludedScales: return EditIncludedScales;
+    case E::ArpeggiationQuestion: return AskArpeggiation;
+    case E::ChordRootQuestion: return AskChordMovingRoot;
+    case E::ScaleRootQuestion: return AskScaleMovingRoot;
+    case E::MelodyRootQuestion: return AskMelodyMovingRoot;
+  }
+  return nullptr;
 }
 
 }  // namespace qlt

@@ -1,7 +1,7 @@
 // The option items each exercise kind lists in the "context options" panel: a 19-character label
 // and the editor behind it. The questions (arpeggiation, moving roots) are here; the other
-// editors (scale picker, range editor, melody length, included-item menus) belong to the option
-// menus and selectors, which install their actions here.
+// editors (scale picker, range editor, melody length, included-item lists) are the option
+// menus'.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +42,7 @@ struct OptionItem {
 // The kind's items in panel order.
 std::span<const OptionItem> OptionItemsOf(ExerciseKind kind);
 
-// The action behind an editor: the questions' from the start, the others' once installed (null
-// until then).
-void InstallOptionEditor(OptionEditor editor, ActionProc action);
+// The action behind an editor.
 ActionProc OptionEditorAction(OptionEditor editor);
 
 }  // namespace qlt

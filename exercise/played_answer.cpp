@@ -27,14 +27,14 @@ int16_t TakeNote(NoteSequence& drill, NoteSequence& answer, int i, int16_t note)
 }  // namespace
 
 void DropHeldNote(const Handle& input) {
-  const auto* state = static_cast<const InputState*>(input.instance);
+  const auto* state = input.As<const InputState>();
   if (state->pending != -1 && state->kind == kMidiNote) input.Send("RESET");
 }
 
 int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
   const Handle input = GetHandle("action");
   const Handle instrument = GetHandle("instrument");
-  const auto* state = static_cast<const InputState*>(input.instance);
+  const auto* state = input.As<const InputState>();
   ResponseStopwatch& stopwatch = RunStopwatch();
   const int count = std::min<int>(drill.count, kMaxSequenceNotes);
   int16_t result = 1;
@@ -90,5 +90,7 @@ int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
   if (result == 0) DropHeldNote(input);
   return result;
 }
+
+const DrillCollectAction kPlayedAnswerCollector{"played answer", CollectPlayedAnswer};
 
 }  // namespace qlt

@@ -18,6 +18,7 @@ inline constexpr int16_t kEchoAnswer_units = 200;
 // answered so far; a right-button click on the instrument sounds a note without judging it once
 // the drill was answered wrongly.
 int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer);
+extern const DrillCollectAction kPlayedAnswerCollector;  // "played answer"
 
 // A MIDI note the input object still holds when an answer begins arrived before it (it cut the
 // drill's playback short, or followed a wrong note): it is dropped with the flushed input, so

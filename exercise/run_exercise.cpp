@@ -10,13 +10,14 @@
 #include "exercise/check_drill_options.h"
 #include "exercise/countdown.h"
 #include "exercise/exercise_kinds.h"
+#include "exercise/exercise_panel.h"
 #include "exercise/menu_answer.h"
 #include "exercise/note_sequence_proc.h"
 #include "exercise/played_answer.h"
 #include "exercise/response_stopwatch.h"
-#include "exercise/run_hooks.h"
-#include "exercise/run_procedures.h"
 #include "platform/graphics.h"
+#include "records/end_of_run.h"
+#include "records/progress_score.h"
 #include "toolkit/message_panels.h"
 
 namespace qlt {
@@ -29,9 +30,8 @@ struct Drills {
 };
 
 Drills TheDrills() {
-  return {static_cast<NoteSequence*>(GetHandle("main sequence").instance),
-          static_cast<NoteSequence*>(GetHandle("old sequence").instance),
-          static_cast<NoteSequence*>(GetHandle("guesses").instance)};
+  return {Lookup<NoteSequence>("main sequence"), Lookup<NoteSequence>("old sequence"),
+          Lookup<NoteSequence>("guesses")};
 }
 
 void Seq(const char* message, NoteSequence* seq) { Send(NoteSequenceProc, message, seq); }
@@ -58,10 +58,27 @@ void Feedback(const char* const* lines, int16_t good) {
   FlashTransientMessage(lines, good);
 }
 
+EndOfRunStep& Step() {
+  static EndOfRunStep step = EndOfRun;
+  return step;
+}
+
+// The step after a judged answer, with the panel's counters.
+int16_t EndOfRunWith(const ExercisePanel& panel) {
+  RunCounts counts;
+  counts.correct = panel.correct;
+  counts.mistakes = panel.mistakes;
+  counts.presented = panel.presented;
+  counts.replays = panel.replays;
+  return Step()(counts);
+}
+
 const char* const kOkLines[] = {"      ", "  OK  ", "      ", nullptr};
 const char* const kOopsLines[] = {"       ", " OOPS! ", "       ", nullptr};
 
 }  // namespace
+
+void ReplaceEndOfRunStep(EndOfRunStep step) { Step() = step != nullptr ? step : EndOfRun; }
 
 int16_t FeedbackAllowed() {
   return globalSettings.noOkPopup == 0 && !IsIdentityKind(CurrentExerciseKind()) ? 1 : 0;
@@ -69,6 +86,7 @@ int16_t FeedbackAllowed() {
 
 int16_t RunExercise() {
   const Handle panel = GetHandle("progress");
+  const auto* counters = panel.As<const ExercisePanel>();
   const Drills d = TheDrills();
   const OptionSet* options = CurrentOptions();
   if (!panel || d.main == nullptr || d.old == nullptr || d.guesses == nullptr ||
@@ -83,7 +101,7 @@ int16_t RunExercise() {
   Seq("RESET", d.guesses);
   NewDrill(d);
   panel.Send("update seq", d.main, d.main);
-  RecordResponseTime(-1);
+  ResponseTimeAverage(-1);
   Countdown();
   globalSettings.retryPending = 0;
 
@@ -98,7 +116,7 @@ int16_t RunExercise() {
       break;
     }
     if (r != 0) {
-      RecordResponseTime(stopwatch.Read());
+      ResponseTimeAverage(stopwatch.Read());
       Feedback(kOkLines, 1);
       panel.Send("inc correct score");
       Seq("RESET", d.guesses);
@@ -113,7 +131,7 @@ int16_t RunExercise() {
       Seq("RESET", d.guesses);
       globalSettings.retryPending = 1;
     }
-    const int16_t k = EndOfRunStep();
+    const int16_t k = EndOfRunWith(*counters);
     if (k == -1) {
       panel.Send("RESET");
       break;
@@ -124,24 +142,12 @@ int16_t RunExercise() {
       panel.Send("RESET");
       panel.Send("update seq", d.main, d.main);
       Countdown();
-      RecordResponseTime(-1);
+      ResponseTimeAverage(-1);
       globalSettings.retryPending = 0;
     }
   }
   DestroyAnswerMenu();
   return 1;
-}
-
-void InstallRunProcedures() {
-  InstallPlayedAnswerCollector(CollectPlayedAnswer);
-  InstallMenuAnswerCollector(CollectMenuAnswer);
-  InstallAnswerMenu(Family::Intervals, IntervalAnswerMenu);
-  InstallAnswerMenu(Family::Triads, TriadAnswerMenu);
-  InstallAnswerMenu(Family::Sevenths, SeventhAnswerMenu);
-  InstallAnswerMenu(Family::Ninths, NinthAnswerMenu);
-  InstallAnswerMenu(Family::Elevenths, EleventhAnswerMenu);
-  InstallAnswerMenu(Family::Thirteenths, ThirteenthAnswerMenu);
-  InstallAnswerMenu(Family::Scales, ScaleAnswerMenu);
 }
 
 }  // namespace qlt

@@ -5,9 +5,16 @@
 #include <cstdlib>
 #include <span>
 
+#include "app/wiring.h"
 #include "options/exercise_setups.h"
 #include "options/option_set.h"
 #include "records/option_file.h"
+
+// The exercise a file names is looked up among the program's set-up procedures.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  qlt::InstallWiring();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qlt::OptionSet options;

@@ -9,7 +9,7 @@ namespace qlt {
 bool HeldLeftPress() {
   const Handle input = GetHandle("action");
   if (!input) return false;
-  const auto* state = static_cast<const InputState*>(input.instance);
+  const auto* state = input.As<const InputState>();
   return state->kind == kMousePress && state->value == 0;
 }
 

@@ -1,29 +1,20 @@
-// The table of installed exercise set-up procedures.
+// The wired exercise set-up procedures.
 #include "options/exercise_setups.h"
 
+#include <string>
+
 namespace qlt {
-namespace {
-
-ExerciseSetupTable& Table() {
-  static ExerciseSetupTable table{};
-  return table;
-}
-
-}  // namespace
-
-void InstallExerciseSetups(const ExerciseSetupTable& setups) { Table() = setups; }
-
-void ClearExerciseSetups() { Table().fill(nullptr); }
 
 ExerciseSetupProc ExerciseSetupFor(int16_t kind) {
   if (kind < 0 || kind >= kExerciseKinds) return nullptr;
-  return Table()[static_cast<size_t>(kind)];
+  const ExerciseSetupProc setup = InstalledWiring().exerciseSetups[static_cast<size_t>(kind)];
+  return Wired(setup, ("exerciseSetups[" + std::to_string(kind) + "]").c_str());
 }
 
 int16_t ExerciseNumberOf(ExerciseSetupProc setup) {
   if (setup == nullptr) return -1;
   for (int16_t kind = 0; kind < kExerciseKinds; ++kind) {
-    if (Table()[static_cast<size_t>(kind)] == setup) return kind;
+    if (ExerciseSetupFor(kind) == setup) return kind;
   }
   return -1;
 }

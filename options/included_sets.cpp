@@ -7,7 +7,7 @@
 #include "core/handles.h"
 #include "core/option_set_record.h"
 #include "options/editor_pop_up.h"
-#include "options/selector_classes.h"
+#include "options/checklist.h"
 #include "toolkit/color_scheme.h"
 
 namespace qlt {
@@ -84,14 +84,12 @@ int16_t EditArray(const char* name, const char* const* labels,
 
 int16_t EditIncludedSet(const char* name, const char* const* labels, int16_t* flags,
                         int16_t required) {
-  const ClassProc checklist = ChecklistClass();
-  if (checklist == nullptr) return 1;
   const Object* place = ClickPlace();
-  Object* list = Send(checklist, "CREATE", name, place->x, place->y, labels,
+  Object* list = Send(ChecklistProc, "CREATE", name, place->x, place->y, labels,
                       static_cast<const int16_t*>(flags), ColorMap(), nullptr)
                      .instance();
-  Send(checklist, "at least one", list, required);
-  OpenEditor(checklist, list, [&] { Send(checklist, "ACT", list, flags); });
+  Send(ChecklistProc, "at least one", list, required);
+  OpenEditor(ChecklistProc, list, [&] { Send(ChecklistProc, "ACT", list, flags); });
   return 1;
 }
 

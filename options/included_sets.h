@@ -8,8 +8,7 @@
 namespace qlt {
 
 // Opens the check list `name` with the labels (ended by nullptr) on the flag array; `required`
-// 1: at least one entry must stay marked. Answers 1. Nothing opens while no check list class
-// is installed.
+// 1: at least one entry must stay marked. Answers 1.
 int16_t EditIncludedSet(const char* name, const char* const* labels, int16_t* flags,
                         int16_t required);
 

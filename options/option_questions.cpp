@@ -2,7 +2,8 @@
 #include "options/option_questions.h"
 
 #include "core/option_set_record.h"
-#include "options/sound_hardware_actions.h"
+#include "sound/sound_off.h"
+#include "sound/sound_select.h"
 #include "toolkit/message_panels.h"
 
 namespace qlt {
@@ -25,10 +26,10 @@ int16_t AskShowFirstNote() {
 }
 
 int16_t AskUseInternalSpeaker() {
-  SilenceSoundHardware();
+  SoundOff();
   const int16_t answer = AskYesOrNo(kUseInternalSpeakerQuestion);
   if (OptionSet* options = CurrentOptions()) options->useInternalSpeaker = answer == kYes ? 1 : 0;
-  ReselectSoundHardware();
+  SelectSoundHardware();
   return 1;
 }
 

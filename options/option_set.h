@@ -9,8 +9,8 @@ namespace qlt {
 
 inline constexpr int kSkillLevels = 6;
 
-// "CREATE" (name): a record with the defaults (the Melody exercise's set-up procedure when the
-// exercise kinds are installed, options/exercise_setups.h); "DESTROY": frees it.
+// "CREATE" (name): a record with the defaults (the Melody exercise's set-up procedure, as wired:
+// options/exercise_setups.h); "DESTROY": frees it.
 Answer OptionSetProc(std::string_view message, Target target, const Args& args);
 
 // Writes the Level 1 presets into the record (skillLevel untouched, currentInversion 0).

@@ -9,7 +9,7 @@
 #include "options/included_sets.h"
 #include "options/instrument_choice.h"
 #include "options/option_questions.h"
-#include "options/selector_classes.h"
+#include "options/scale_dialog.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/pull_down.h"
 
@@ -86,7 +86,7 @@ int16_t InstrumentMenu() {
 }
 
 int16_t EditScale() {
-  OpenScaleEditor();
+  PickScale();
   return 1;
 }
 

@@ -11,7 +11,7 @@ namespace qlt {
 
 // The Options menu ("exercise menu") at (x, y), staying open while clicks land on it; then the
 // option set's exerciseSetup runs, if there is one. Answers 1. `actions` are the entries'
-// actions in list order: the menus' own, or those the menu bar installed for its pull-down.
+// actions in list order (the menu bar's Options pull-down passes kOptionsMenuActions).
 int16_t OptionsMenu(int16_t x, int16_t y, const ActionProc* actions);
 // "opt inst" at the last click (on the two-colour layout its top is the menu bar's bottom),
 // staying open.
@@ -20,7 +20,7 @@ int16_t InterfaceMenu();
 int16_t IncludedChordsMenu();
 // "opt inst" at the last click, closed after one event.
 int16_t InstrumentMenu();
-// The scale editor behind " Scale ": the scale dialog installed at start; answers 1.
+// The scale editor behind " Scale ": the scale dialog (PickScale); answers 1.
 int16_t EditScale();
 
 // Labels and actions of each menu, in list order, ended by nullptr.

@@ -11,11 +11,6 @@ std::optional<OptionImage>& Snapshot() {
   return snapshot;
 }
 
-SettingsSaveAction& SaveAction() {
-  static SettingsSaveAction action = nullptr;
-  return action;
-}
-
 void ZeroWords(OptionImage& image, size_t first, size_t last) {
   for (size_t i = first * 2; i < (last + 1) * 2; ++i) image[i] = 0;
 }
@@ -54,14 +49,9 @@ bool OptionsChangedSinceSnapshot() {
 
 void ClearSettingsSnapshot() { Snapshot().reset(); }
 
-void SetSettingsSaveAction(SettingsSaveAction action) { SaveAction() = action; }
-
-SettingsSaveAction InstalledSettingsSaveAction() { return SaveAction(); }
-
-void RunSettingsChangeTest() {
+bool RunSettingsChangeTest() {
   if (OptionSet* options = CurrentOptions()) ClearRunTimeWords(*options);
-  const bool changed = OptionsChangedSinceSnapshot();
-  if (SaveAction() != nullptr) SaveAction()(changed);
+  return OptionsChangedSinceSnapshot();
 }
 
 }  // namespace qlt

@@ -1,6 +1,6 @@
 // The settings change test: a snapshot image of the option set ("orig config") taken once at
-// start, compared at quit with the option set as it is then; the save that follows belongs to
-// the settings files and is reached through an action installed here.
+// start, compared at quit with the option set as it is then; the program hands the result to
+// the settings files' save (records/user_session.h).
 #pragma once
 
 #include "options/option_image.h"
@@ -19,13 +19,8 @@ bool OptionsChangedSinceSnapshot();
 // Forgets the snapshot (a new run takes its own).
 void ClearSettingsSnapshot();
 
-// What runs at quit with the result of the change test; the settings files install it.
-using SettingsSaveAction = void (*)(bool changed);
-void SetSettingsSaveAction(SettingsSaveAction action);
-// The installed action, or nullptr.
-SettingsSaveAction InstalledSettingsSaveAction();
 // The change test at quit: clears the run-time words in "config" too (so a file written after it
-// holds 0 there), then calls the installed action with changed or not (nothing without one).
-void RunSettingsChangeTest();
+// holds 0 there), then answers whether the options changed since the snapshot.
+bool RunSettingsChangeTest();
 
 }  // namespace qlt

@@ -30,7 +30,7 @@ int16_t EndOfRun(const RunCounts& counters) {
   table.push_back(nullptr);
   // Stored before the panel opens: the record stays whichever way the user leaves it.
   AppendRecord(globalSettings.currentUser, CurrentExerciseNumber(), score);
-  const auto* scheme = static_cast<const ColorScheme*>(GetHandle("color map").instance);
+  const auto* scheme = Lookup<const ColorScheme>("color map");
   auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150,
                      gfx::GetMaxY() / 2 - 25, table.data(), scheme, nullptr)
                     .As<PostExercisePanel>();

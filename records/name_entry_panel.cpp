@@ -79,7 +79,7 @@ void Show(const NameEntryPanel* p) {
 
 int16_t Act(NameEntryPanel* p, char* result) {
   const Handle input = GetHandle("action");
-  const auto* state = static_cast<const InputState*>(input.instance);
+  const auto* state = input.As<const InputState>();
   int16_t r = 0;
   bool done = false;
   while (!done) {

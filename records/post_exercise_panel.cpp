@@ -100,7 +100,7 @@ int16_t Act(PostExercisePanel* p) {
   const Handle input = GetHandle("action");
   for (;;) {
     input.Send("ACT MIDI");
-    const auto* state = static_cast<const InputState*>(input.instance);
+    const auto* state = input.As<const InputState>();
     const bool middleC = state->kind == kMidiNote && state->value == kMiddleC;
     const bool press = state->kind == kMousePress;
     if (middleC || (press && Active(p->next))) {

@@ -189,7 +189,7 @@ int16_t ShowChart(int16_t exercise) {
   const Handle colours = GetHandle("color map");
   if (!input || !colours) return 1;
   auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", input.instance->x,
-                     input.instance->y, static_cast<const ColorScheme*>(colours.instance), nullptr)
+                     input.instance->y, colours.As<const ColorScheme>(), nullptr)
                     .As<ProgressChart>();
   const PopUp pop_up(ProgressChartProc, chart);
   Send(ProgressChartProc, "SHOW", chart, globalSettings.currentUser, exercise);

@@ -18,9 +18,8 @@ void SetFinishedRun(const RunCounts& counts) { g_finished = counts; }
 const RunCounts& FinishedRun() { return g_finished; }
 
 int16_t CurrentDrillNotes() {
-  const Handle main = GetHandle("main sequence");
-  if (!main) return 1;
-  return static_cast<const NoteSequence*>(main.instance)->count;
+  const auto* main = Lookup<const NoteSequence>("main sequence");
+  return main != nullptr ? main->count : 1;
 }
 
 int16_t CurrentExerciseNumber() {

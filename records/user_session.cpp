@@ -36,7 +36,7 @@ const char* const kNameLines[] = {"                                  ",
                                   "                                  ", nullptr};
 
 const ColorScheme* MainScheme() {
-  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
+  return Lookup<const ColorScheme>("color map");
 }
 
 // Creates a pop-up at (0, 0) to learn its size, then again centred on the screen.

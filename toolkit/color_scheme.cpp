@@ -12,7 +12,7 @@ const FillPattern kCheckerPattern = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0
 const FillPattern kDotsPattern = {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22};
 
 const ColorScheme* ColorMap() {
-  return static_cast<const ColorScheme*>(GetHandle("color map").instance);
+  return Lookup<const ColorScheme>("color map");
 }
 
 SchemeColumn CurrentSchemeColumn() {

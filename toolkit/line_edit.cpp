@@ -81,7 +81,7 @@ int16_t LineEdit(char* buffer, int16_t x, int16_t y, int16_t maxLen) {
 
   const Handle input = GetHandle("action");
   if (!input) return 0;
-  auto* state = static_cast<InputState*>(input.instance);
+  auto* state = input.As<InputState>();
   input.Send("RESET");
   state->kind = kKeyPress;  // so the loop starts
   bool finished = false;

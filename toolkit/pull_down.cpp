@@ -10,7 +10,7 @@ namespace qlt {
 namespace {
 
 bool PressHeld(const Handle& input) {
-  const auto* state = static_cast<const InputState*>(input.instance);
+  const auto* state = input.As<const InputState>();
   return state->pending == 0 && state->kind == kMousePress;
 }
 

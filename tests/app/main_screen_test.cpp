@@ -2,6 +2,7 @@
 // between the strips, the description, the CURRENT OPTIONS buttons and the context options.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "options/settings_snapshot.h"
 #include "platform/graphics.h"
 #include "tests/app/shell_screen.h"
+#include "tests/records/records_fixtures.h"
 #include "tests/support/qlt_run.h"
 #include "toolkit/framed_button.h"
 #include "toolkit/push_button.h"
@@ -177,16 +179,18 @@ TEST(MainScreen, QuitEndsTheProgramAtOnce) {
   EXPECT_EQ(result.output, "");
 }
 
-std::vector<int> heard;
-void RecordSave(bool changed) { heard.push_back(changed ? 1 : 0); }
-
-// The snapshot is taken after start-up has set the exercise up: quitting at once is no change.
+// The snapshot is taken after start-up has set the exercise up: quitting at once is no change
+// (the program ends with no question and writes nothing); a new level is one, and the save at
+// quit asks and writes the settings file on YES.
 TEST(MainScreen, TheChangeTestAtQuitComparesWithTheStartUpSnapshot) {
-  heard.clear();
-  SetSettingsSaveAction(RecordSave);
-  RunQltScripted({"U"}, "click 580 34\n");
-  // Level 2, YES: the question opens at the click on the level.
-  testing::Point yes;
+  const std::filesystem::path folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const auto unchanged = RunQltScripted({"U"}, "click 580 34\n");
+  EXPECT_EQ(unchanged.status, 0) << "nothing asked at quit";
+  EXPECT_FALSE(std::filesystem::exists(folder / "USER1.CFG"));
+
+  // Level 2, YES: the question opens at the click on the level; the save question at QUIT.
+  testing::Point yes, save;
   {
     testing::ToolkitScreen measure;
     const char* const question[] = {" This action will overwrite all ",
@@ -194,11 +198,15 @@ TEST(MainScreen, TheChangeTestAtQuitComparesWithTheStartUpSnapshot) {
                                     " Would you like to proceed with ",
                                     " the changes?                   ", nullptr};
     yes = testing::AnswerButton(260, 70, question, true);
+    const char* const saveQuestion[] = {" Save your option changes ", " to disk? ", nullptr};
+    save = testing::AnswerButton(580, 34, saveQuestion, true);
   }
-  RunQltScripted({"U"}, "click 265 34\nclick 260 70\nclick " + std::to_string(yes.x) + " " +
-                            std::to_string(yes.y) + "\nclick 580 34\n");
-  SetSettingsSaveAction(nullptr);
-  EXPECT_EQ(heard, (std::vector<int>{0, 1}));
+  const auto changed = RunQltScripted(
+      {"U"}, "click 265 34\nclick 260 70\nclick " + std::to_string(yes.x) + " " +
+                 std::to_string(yes.y) + "\nclick 580 34\nclick " + std::to_string(save.x) + " " +
+                 std::to_string(save.y) + "\n");
+  EXPECT_EQ(changed.status, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "USER1.CFG")) << "the change was saved on YES";
 }
 
 }  // namespace

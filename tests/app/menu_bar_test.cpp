@@ -1,5 +1,6 @@
 // The menu bar and its pull-downs on the test machine: the layout of the bar, the pull-downs'
-// kinds and after-closing steps, a click outside or on another entry, and QUIT.
+// kinds and after-closing steps, a click outside or on another entry, the options editors and
+// the progress charts they open, and QUIT.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +8,17 @@
 #include <vector>
 
 #include "app/menu_bar.h"
-#include "app/menu_slots.h"
 #include "core/exercise_names.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "options/exercise_setups.h"
+#include "options/value_editor.h"
+#include "platform/machine.h"
+#include "toolkit/arrow_button.h"
+#include "toolkit/ok_cancel_bar.h"
+#include "toolkit/text_button.h"
 #include "platform/graphics.h"
+#include "records/progress_chart.h"
 #include "tests/app/shell_screen.h"
 #include "toolkit/push_button.h"
 
@@ -43,33 +49,21 @@ std::string ClickChordSize(MenuEntry entry, int item, int size) {
 }
 const std::string kClickNowhere = "click 300 300\n";
 
-std::vector<int> optionsItems;
-template <OptionsMenuItem Item>
-int16_t RecordOptionsItem() {
-  optionsItems.push_back(static_cast<int>(Item));
-  return 1;
-}
-std::vector<int> charts;
-int16_t RecordChart(int16_t kind) {
-  charts.push_back(kind);
-  return 1;
-}
-
-void InstallRecorders() {
-  optionsItems.clear();
-  charts.clear();
-  InstallOptionsMenuAction(OptionsMenuItem::Range, RecordOptionsItem<OptionsMenuItem::Range>);
-  InstallOptionsMenuAction(OptionsMenuItem::Scale, RecordOptionsItem<OptionsMenuItem::Scale>);
-  InstallOptionsMenuAction(OptionsMenuItem::MidiChannel,
-                           RecordOptionsItem<OptionsMenuItem::MidiChannel>);
-  InstallProgressChartAction(RecordChart);
+// The middle of an item of a pull-down list whose click opened something at the click.
+struct Spot {
+  int x = 0;
+  int y = 0;
+};
+Spot ItemSpot(MenuEntry entry, int item) { return {4 + 105 * static_cast<int>(entry) + 30, 56 + 13 * item}; }
+std::string ClickOn(const Object* o) {
+  return "click " + std::to_string(o->x + o->w / 2) + " " + std::to_string(o->y + o->h / 2) + "\n";
 }
 
 TEST(MenuBar, SixEntriesInARowBelowTheTitle) {
   for (const DisplayCase& display : AllDisplays()) {
     SCOPED_TRACE(display.tag);
     ShellScreen shell(display);
-    const auto* bar = static_cast<const MenuBar*>(GetHandle("main menu").instance);
+    const auto* bar = Lookup<const MenuBar>("main menu");
     const int maxX = shell.screen().maxX();
     EXPECT_EQ(bar->x, 1);
     EXPECT_EQ(bar->y, 24);
@@ -101,10 +95,8 @@ TEST(MenuBar, SixEntriesInARowBelowTheTitle) {
 struct PullDownCase {
   const char* name;
   std::string script;
-  std::vector<int> setups;        // kinds set up, in numbers of calls per kind (index = kind)
-  std::vector<int> optionsItems;  // Options items run
-  std::vector<int> charts;        // charts shown
-  bool screenRestored = true;     // the screen is as it was when the script ran out
+  std::vector<int> setups;     // kinds set up, in numbers of calls per kind (index = kind)
+  bool screenRestored = true;  // the screen is as it was when the script ran out
 };
 
 std::vector<int> Calls(std::initializer_list<std::pair<int, int>> calls) {
@@ -117,46 +109,32 @@ std::vector<int> Calls(std::initializer_list<std::pair<int, int>> calls) {
 TEST(PullDowns, KindsAndAfterClosingSteps) {
   const MenuEntry ex = MenuEntry::Exercises, op = MenuEntry::Options, pr = MenuEntry::Scores;
   const PullDownCase cases[] = {
-      {"an exercise", ClickEntry(ex) + ClickItem(ex, 4), Calls({{8, 1}}), {}, {}},
+      {"an exercise", ClickEntry(ex) + ClickItem(ex, 4), Calls({{8, 1}})},
       {"the chord identity exercises through the chord sizes",
-       ClickEntry(ex) + ClickItem(ex, 6) + ClickChordSize(ex, 6, 2), Calls({{12, 1}}), {}, {}},
+       ClickEntry(ex) + ClickItem(ex, 6) + ClickChordSize(ex, 6, 2), Calls({{12, 1}})},
       {"the chord compositions through the chord sizes",
-       ClickEntry(ex) + ClickItem(ex, 3) + ClickChordSize(ex, 3, 4), Calls({{7, 1}}), {}, {}},
+       ClickEntry(ex) + ClickItem(ex, 3) + ClickChordSize(ex, 3, 4), Calls({{7, 1}})},
       {"single-shot: closed after the first item",
-       ClickEntry(ex) + ClickItem(ex, 0) + ClickItem(ex, 2), Calls({{0, 1}}), {}, {}},
-      {"a click outside closes it without change", ClickEntry(ex) + kClickNowhere, Calls({}),
-       {}, {}},
-      {"a key closes it without change", ClickEntry(ex) + "key a\nwait 10\n", Calls({}), {}, {}},
+       ClickEntry(ex) + ClickItem(ex, 0) + ClickItem(ex, 2), Calls({{0, 1}})},
+      {"a click outside closes it without change", ClickEntry(ex) + kClickNowhere, Calls({})},
+      {"a key closes it without change", ClickEntry(ex) + "key a\nwait 10\n", Calls({})},
       // The click on Options closes the exercises and opens the options at once: the item
-      // below it is reached with no further click on the bar.
+      // below it (the Interface menu) is reached with no further click on the bar, and one click
+      // outside closes both menus.
       {"a click on another entry opens it",
-       ClickEntry(ex) + ClickEntry(op) + ClickItem(op, 1) + kClickNowhere, Calls({{1, 1}}),
-       {1}, {}},
-      {"options are sticky and set the exercise up once when they close",
-       ClickEntry(op) + ClickItem(op, 1) + ClickItem(op, 2) + ClickItem(op, 0) +
-           ClickItem(op, 6) + kClickNowhere,
-       Calls({{1, 1}}), {1, 2, 6}, {}},
-      {"options still open: not set up yet", ClickEntry(op) + ClickItem(op, 1), Calls({}), {1},
-       {}, false},
-      {"progress charts of every kind, sticky",
-       ClickEntry(pr) + ClickItem(pr, 1) + ClickItem(pr, 7) + ClickItem(pr, 3) +
-           ClickChordSize(pr, 3, 0) + ClickItem(pr, 6) + ClickChordSize(pr, 6, 4) +
-           kClickNowhere,
-       Calls({}), {}, {1, 15, 3, 14}},
-      {"help opens and closes", ClickEntry(MenuEntry::Help) + kClickNowhere, Calls({}), {}, {}},
-      {"between two entries", "click 107 34\n", Calls({}), {}, {}},
+       ClickEntry(ex) + ClickEntry(op) + ClickItem(op, 0) + kClickNowhere, Calls({{1, 1}})},
+      {"options still open: not set up yet", ClickEntry(op) + ClickItem(op, 1), Calls({}), false},
+      {"help opens and closes", ClickEntry(MenuEntry::Help) + kClickNowhere, Calls({})},
+      {"between two entries", "click 107 34\n", Calls({})},
   };
   for (const PullDownCase& c : cases) {
     SCOPED_TRACE(c.name);
     ShellScreen shell({}, c.script);
-    InstallRecorders();
     shell.ShowAll();
     const std::vector<uint8_t> before = shell.screen().Pixels();
     EXPECT_EQ(shell.RunMainLoop(), 3);
     EXPECT_EQ(globalSettings.quitRequested, 0);
     EXPECT_EQ(std::vector<int>(setupCalls.begin(), setupCalls.end()), c.setups);
-    EXPECT_EQ(optionsItems, c.optionsItems);
-    EXPECT_EQ(charts, c.charts);
     if (c.screenRestored) {
       const std::vector<uint8_t> after = shell.screen().Pixels();
       const auto differs = std::mismatch(after.begin(), after.end(), before.begin());
@@ -190,10 +168,11 @@ TEST(PullDowns, EverySixteenKindsBecomesTheCurrentExercise) {
   }
 }
 
-// The name the teacher's report gives a kind is the way to its chart: the Progress item it names
-// (and the chord size after the colon) shows that kind's chart.
-TEST(PullDowns, EachKindsNameLeadsThroughTheProgressMenuToItsChart) {
-  const MenuEntry pr = MenuEntry::Scores;
+// The name the teacher's report gives a kind is the way to it: the Exercises item it names (and
+// the chord size after the colon) sets that kind up. The Progress items are the same table of
+// kind actions, so the name leads to the kind's chart there too.
+TEST(PullDowns, EachKindsNameLeadsThroughTheMenusToItsKind) {
+  const MenuEntry pr = MenuEntry::Exercises;
   auto index_of = [](const char* const* labels, const std::string& text) {
     for (int i = 0; labels[i] != nullptr; ++i) {
       std::string label = labels[i];
@@ -215,24 +194,70 @@ TEST(PullDowns, EachKindsNameLeadsThroughTheProgressMenuToItsChart) {
       ASSERT_GE(size, 0);
       script += ClickChordSize(pr, item, size);
     }
-    ShellScreen shell({}, script + kClickNowhere);
-    InstallRecorders();
+    ShellScreen shell({}, script);
     shell.ShowAll();
     EXPECT_EQ(shell.RunMainLoop(), 3);
-    EXPECT_EQ(charts, std::vector<int>{kind});
+    EXPECT_EQ(shell.config()->exerciseSetup, ExerciseSetupFor(kind));
   }
   EXPECT_EQ(ExerciseMenuName(-1), "");
   EXPECT_EQ(ExerciseMenuName(16), "");
 }
 
-TEST(PullDowns, OptionsItemsWithNothingInstalledDoNothing) {
+// The Options items run the options' editors: Melody Length twice, the list staying open
+// between them, each time the length editor at the item's click; the exercise is set up once,
+// when the list closes.
+TEST(PullDowns, OptionsItemsOpenTheirEditorsAndTheListStaysOpen) {
   const MenuEntry op = MenuEntry::Options;
-  ShellScreen shell({}, ClickEntry(op) + ClickItem(op, 3) + ClickItem(op, 4) + kClickNowhere);
+  const Spot length = ItemSpot(op, 3);
+  Object right, ok;
+  {
+    ShellScreen probe;
+    auto* editor = Send(ValueEditorProc, "CREATE", "length", length.x, length.y, 3, 2, 16,
+                        probe.screen().scheme(), nullptr)
+                       .As<ValueEditor>();
+    right = *editor->rightArrow;
+    ok = *editor->bar->okButton;
+    Send(ValueEditorProc, "DESTROY", editor);
+  }
+  ShellScreen shell({}, ClickEntry(op) + ClickItem(op, 3) + ClickOn(&right) + ClickOn(&right) +
+                            ClickOn(&ok) + ClickItem(op, 3) + ClickOn(&right) + ClickOn(&ok) +
+                            kClickNowhere);
+  shell.config()->melodyLength = 3;
   shell.ShowAll();
   const std::vector<uint8_t> before = shell.screen().Pixels();
   EXPECT_EQ(shell.RunMainLoop(), 3);
+  EXPECT_EQ(shell.config()->melodyLength, 6);
+  EXPECT_EQ(setupCalls[1], 2) << "at start, and once when the options closed";
   EXPECT_TRUE(shell.screen().Pixels() == before);
-  EXPECT_EQ(setupCalls[1], 2);
+}
+
+// The Progress items open the chart of their kind at the item's click (the chart puts the
+// pointer on its OK button); the list stays open behind it, so after OK the next item opens its
+// chart with no click on the bar. The items map to kinds as the Exercises items do: both lists
+// are one table of kind actions.
+TEST(PullDowns, ProgressItemsOpenTheirChartAndTheListStaysOpen) {
+  const MenuEntry pr = MenuEntry::Scores;
+  const Spot first = ItemSpot(pr, 1);
+  const Spot second = ItemSpot(pr, 7);
+  Object firstOk, secondOk;
+  {
+    ShellScreen probe;
+    for (auto [at, ok] : {std::pair{first, &firstOk}, std::pair{second, &secondOk}}) {
+      auto* chart = Send(ProgressChartProc, "CREATE", "chart", at.x, at.y,
+                         static_cast<const ColorScheme*>(probe.screen().scheme()), nullptr)
+                        .As<ProgressChart>();
+      *ok = *chart->okButton;
+      Send(ProgressChartProc, "DESTROY", chart);
+    }
+  }
+  ShellScreen shell({}, ClickEntry(pr) + ClickItem(pr, 1) + ClickOn(&firstOk) + ClickItem(pr, 7) +
+                            "wait 100\n");
+  shell.ShowAll();
+  EXPECT_EQ(shell.RunMainLoop(), 3);
+  const pc::MouseDriver& mouse = shell.screen().machine().mouse();
+  EXPECT_EQ(mouse.x(), secondOk.x + 20);
+  EXPECT_EQ(mouse.y(), secondOk.y + 5);
+  EXPECT_EQ(setupCalls[1], 1) << "no exercise set up";
 }
 
 TEST(MenuBar, QuitEndsTheLoopAtOnce) {

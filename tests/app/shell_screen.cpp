@@ -6,7 +6,6 @@
 #include "app/main_loop.h"
 #include "app/main_screen.h"
 #include "app/menu_bar.h"
-#include "app/menu_slots.h"
 #include "app/title_bar.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
@@ -72,7 +71,7 @@ ShellScreen::ShellScreen(DisplayCase display, const std::string& script)
     : screen_(display, script) {
   setupCalls.fill(0);
   for (int& clicks : testItemClicks) clicks = 0;
-  InstallExerciseSetups(TestSetUps(std::make_index_sequence<16>()));
+  InstalledWiring().exerciseSetups = TestSetUps(std::make_index_sequence<16>());
   SetHandle("color map", Handle{ColorSchemeProc, screen_.scheme()});
   config_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, config_});
@@ -93,8 +92,7 @@ ShellScreen::~ShellScreen() {
                            "main menu", "config"}) {
     Destroy(name);
   }
-  ClearExerciseSetups();
-  ClearMenuSlots();
+  ClearWiring();
 }
 
 void ShellScreen::ShowAll() {

@@ -14,7 +14,10 @@
 #include "exercise/drill_players.h"
 #include "exercise/exercise_button.h"
 #include "exercise/option_items.h"
-#include "exercise/run_procedures.h"
+#include "exercise/answer_menus.h"
+#include "exercise/menu_answer.h"
+#include "exercise/played_answer.h"
+#include "options/editor_entries.h"
 #include "exercise/same_notes.h"
 #include "tests/exercise/drill_fixture.h"
 #include "tests/toolkit/toolkit_screen.h"
@@ -54,8 +57,6 @@ Answer ItemRecorderProc(std::string_view message, Target target, const Args& arg
   return 0;
 }
 
-int16_t MenuForTest() { return 1; }
-int16_t RangeEditorForTest() { return 1; }
 
 class SetupScreen {
  public:
@@ -93,8 +94,6 @@ class SetupScreen {
 TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
   SetupScreen s;
   OptionSet& o = s.rig().options();
-  for (int f = 0; f < kFamilyCount; ++f) InstallAnswerMenu(static_cast<Family>(f), MenuForTest);
-  InstallOptionEditor(OptionEditor::RangeEditor, RangeEditorForTest);
   for (int k = 0; k < kExerciseKindCount; ++k) {
     const K kind = static_cast<K>(k);
     const ExerciseKindInfo& info = KindInfoOf(kind);
@@ -107,7 +106,7 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
       EXPECT_EQ(o.exerciseSetup, ExerciseSetups[k]);
       EXPECT_EQ(CurrentExerciseKind(), kind);
       EXPECT_EQ(o.itemLabels, info.family ? InfoOf(*info.family).table : nullptr);
-      EXPECT_EQ(o.identityAnswer, IsIdentityKind(kind) ? MenuForTest : nullptr);
+      EXPECT_EQ(o.identityAnswer, IsIdentityKind(kind) ? AnswerMenuOf(*info.family) : nullptr);
 
       const bool chords = info.family && *info.family != Family::Scales;
       const DrillPlayAction* play =
@@ -118,8 +117,8 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
         EXPECT_EQ(seq->count, NotesPerDrill(kind, o));
         EXPECT_EQ(seq->gen, info.gen);
         EXPECT_EQ(seq->play, play) << seq->play->name;
-        EXPECT_EQ(seq->collect, IsIdentityKind(kind) ? &menuAnswerCollector
-                                                     : &playedAnswerCollector);
+        EXPECT_EQ(seq->collect, IsIdentityKind(kind) ? &kMenuAnswerCollector
+                                                     : &kPlayedAnswerCollector);
         EXPECT_EQ(seq->eval, &kSameNotesSoFar);
       }
       EXPECT_EQ(s.rig().old().count, 0) << "the old sequence keeps its own count";
@@ -134,15 +133,13 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
         EXPECT_EQ(recorded.labels[i], items[i].label);
         EXPECT_EQ(recorded.actions[i], OptionEditorAction(items[i].editor));
         if (items[i].editor == OptionEditor::RangeEditor) {
-          EXPECT_EQ(recorded.actions[i], RangeEditorForTest);
+          EXPECT_EQ(recorded.actions[i], EditRange);
         }
       }
     }
   }
   EXPECT_EQ(NotesPerDrill(K::Melody, o), o.melodyLength);
   EXPECT_EQ(NotesPerDrill(K::Thirteenth, o), 7);
-  for (int f = 0; f < kFamilyCount; ++f) InstallAnswerMenu(static_cast<Family>(f), nullptr);
-  InstallOptionEditor(OptionEditor::RangeEditor, nullptr);
 }
 
 TEST(ExerciseKindTest, SetUpProceduresAndExerciseNumbersNameEachOther) {
@@ -169,12 +166,12 @@ TEST(ExerciseSetupTest, TheTwoColourLayoutGetsATitledExerciseButtonInsteadOfItem
   EXPECT_EQ(recorded.updates, 0) << "no options panel on this layout";
   const Handle button = GetHandle("exercise button");
   ASSERT_TRUE(button);
-  const auto* b = static_cast<const PushButton*>(button.instance);
+  const auto* b = button.As<const PushButton>();
   EXPECT_EQ(b->label, "SEVENTH CHORD IDENTITY EXERCISE");
   EXPECT_EQ(b->y, 4);
   EXPECT_LE(std::abs(b->x + b->w / 2 - 320), 1) << "centred";
   s.rig().Choose(K::Scale);
-  EXPECT_EQ(static_cast<const PushButton*>(GetHandle("exercise button").instance)->label,
+  EXPECT_EQ(Lookup<const PushButton>("exercise button")->label,
             "SCALE EXERCISE");
 
   s.screen().input()->x = 300;

@@ -1,6 +1,5 @@
 // The note sequence class: its messages, the attributes of its entries, the actions it calls
-// (an action not set answers 0; the collector is a slot the exercise run fills) and the judge
-// every kind installs.
+// (an action not set, or one without a procedure, answers 0) and the judge every kind installs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +8,7 @@
 #include "exercise/drill_generators.h"
 #include "exercise/drill_players.h"
 #include "exercise/note_sequence_proc.h"
-#include "exercise/run_procedures.h"
+#include "exercise/played_answer.h"
 #include "exercise/same_notes.h"
 #include "tests/exercise/drill_fixture.h"
 
@@ -61,7 +60,7 @@ TEST_F(NoteSequenceTest, StartsEmptyWithTheProgramsDefaultActions) {
     EXPECT_EQ(seq->count, 0);
     EXPECT_EQ(seq->gen, &kSingleNoteGenerator);
     EXPECT_EQ(seq->play, &kPlayMelodyShown);
-    EXPECT_EQ(seq->collect, &playedAnswerCollector);
+    EXPECT_EQ(seq->collect, &kPlayedAnswerCollector);
     EXPECT_EQ(seq->eval, &kSameNotesSoFar);
     for (const SequenceEntry& entry : seq->entries) {
       EXPECT_EQ(entry.note, 0);
@@ -111,15 +110,18 @@ TEST_F(NoteSequenceTest, MessagesCallTheirActionsAndAnswerZeroWithoutOne) {
   guesses().entries[0].note = 63;
   EXPECT_EQ(Send(NoteSequenceProc, "eval", &main(), &guesses()), 0);
 
-  // No collector installed yet: "collect" answers 0 and touches nothing.
+  // A collector without a procedure: "collect" answers 0 and touches nothing; with one, the
+  // message calls it and answers what it answers.
+  const DrillCollectAction none{"none", nullptr};
+  main().collect = &none;
   EXPECT_EQ(Send(NoteSequenceProc, "collect", &main(), &guesses()), 0);
   EXPECT_EQ(guesses().entries[0].note, 63);
-  InstallPlayedAnswerCollector(CollectForTest);
+  const DrillCollectAction test{"test", CollectForTest};
+  main().collect = &test;
   collected = 0;
   EXPECT_EQ(Send(NoteSequenceProc, "collect", &main(), &guesses()), -1);
   EXPECT_EQ(collected, 1);
   EXPECT_EQ(guesses().entries[0].note, 62);
-  InstallPlayedAnswerCollector(nullptr);
 
   Send(NoteSequenceProc, "UPDATE", &main(), 1, nullptr, nullptr, nullptr, nullptr);
   for (const char* message : {"play", "eval", "collect"}) {

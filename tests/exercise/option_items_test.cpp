@@ -11,6 +11,8 @@
 #include "exercise/drill_players.h"
 #include "exercise/option_items.h"
 #include "exercise/option_questions.h"
+#include "options/included_sets.h"
+#include "options/scale_dialog.h"
 #include "tests/exercise/drill_fixture.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/ok_cancel_bar.h"
@@ -68,10 +70,12 @@ TEST(OptionItemsTest, EachKindListsItsItemsAndSharesThemWithItsIdentityKind) {
   EXPECT_EQ(OptionItemsOf(K::Scale)[2].editor, OptionEditor::ScaleRootQuestion);
   EXPECT_EQ(OptionItemsOf(K::Triad)[0].editor, OptionEditor::Inversions);
   EXPECT_EQ(OptionItemsOf(K::Ninth)[3].editor, OptionEditor::ChordRootQuestion);
-  // The questions are here from the start; the other editors come with the option menus.
-  EXPECT_NE(OptionEditorAction(OptionEditor::ArpeggiationQuestion), nullptr);
-  EXPECT_NE(OptionEditorAction(OptionEditor::MelodyRootQuestion), nullptr);
-  EXPECT_EQ(OptionEditorAction(OptionEditor::IncludedScales), nullptr);
+  // The questions are the exercise layer's; the other editors are the option menus'.
+  EXPECT_EQ(OptionEditorAction(OptionEditor::ArpeggiationQuestion), AskArpeggiation);
+  EXPECT_EQ(OptionEditorAction(OptionEditor::MelodyRootQuestion), AskMelodyMovingRoot);
+  EXPECT_EQ(OptionEditorAction(OptionEditor::IncludedScales), EditIncludedScales);
+  EXPECT_EQ(OptionEditorAction(OptionEditor::Inversions), EditIncludedInversions);
+  EXPECT_EQ(OptionEditorAction(OptionEditor::ScalePicker), PickScale);
 }
 
 // A screen with the drill state; a press on YES or NO of a question is queued before it opens.

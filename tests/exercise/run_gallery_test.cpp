@@ -8,8 +8,8 @@
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "exercise/answer_menu.h"
-#include "exercise/checklist.h"
-#include "exercise/scale_dialog.h"
+#include "options/checklist.h"
+#include "options/scale_dialog.h"
 #include "instruments/instrument_switch.h"
 #include "options/option_set.h"
 #include "platform/display.h"
@@ -59,14 +59,13 @@ TEST(RunGallery, AMelodyInProgressOnEveryDisplayAndInstrument) {
         melody = log.entries()[0].drill;
       }
       guitar = onGuitar;
-      SetEndOfRunAction(SwitchAtFirstAnswer);
+      const testing::EndOfRunStepForRuns switchAtFirst(SwitchAtFirstAnswer);
       const std::string name = std::string("run_melody_") + (onGuitar ? "guitar_" : "piano_") +
                                screen.tag;
       RunQltScripted({"U", screen.word}, start + MidiNote(melody[0]) + "wait 300\n", {},
                      [&](pc::Machine& machine) {
                        testing::SnapGallery(machine.screen(), name);
                      });
-      SetEndOfRunAction(nullptr);
       guitar = false;
     }
   }

@@ -214,10 +214,9 @@ TEST(PlaybackRun, SingleNotesAnsweredOnTheGuitar) {
     Send(InstrumentPanelProc, "DESTROY", panel);
   }
   guitarLog.clear();
-  SetEndOfRunAction(OnTheGuitarAfterTheFirst);
+  const testing::EndOfRunStepForRuns onTheGuitar(OnTheGuitarAfterTheFirst);
   RunQltScripted({"U"}, Start(0) + "heard +1\n" + kNextDrill + "click " + std::to_string(x) +
                             " " + std::to_string(y) + "\n" + kNextDrill);
-  SetEndOfRunAction(nullptr);
   ASSERT_EQ(guitarLog.size(), 2u);
   ExpectCounters(guitarLog[1], 1, 1, 1);
 }

@@ -16,7 +16,7 @@ int16_t LogJudged(const RunCounts& counters) {
   if (log == nullptr) return 0;
   Judged judged;
   judged.counters = counters;
-  if (const auto* drill = static_cast<const NoteSequence*>(GetHandle("main sequence").instance)) {
+  if (const auto* drill = Lookup<const NoteSequence>("main sequence")) {
     judged.drillCount = drill->count;
     for (size_t i = 0; i < judged.drill.size(); ++i) judged.drill[i] = drill->entries[i].note;
   }
@@ -31,15 +31,11 @@ int16_t LogJudged(const RunCounts& counters) {
 JudgedLog* JudgedLog::current = nullptr;
 
 JudgedLog::JudgedLog(int endAfter, std::vector<int16_t> answers)
-    : endAfter_(endAfter), answers_(std::move(answers)) {
+    : endAfter_(endAfter), answers_(std::move(answers)), step_([] { ReplaceEndOfRunStep(LogJudged); }) {
   current = this;
-  SetEndOfRunAction(LogJudged);
 }
 
-JudgedLog::~JudgedLog() {
-  SetEndOfRunAction(nullptr);
-  current = nullptr;
-}
+JudgedLog::~JudgedLog() { current = nullptr; }
 
 std::string ChooseKind(int kind) {
   const std::string menu = "click 50 34\nwait 50\n";

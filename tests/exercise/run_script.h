@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/note_sequence.h"
-#include "exercise/run_hooks.h"
+#include "exercise/run_exercise.h"
 #include "tests/support/qlt_run.h"
 
 namespace qlt::testing {
@@ -20,9 +20,10 @@ struct Judged {
   int16_t drillCount = 0;
 };
 
-// Installs a step that logs every judged answer and ends the run after `endAfter` of them
-// (0: never); removed again at the end of the scope. `answers` are the step's answers to the
-// judged answers in turn (1 NEXT, -1 EXIT), 0 after them.
+// For its scope, the program runs (RunQltScripted) take a step after every judged answer that
+// logs it and ends the run after `endAfter` of them (0: never), in place of the end-of-run step.
+// `answers` are the step's answers to the judged answers in turn (1 NEXT, -1 EXIT), 0 after
+// them.
 class JudgedLog {
  public:
   explicit JudgedLog(int endAfter = 0, std::vector<int16_t> answers = {});
@@ -34,6 +35,20 @@ class JudgedLog {
   std::vector<Judged> entries_;
   int endAfter_ = 0;
   std::vector<int16_t> answers_;
+
+ private:
+  InstallForRuns step_;
+};
+
+// For its scope, the program runs take `step` after every judged answer in place of the
+// end-of-run step.
+class EndOfRunStepForRuns {
+ public:
+  explicit EndOfRunStepForRuns(EndOfRunStep step)
+      : install_([step] { ReplaceEndOfRunStep(step); }) {}
+
+ private:
+  InstallForRuns install_;
 };
 
 // Places on the default screen (sixteen colours, piano).

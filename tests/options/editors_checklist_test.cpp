@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "exercise/checklist.h"
+#include "options/checklist.h"
 #include "options/included_sets.h"
 #include "platform/graphics.h"
-#include "options/selector_classes.h"
 #include "tests/options/editors_screen.h"
 
 namespace qlt {
@@ -24,18 +23,8 @@ using testing::EditorScreen;
 constexpr int kX = 200;
 constexpr int kY = 40;
 
-// Clicks on the given items of a list opened at (kX, kY), then on OK or CANCEL.
 std::string Clicks(const char* const* labels, const std::vector<int>& items, bool ok) {
-  EditorScreen probe;
-  const std::array<int16_t, 24> flags{};
-  auto* list = Send(ChecklistProc, "CREATE", "probe", kX, kY, labels, flags.data(),
-                    probe.scheme(), nullptr)
-                   .As<Checklist>();
-  std::string script;
-  for (int i : items) script += ClickOn(list->items[static_cast<size_t>(i)]);
-  script += ClickOn(ok ? static_cast<Object*>(list->pair->okButton) : list->pair->cancelButton);
-  Send(ChecklistProc, "DESTROY", list);
-  return script;
+  return testing::ChecklistClicks(kX, kY, labels, items, ok);
 }
 
 TEST(IncludedChecklistTest, ARequiredListEmptiedKeepsItsSelectionAndTheSwitchesMayAllBeOff) {
@@ -61,13 +50,11 @@ TEST(IncludedChecklistTest, ARequiredListEmptiedKeepsItsSelectionAndTheSwitchesM
     SCOPED_TRACE(c.what);
     // After the OK a click away closes the message, if one came.
     EditorScreen s(DisplayCase{}, Clicks(c.labels, c.clicks, c.ok) + ClickAt(5, 5));
-    InstallChecklistClass(ChecklistProc);
     int16_t* flags = c.entry == EditArpeggiation ? s.options().arpeggiate.data()
                                                  : s.options().triads.data();
     for (size_t i = 0; i < c.before.size(); ++i) flags[i] = c.before[i];
     s.screen().SetPointer(kX, kY);
     EXPECT_EQ(c.entry(), 1);
-    InstallChecklistClass(nullptr);
     EXPECT_EQ(std::vector<int16_t>(flags, flags + c.after.size()), c.after);
   }
 }

@@ -16,8 +16,9 @@
 #include "options/option_questions.h"
 #include "options/range_editor.h"
 #include "options/options_menus.h"
-#include "options/sound_hardware_actions.h"
 #include "options/value_editor.h"
+#include "sound/notes.h"
+#include "sound/sound_select.h"
 #include "tests/options/editors_screen.h"
 #include "tests/support/qlt_run.h"
 #include "toolkit/list_menu.h"
@@ -114,11 +115,14 @@ Spot Answer(const char* const* lines, int x, int y, bool yes) {
   return middle;
 }
 
-std::vector<std::string> hardware;  // what the sound hardware operations saw, in order
-void RecordSoundOff() { hardware.push_back("off"); }
-void RecordSelect() {
-  hardware.push_back("select with speaker " +
-                     std::to_string(CurrentOptions()->useInternalSpeaker));
+// The fm device's events in the trace, without the time.
+std::vector<std::string> FmTraced(pc::Machine& machine) {
+  std::vector<std::string> events;
+  for (const std::string& line : machine.trace().lines()) {
+    const size_t at = line.find(" fm ");
+    if (at != std::string::npos) events.push_back(line.substr(at + 4));
+  }
+  return events;
 }
 
 TEST(InterfaceQuestionsTest, TheAnswersSetTheFlagsAndTheSpeakerQuestionReselectsEitherWay) {
@@ -139,15 +143,24 @@ TEST(InterfaceQuestionsTest, TheAnswersSetTheFlagsAndTheSpeakerQuestionReselects
     {
       const Spot at = Answer(kUseInternalSpeakerQuestion, 300, 100, c.yes);
       EditorScreen s(DisplayCase{}, ClickAt(at.x, at.y));
+      // The Sound Blaster's FM chip chosen, and a note sounding on it when the question opens.
+      s.options().useInternalSpeaker = 0;
+      globalSettings.mpuMode = 0;
+      SelectSoundHardware();
+      ASSERT_EQ(globalSettings.sbActive, 1);
+      NoteOn(60, 0);
       s.options().useInternalSpeaker = static_cast<int16_t>(1 - c.flag);
-      InstallSoundHardwareActions(RecordSoundOff, RecordSelect);
-      hardware.clear();
+      s.machine().trace().Clear();
       s.screen().SetPointer(300, 100);
       EXPECT_EQ(AskUseInternalSpeaker(), 1);
-      InstallSoundHardwareActions(nullptr, nullptr);
       EXPECT_EQ(s.options().useInternalSpeaker, c.flag);
-      EXPECT_EQ(hardware, (std::vector<std::string>{
-                              "off", "select with speaker " + std::to_string(c.flag)}));
+      const std::vector<std::string> fm = FmTraced(s.machine());
+      ASSERT_FALSE(fm.empty());
+      EXPECT_EQ(fm.front(), "off 0") << "the note is silenced before the question";
+      // The hardware is chosen again with the answer: the speaker alone, or the FM chip again.
+      EXPECT_EQ(globalSettings.sbActive, c.yes ? 0 : 1);
+      EXPECT_EQ(globalSettings.mpuActive, 0);
+      EXPECT_EQ(globalSettings.fmCardActive, 0);
     }
   }
 }

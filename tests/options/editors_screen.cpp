@@ -1,14 +1,17 @@
 // The editor test screen.
 #include "tests/options/editors_screen.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "options/checklist.h"
 #include "options/option_set.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "sound/mpu_port.h"
+#include "toolkit/ok_cancel_bar.h"
 
 namespace qlt::testing {
 
@@ -31,6 +34,20 @@ std::string ClickOn(const Object* o) { return ClickAt(o->x + o->w / 2, o->y + o-
 std::string RightClickOn(const Object* o) {
   return "rclick " + std::to_string(o->x + o->w / 2) + " " + std::to_string(o->y + o->h / 2) +
          "\n";
+}
+
+std::string ChecklistClicks(int x, int y, const char* const* labels, const std::vector<int>& items,
+                            bool ok) {
+  EditorScreen probe;
+  const std::array<int16_t, 24> flags{};
+  auto* list = Send(ChecklistProc, "CREATE", "probe", x, y, labels, flags.data(), probe.scheme(),
+                    nullptr)
+                   .As<Checklist>();
+  std::string script;
+  for (int i : items) script += ClickOn(list->items[static_cast<size_t>(i)]);
+  script += ClickOn(ok ? static_cast<Object*>(list->pair->okButton) : list->pair->cancelButton);
+  Send(ChecklistProc, "DESTROY", list);
+  return script;
 }
 
 EditorScreen::~EditorScreen() {

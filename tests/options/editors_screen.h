@@ -23,6 +23,10 @@ struct SoundedNote {
 std::string ClickOn(const Object* o);
 std::string ClickAt(int x, int y);
 std::string RightClickOn(const Object* o);
+// Clicks on the given items of a checklist with these labels opened at (x, y), then on OK or
+// CANCEL.
+std::string ChecklistClicks(int x, int y, const char* const* labels, const std::vector<int>& items,
+                            bool ok);
 
 // The screen also registers its scheme as "color map", the scheme the menus and editors use.
 class EditorScreen {

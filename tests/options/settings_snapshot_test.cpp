@@ -1,4 +1,5 @@
-// The settings change test at quit: which changes count, and what the installed save hears.
+// The settings change test at quit: which changes count, what it answers, and what it leaves in
+// "config" for the save.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,9 +17,6 @@ void SetUpB() {}
 int16_t AnswerMenu() { return 0; }
 const char* const kLabels[] = {"x", nullptr};
 
-std::vector<int> heard;
-void RecordSave(bool changed) { heard.push_back(changed ? 1 : 0); }
-
 class SettingsSnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,11 +24,8 @@ class SettingsSnapshotTest : public ::testing::Test {
     config_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
     config_->exerciseSetup = SetUpA;
     SetHandle("config", Handle{OptionSetProc, config_});
-    heard.clear();
-    SetSettingsSaveAction(RecordSave);
   }
   void TearDown() override {
-    SetSettingsSaveAction(nullptr);
     ClearSettingsSnapshot();
     ClearHandles();
     Send(OptionSetProc, "DESTROY", config_);
@@ -69,19 +64,16 @@ TEST_F(SettingsSnapshotTest, RunTimeWordsAreNotComparedEverythingElseIs) {
   }
 }
 
-TEST_F(SettingsSnapshotTest, TheSaveHearsChangedOrNot) {
+TEST_F(SettingsSnapshotTest, TheTestAnswersChangedOrNot) {
   TakeSettingsSnapshot();
-  RunSettingsChangeTest();
+  std::vector<int> answers;
+  answers.push_back(RunSettingsChangeTest() ? 1 : 0);
   config_->exerciseSetup = SetUpB;  // another exercise chosen
-  RunSettingsChangeTest();
+  answers.push_back(RunSettingsChangeTest() ? 1 : 0);
   config_->exerciseSetup = SetUpA;  // and back
-  RunSettingsChangeTest();
-  EXPECT_EQ(heard, (std::vector<int>{0, 1, 0}));
+  answers.push_back(RunSettingsChangeTest() ? 1 : 0);
+  EXPECT_EQ(answers, (std::vector<int>{0, 1, 0}));
 }
-
-// What the save at quit finds in "config": the image a settings file gets.
-OptionImage saved{};
-void RecordImage(bool) { saved = WriteOptionImage(*CurrentOptions(), ImageUse::File); }
 
 // The run-time words are cleared in "config" itself before the test, so the file the save
 // writes holds 0 there, whatever the last drill left.
@@ -93,9 +85,9 @@ TEST_F(SettingsSnapshotTest, TheSaveFindsTheRunTimeWordsCleared) {
   config_->reserved120[2] = 7;
   config_->reserved130 = 5;
   config_->volume = 64;
-  saved.fill(0xEE);
-  SetSettingsSaveAction(RecordImage);
-  RunSettingsChangeTest();
+  EXPECT_TRUE(RunSettingsChangeTest());
+  // What the save then finds in "config": the image a settings file gets.
+  const OptionImage saved = WriteOptionImage(*CurrentOptions(), ImageUse::File);
   EXPECT_EQ(ImageWord(saved, 43), 0);
   EXPECT_EQ(ImageWord(saved, 122), 0);
   EXPECT_EQ(ImageWord(saved, 130), 0);

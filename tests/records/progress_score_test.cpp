@@ -102,10 +102,9 @@ TEST(ResponseTime, TheDivisorCountsTheNotesOfTheDrillAndTheAnswer) {
   testing::ToolkitScreen screen;
   auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options});
-  ExerciseSetupTable setups{};
+  ExerciseSetupTable& setups = InstalledWiring().exerciseSetups;
   setups[2] = +[] {};
   setups[9] = Sequence;
-  InstallExerciseSetups(setups);
   NoteSequence drill;  // the drill in "main sequence": two notes
   drill.count = 2;
   SetHandle("main sequence", Handle{nullptr, &drill});
@@ -123,7 +122,6 @@ TEST(ResponseTime, TheDivisorCountsTheNotesOfTheDrillAndTheAnswer) {
   EXPECT_EQ(ResponseTimeAverage(45), 45);
   EXPECT_EQ(globalSettings.drillNoteCount, 1);
   EXPECT_EQ(ResponseTimeAverage(kResetAverage), 0);
-  ClearExerciseSetups();
   Send(OptionSetProc, "DESTROY", options);
 }
 

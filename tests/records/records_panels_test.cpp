@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "core/global_settings.h"
-#include "app/program_state.h"
 #include "core/handles.h"
 #include "platform/graphics.h"
 #include "sound/input_object.h"
@@ -25,6 +24,7 @@
 #include "records/user_session.h"
 #include "sound/mpu_port.h"
 #include "tests/records/records_fixtures.h"
+#include "tests/support/program_start.h"
 #include "tests/support/qlt_run.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/ok_cancel_bar.h"
@@ -384,7 +384,7 @@ TEST(PrintReport, ThroughLpToAPdfPrinter) {
       "cups.script", Click(yes.x, yes.y) + Click(check.x, check.y) + "wait 100\n");
   // The test screen's set-up, on a machine whose printer is the print command.
   pc::MachineScope scope(config);
-  ResetProgramState();
+  testing::ResetToProgramStart();
   globalSettings.displayKind = 2;
   gfx::InitGraph(gfx::kEga, gfx::kEgaHi);
   MouseInit();

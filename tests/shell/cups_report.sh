@@ -75,7 +75,22 @@ CHARSET=us-ascii exec "$CUPS_SERVERBIN/filter/texttopdf" "$@"
 FILTER
 chmod 0755 "$work/bin" "$work/bin/filter" "$work/bin/filter/texttopdf-us-ascii"
 echo "text/plain application/pdf 10 texttopdf-us-ascii" > "$work/etc/us-ascii.convs"
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
+# cups-pdf reads its settings from /etc/cups alone and writes into the job owner's home of the
+# user database, whatever HOME says. The private scheduler runs in a mount namespace of its own
+# where /etc/cups holds only a cups-pdf.conf that sends every PDF (and cups-pdf's spool) into the
+# work folder: nothing is written to a home, and the system's configuration is left alone.
+mkdir -p "$work"/{cups-pdf,pdf-spool}
+grep -vE '^[[:space:]]*(Out|AnonDirName|Spool)[[:space:]]' /etc/cups/cups-pdf.conf \
+  > "$work/cups-pdf/cups-pdf.conf" 2>/dev/null || true
+printf 'Out %s\nAnonDirName %s\nSpool %s\n' "$work/out" "$work/out" "$work/pdf-spool" \
+  >> "$work/cups-pdf/cups-pdf.conf"
+chmod 0755 "$work/cups-pdf" "$work/pdf-spool"
+in_private_etc='mount --bind "$0" /etc/cups && exec "$@"'
+unshare --mount --propagation private sh -c "$in_private_etc" "$work/cups-pdf" true 2>/dev/null ||
+  skip "no mount namespace here for the private cups-pdf configuration"
+# unshare and sh exec in turn: the process started here is cupsd itself.
+unshare --mount --propagation private sh -c "$in_private_etc" "$work/cups-pdf" \
+  cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
 cupsd_pid=$!
 export CUPS_SERVER=$socket
 for _ in $(seq 1 50); do
@@ -87,14 +102,9 @@ lpstat -r 2>/dev/null | grep -q "is running" || skip "cupsd did not answer on it
 lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=gs ||
   skip "the PDF printer could not be set up"
 
-# cups-pdf writes into the job owner's PDF folder (its configuration's Out), under the job's
-# title, so a file of that name may be there already: the report's PDF is the one written after
-# this stamp.
-out_dir=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1)
-[ -n "$out_dir" ] || out_dir='${HOME}/PDF'
-out_dir=${out_dir//'${HOME}'/$HOME}
-out_dir=${out_dir//'${USER}'/$(id -un)}
-mkdir -p "$out_dir"
+# cups-pdf names the file after the job's title; the report's PDF is the one written after this
+# stamp.
+out_dir=$work/out
 touch "$work/stamp"
 
 expect=$work/expected.txt

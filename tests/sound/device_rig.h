@@ -15,6 +15,7 @@
 #include "platform/machine.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
+#include "tests/support/program_start.h"
 #include "core/handles.h"
 #include "toolkit/mouse.h"
 
@@ -69,7 +70,7 @@ class DeviceRig {
  private:
   // Settings first: the machine's devices and the sound layer start from them.
   static const pc::MachineConfig& Prepared(const pc::MachineConfig& config) {
-    ResetProgramState();
+    ResetToProgramStart();
     return config;
   }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_off.h"
-#include "app/sound_select.h"
+#include "sound/sound_off.h"
+#include "sound/sound_select.h"
 #include "platform/adlib_resident.h"
 #include "platform/mpu401.h"
 #include "platform/opl_chip.h"

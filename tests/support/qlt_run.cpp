@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -31,7 +33,18 @@ std::filesystem::path ProcessTempDir() {
   return dir;
 }
 
+std::vector<std::function<void()>>& Installs() {
+  static std::vector<std::function<void()>> installs;
+  return installs;
+}
+
 }  // namespace
+
+InstallForRuns::InstallForRuns(std::function<void()> install) {
+  Installs().push_back(std::move(install));
+}
+
+InstallForRuns::~InstallForRuns() { Installs().pop_back(); }
 
 std::string WriteTempFile(const std::string& name, const std::string& text) {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -53,7 +66,9 @@ RunResult RunQltScripted(const std::vector<std::string>& words, const std::strin
   ::testing::internal::CaptureStdout();
   try {
     pc::MachineScope scope(config);
-    result.status = RunQlt(words);
+    result.status = RunQlt(words, [] {
+      for (const std::function<void()>& install : Installs()) install();
+    });
     result.trace = scope.machine().trace().lines();
     if (inspect) inspect(scope.machine());
   } catch (const pc::ProgramExit& exit) {

@@ -19,6 +19,18 @@ struct RunResult {
 // Writes text to a fresh file in the test's temporary folder and answers its path.
 std::string WriteTempFile(const std::string& name, const std::string& text);
 
+// For its scope, every program run of RunQltScripted calls `install` once the program has reset
+// its state and installed its wiring, before the run starts: where a test puts its own actions
+// in (a step after every judged answer, a slot of the wiring record). Scopes nest; the installs
+// run in the order the scopes began.
+class InstallForRuns {
+ public:
+  explicit InstallForRuns(std::function<void()> install);
+  ~InstallForRuns();
+  InstallForRuns(const InstallForRuns&) = delete;
+  InstallForRuns& operator=(const InstallForRuns&) = delete;
+};
+
 // Runs QLT with the words and the script. `adjust` may change the machine settings first;
 // `inspect` sees the machine after the program ended (screen, devices).
 RunResult RunQltScripted(const std::vector<std::string>& words, const std::string& script,

@@ -40,7 +40,7 @@ ActionProbe probe;
 
 int16_t LookAtOwnButton() {
   probe.pixel = gfx::GetPixel(probe.x, probe.y);
-  probe.pending = static_cast<InputState*>(GetHandle("action").instance)->pending;
+  probe.pending = Lookup<InputState>("action")->pending;
   ++probe.runs;
   return 7;
 }

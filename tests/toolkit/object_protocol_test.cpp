@@ -1,8 +1,12 @@
 // The object protocol's argument packs, the hit test, and the colour scheme's three columns.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/program_state.h"
 #include "core/global_settings.h"
+#include "core/handles.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "core/object.h"
@@ -72,6 +76,61 @@ TEST(ObjectProtocol, WrongKindsAndMissingArgumentsAreCallerErrors) {
   EXPECT_EQ(created.As<Probe>()->label, nullptr);
   EXPECT_EQ(Send(ProbeProc, "ACT", created.instance()).value(), 0);
   Send(ProbeProc, "DESTROY", created.instance());
+}
+
+// A derived probe: a Probe to every check, and a class of its own.
+struct LabelledProbe : Probe {};
+
+// Every typed access (a handle looked up by name, its handle, a new instance's answer, a
+// message's target) takes the class or one derived from it, and names the object otherwise.
+TEST(ObjectProtocol, TypedAccessChecksTheClassAndNamesTheObject) {
+  ClearHandles();
+  auto* probe = NewInstance<LabelledProbe>("probe");
+  ColorScheme scheme;
+  scheme.name = "colours";
+  SetHandle("probe", Handle{ProbeProc, probe});
+  SetHandle("color map", Handle{ColorSchemeProc, &scheme});
+
+  EXPECT_EQ(Lookup<Probe>("probe"), probe);
+  EXPECT_EQ(Lookup<const LabelledProbe>("probe"), probe);
+  EXPECT_EQ(GetHandle("probe").As<Probe>(), probe);
+  EXPECT_EQ(Lookup<Probe>("nothing of that name"), nullptr);
+  EXPECT_EQ(Answer(probe).As<LabelledProbe>(), probe);
+  EXPECT_EQ(Answer(0).As<Probe>(), nullptr);
+
+  struct Case {
+    const char* what;
+    std::function<void()> access;
+    const char* named;   // the object
+    const char* is;      // its class
+    const char* wanted;  // the class asked for
+  };
+  const Case cases[] = {
+      {"a lookup", [] { Lookup<const ColorScheme>("probe"); }, "\"probe\" is a ", "LabelledProbe",
+       ", not a qlt::ColorScheme"},
+      {"a handle", [] { GetHandle("color map").As<Probe>(); }, "\"colours\" is a ",
+       "qlt::ColorScheme", "Probe"},
+      {"an answer", [&] { Answer(&scheme).As<Probe>(); }, "\"colours\" is a ", "qlt::ColorScheme",
+       "Probe"},
+      {"a target", [&] { Send(ProbeProc, "ACT", &scheme); }, "\"colours\" is a ",
+       "qlt::ColorScheme", "Probe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.access();
+      ADD_FAILURE() << "no error";
+    } catch (const ProtocolError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.find(c.named), 0u) << message;
+      const size_t notA = message.find(", not a ");
+      ASSERT_NE(notA, std::string::npos) << message;
+      EXPECT_NE(message.substr(0, notA).find(c.is), std::string::npos) << message;
+      EXPECT_NE(message.find(c.wanted, notA), std::string::npos) << message;
+    }
+  }
+  ClearHandles();
+  delete probe;
 }
 
 TEST(ObjectProtocol, PointInRectExcludesTheBottomRowOnly) {

@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "tests/support/gallery.h"
+#include "tests/support/program_start.h"
 #include "tests/support/qlt_run.h"
 #include "core/handles.h"
 #include "toolkit/mouse.h"
@@ -27,7 +28,7 @@ ToolkitScreen::ToolkitScreen(DisplayCase display, const std::string& script) {
   pc::MachineConfig config = pc::MachineConfig::TestMachine();
   if (!script.empty()) config.script_path = WriteTempFile("input.script", script);
   scope_ = std::make_unique<pc::MachineScope>(config);
-  ResetProgramState();
+  ResetToProgramStart();
   globalSettings.displayKind = static_cast<int16_t>(display.kind);
   globalSettings.blackAndWhite = display.blackAndWhite ? 1 : 0;
   globalSettings.inputSettleDelay = 0;

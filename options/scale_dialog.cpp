@@ -1,9 +1,9 @@
 // The scale dialog and the option item that opens it.
-#include "exercise/scale_dialog.h"
+#include "options/scale_dialog.h"
 
 #include "core/handles.h"
 #include "core/option_set_record.h"
-#include "exercise/selector_layout.h"
+#include "options/selector_layout.h"
 #include "sound/notes.h"
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
@@ -156,7 +156,7 @@ int16_t PickScale() {
   if (!input || !colours) return 1;
   const Object* at = input.instance;
   auto* dialog = Send(ScaleDialogProc, "CREATE", "opt scales", at->x, at->y,
-                      static_cast<ColorScheme*>(colours.instance), nullptr)
+                      colours.As<ColorScheme>(), nullptr)
                      .As<ScaleDialog>();
   const PopUp pop_up(ScaleDialogProc, dialog);
   Send(ScaleDialogProc, "SHOW", dialog);

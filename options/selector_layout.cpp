@@ -1,5 +1,5 @@
 // The selectors' gap and their wait for a press.
-#include "exercise/selector_layout.h"
+#include "options/selector_layout.h"
 
 #include "core/handles.h"
 #include "core/input_state.h"
@@ -11,7 +11,7 @@ int16_t SelectorGap() { return gfx::GetMaxY() < 200 ? 1 : 2; }
 
 void WaitForNextPress() {
   const Handle input = GetHandle("action");
-  const auto* state = static_cast<const InputState*>(input.instance);
+  const auto* state = input.As<const InputState>();
   for (;;) {
     input.Send("RESET");
     input.Send("ACT");

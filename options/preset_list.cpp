@@ -1,10 +1,10 @@
 // The preset list of the scale dialog.
-#include "exercise/preset_list.h"
+#include "options/preset_list.h"
 
 #include <span>
 
 #include "core/option_set_record.h"
-#include "exercise/selector_layout.h"
+#include "options/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 

@@ -1,7 +1,7 @@
 // The degree editor of the scale dialog.
-#include "exercise/degree_editor.h"
+#include "options/degree_editor.h"
 
-#include "exercise/selector_layout.h"
+#include "options/selector_layout.h"
 #include "theory/formula_tables.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"

@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "core/object.h"
-#include "exercise/scale_presets.h"
+#include "options/scale_presets.h"
 #include "toolkit/check_box.h"
 
 namespace qlt {

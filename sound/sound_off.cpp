@@ -1,5 +1,5 @@
 // SoundOff: the MPU-401 reset, or the FM kit's reset.
-#include "app/sound_off.h"
+#include "sound/sound_off.h"
 
 #include "core/global_settings.h"
 #include "sound/mpu_port.h"

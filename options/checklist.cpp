@@ -1,9 +1,9 @@
 // The checklist of included items.
-#include "exercise/checklist.h"
+#include "options/checklist.h"
 
 #include <algorithm>
 
-#include "exercise/selector_layout.h"
+#include "options/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
 #include "toolkit/message_panels.h"

@@ -1,5 +1,5 @@
 // The preset scales.
-#include "exercise/scale_presets.h"
+#include "options/scale_presets.h"
 
 namespace qlt {
 namespace {

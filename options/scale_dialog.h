@@ -15,8 +15,8 @@
 #include <cstdint>
 
 #include "core/object.h"
-#include "exercise/degree_editor.h"
-#include "exercise/preset_list.h"
+#include "options/degree_editor.h"
+#include "options/preset_list.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/push_button.h"
 

@@ -1,8 +1,8 @@
 // SelectSoundHardware: the rules in their order; the first that applies decides.
-#include "app/sound_select.h"
+#include "sound/sound_select.h"
 
 #include "core/global_settings.h"
-#include "options/option_set.h"
+#include "core/option_set_record.h"
 #include "core/clock.h"
 #include "sound/mpu_port.h"
 #include "sound/sound_devices.h"
