@@ -103,8 +103,8 @@ if ! kill -0 "$pid" 2>/dev/null; then
   fail "QLT ended by itself after the click (exit status $status)"
 fi
 
-# Close the window. Xvfb has no window manager to deliver a close request; SDL turns SIGTERM into
-# the same quit event, and QLT ends as when its window is closed, writing the snapshot.
+# End the program. Xvfb has no window manager to deliver a close request; SIGTERM ends QLT as
+# closing its window does, writing the snapshot.
 kill -TERM "$pid"
 for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
   kill -0 "$pid" 2>/dev/null || break
