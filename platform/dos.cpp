@@ -148,6 +148,11 @@ bool LinkedFile(const char* name) {
   return name != nullptr && ::lstat(name, &info) == 0 && S_ISLNK(info.st_mode);
 }
 
+bool FileExists(const char* name) {
+  struct stat info {};
+  return name != nullptr && IsPlainName(name) && ::lstat(name, &info) == 0;
+}
+
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count) {
   if (file == nullptr || size == 0 || count == 0) return 0;
   DiskState unlimited;

@@ -64,6 +64,10 @@ bool ReadOnlyFile(const char* name);
 // A name that is a link to a file elsewhere (a host's arrangement: DOS has no links).
 bool LinkedFile(const char* name);
 
+// Something by that plain name is in the current directory (DOS's directory search finds it;
+// nothing is opened, so no critical error is raised).
+bool FileExists(const char* name);
+
 // Writes count items of size bytes: the items written whole (fewer when the disk is full; the
 // bytes of a part item may have been stored).
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count);
