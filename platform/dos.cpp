@@ -2,6 +2,7 @@
 #include "platform/dos.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,18 @@ TimeOfDay GetTime() {
   t.minute = static_cast<int>(cs % 60);
   t.hour = static_cast<int>(cs / 60);
   return t;
+}
+
+Date GetDate() {
+  using namespace std::chrono;
+  const sys_days days{std::chrono::days(pc::Machine::Current().clock().day())};
+  const year_month_day date{days};
+  Date d;
+  d.year = int(date.year());
+  d.month = static_cast<int>(unsigned(date.month()));
+  d.day = static_cast<int>(unsigned(date.day()));
+  d.weekday = static_cast<int>(weekday(days).c_encoding());
+  return d;
 }
 
 bool KeyPressed() {

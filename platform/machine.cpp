@@ -41,7 +41,7 @@ constexpr size_t kStartedNotesLimit = 4096;
 
 Machine::Machine(MachineConfig config)
     : config_(std::move(config)),
-      clock_(config_.clock, config_.start_time_cs),
+      clock_(config_.clock, config_.start_time_cs, config_.start_day),
       trace_(clock_, config_.trace_path, config_.keep_records, config_.program_name),
       mouse_(config_.mouse),
       display_(MakeHeadlessDisplay()),

@@ -106,6 +106,10 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
       {"QLT_TIME", "-0:00:00"},   {"QLT_TIME", "4294967308:00:00"}, {"QLT_TIME", "12: 0:00"},
       {"QLT_TIME", "12:00:+1"},   {"QLT_SB_PORT", " 220"},  {"QLT_SB_PORT", "+220"},
       {"QLT_SB_PORT", "-220"},    {"QLT_SB_PORT", "0x220"}, {"QLT_SB_PORT", "220 "},
+      {"QLT_DATE", " 1994-01-03"}, {"QLT_DATE", "1994-01-03 "}, {"QLT_DATE", "1994-1-03"},
+      {"QLT_DATE", "+994-01-03"},  {"QLT_DATE", "1994/01/03"},  {"QLT_DATE", "1994-02-30"},
+      {"QLT_DATE", "2023-02-29"},  {"QLT_DATE", "1994-13-01"},  {"QLT_DATE", "1994-00-10"},
+      {"QLT_DATE", "1979-12-31"},  {"QLT_DATE", "2100-01-01"},  {"QLT_DATE", "03-01-1994"},
   };
   for (auto [name, value] : bad) {
     EnvVar var(name, value);
@@ -119,6 +123,12 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
   {
     EnvVar var("QLT_TIME", "09:30:05");
     EXPECT_EQ(MachineConfig::FromEnvironment().start_time_cs, (9 * 3600 + 30 * 60 + 5) * 100);
+  }
+  // Days since 1970-01-01: the first and last days DOS holds, and a leap day.
+  for (auto [text, day] : {std::pair{"1980-01-01", 3652}, std::pair{"2099-12-31", 47481},
+                           std::pair{"2024-02-29", 19782}}) {
+    EnvVar var("QLT_DATE", text);
+    EXPECT_EQ(MachineConfig::FromEnvironment().start_day, day) << text;
   }
   EnvVar var("QLT_SB_PORT", "2F0");
   EXPECT_EQ(MachineConfig::FromEnvironment().sb_port, 0x2F0);

@@ -487,5 +487,34 @@ TEST(Session, ANameFileThatCouldNotBeReadIsNeverWrittenOverAndTheNewUserSavesNot
   EXPECT_EQ(userNameTable().UserCount(), 6);
 }
 
+
+// On the virtual clock the report's date and time are the machine's: the same session prints the
+// same report, to the byte, whenever it runs.
+TEST(Session, AReportPrintedOnTheVirtualClockRepeatsExactly) {
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
+                                " this last exercise? "},
+                               summary.report)
+                             .first;
+  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
+                                 " properly configured. ", " "},
+                                {640 / 2 - 100, 350 / 2 - 20});
+  std::string script = testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
+  script += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
+            Click(printCheck.x, printCheck.y) + "wait 200\n";
+  std::vector<std::string> reports;
+  for (int run = 0; run < 2; ++run) {
+    const auto folder = testing::FreshFolder("");
+    testing::WorkingFolder inside(folder.string());
+    testing::RunQltScripted({"U"}, script);
+    const Bytes printed = testing::ReadBytes(folder / "QLT.PRN");
+    reports.emplace_back(printed.begin(), printed.end());
+  }
+  EXPECT_NE(reports[0].find("\n                    Mon Jan  3 12:0"), std::string::npos)
+      << reports[0];
+  EXPECT_EQ(reports[0], reports[1]);
+}
+
 }  // namespace
 }  // namespace qlt
