@@ -68,13 +68,22 @@ TEST(HostileScript, AbsurdWaitsAndBrokenTextAreMalformedLines) {
       "key \xED\xA0\x80",   // a surrogate
       "type ab\xE9" "cd",   // Latin-1, not UTF-8
       "type \xF4\x90\x80\x80",  // past U+10FFFF
+      "heard +1 sorted",    // the order is said first
+      "heard sorted sorted",
+      "heard sorted +1 +2",
+      "heard lowest",
   };
   for (const char* line : malformed) {
     SCOPED_TRACE(line);
     EXPECT_THROW(Script::Parse(std::string(line) + "\n"), ScriptError);
   }
-  const Script good = Script::Parse("wait 86400000\nkey \xC3\xA9\ntype caf\xC3\xA9\n");
-  ASSERT_EQ(good.commands().size(), 3u);
+  const Script good = Script::Parse(
+      "wait 86400000\nkey \xC3\xA9\ntype caf\xC3\xA9\nheard sorted -12\nheard sorted\n");
+  ASSERT_EQ(good.commands().size(), 5u);
+  EXPECT_TRUE(good.commands()[3].sorted);
+  EXPECT_EQ(good.commands()[3].shift, -12);
+  EXPECT_TRUE(good.commands()[4].sorted);
+  EXPECT_EQ(good.commands()[4].shift, 0);
   EXPECT_EQ(good.commands()[0].ms, 86400000);
   EXPECT_EQ(good.commands()[1].keys_char, std::vector<uint8_t>{0x82});  // é in code page 437
   EXPECT_EQ(good.commands()[2].keys_char, (std::vector<uint8_t>{'c', 'a', 'f', 0x82}));
