@@ -87,6 +87,15 @@ stop_case() {
   else
     env+=(QLT_AUDIO=device SDL_AUDIODRIVER=pulseaudio)
   fi
+  # A sanitizer build's leak report at exit would turn the status into 1. What the host's
+  # libraries keep (libpulse; the display's libraries, some unloaded before the report so that
+  # it cannot name them) is not ours: leaks are checked where only our code runs, headless and
+  # silent. The settings mean nothing to a plain build.
+  printf 'leak:libpulse.so\n' >"$dir/art/lsan.supp"
+  env+=(LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$dir/art/lsan.supp")
+  if [ "$mode" = window ]; then
+    env+=(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+  fi
   (cd "$dir/folder" && exec env "${env[@]}" "$qlt" $words >"$dir/art/out" 2>"$dir/art/err") &
   local pid=$! _ got=
   for _ in $(seq 600); do  # up to 30 s: CI runs the suite in parallel
