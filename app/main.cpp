@@ -7,8 +7,11 @@
 #include "core/wiring.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
+#include "platform/stop_signals.h"
 
 int main(int argc, char** argv) {
+  // Before the machine: SDL, which the machine starts, must find the signals taken.
+  const pc::StopSignals stop_signals;
   try {
     pc::MachineScope scope(pc::MachineConfig::FromEnvironment());
     return qlt::RunQlt(std::vector<std::string>(argv + 1, argv + argc));

@@ -30,6 +30,7 @@
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
+#include "platform/stop_signals.h"
 #include "records/user_session.h"
 #include "core/clock.h"
 #include "platform/window_title.h"
@@ -140,7 +141,8 @@ int Run(const std::vector<std::string>& words) {
 
   RunMainLoop();
 
-  SaveChangedSettings(RunSettingsChangeTest());
+  // Stopped by a signal, the program cannot ask whether to save: the options stay as they were.
+  if (pc::StopSignal() == 0) SaveChangedSettings(RunSettingsChangeTest());
   SoundOff();
   gfx::CloseGraph();
   return 0;
@@ -163,12 +165,15 @@ int RunQlt(const std::vector<std::string>& words, const std::function<void()>& p
   } catch (const pc::ProgramExit& exit) {
     status = exit.status;
   } catch (const pc::WindowClosed&) {
-    // The window was closed outside the main loop (a start-up dialog, or a second time during
-    // the question at quit): the program ends as QUIT ends it, writing nothing more.
+    // The window was closed (or a stop signal came) outside the main loop: in a start-up dialog,
+    // or a second time during the question at quit. The program ends as QUIT ends it, writing
+    // nothing more.
     SoundOff();
     gfx::CloseGraph();
     status = 0;
   }
+  // A stop signal ends the program with the status the signal's own end would give a shell.
+  if (const int signal = pc::StopSignal(); signal != 0) status = 128 + signal;
   // The program has ended (the objects live until then); what they hold goes back as a
   // process's memory would at its exit, so the next in-process run starts clean.
   DestroyHandles();

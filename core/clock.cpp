@@ -6,6 +6,7 @@
 
 #include "core/global_settings.h"
 #include "platform/dos.h"
+#include "platform/stop_signals.h"
 #include "core/handles.h"
 
 namespace qlt {
@@ -41,7 +42,8 @@ int32_t WaitOrInput(int units) {
 
 void WaitSteady(int units) {
   const double start = ClockNow();
-  while (ElapsedSince(start) < units) {
+  // Deaf to input, not to a request to stop: the program ends at its next input poll.
+  while (ElapsedSince(start) < units && pc::StopSignal() == 0) {
   }
 }
 

@@ -17,7 +17,7 @@ double ElapsedSince(double start);
 // Polls "ACTIVE?" of the input object ("action") until it answers non-zero (that answer comes
 // back at once) or `units` time units have passed (0 comes back).
 int32_t WaitOrInput(int units);
-// The same wait, deaf to input.
+// The same wait, deaf to input; a stop signal (platform/stop_signals.h) ends it early.
 void WaitSteady(int units);
 
 // Times 100000 empty iterations and answers factor * 100000 / milliseconds, within 0..30000.

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <utility>
 
 #include "core/random.h"
 #include "exercise/drill_notes.h"
 #include "exercise/drill_state.h"
+#include "exercise/exercise_kinds.h"
 #include "exercise/same_notes.h"
+#include "instruments/instrument_range.h"
 #include "theory/chord_notes.h"
 #include "theory/scale_degrees.h"
 
@@ -33,14 +36,53 @@ int16_t PickInversion(const OptionSet& options, const FamilyInfo& info) {
 }
 
 // The voicing moved by whole octaves until every note is a MIDI note (a root near the top of
-// the range under a wide chord).
-void KeepInMidiRange(ChordVoicing& notes, int16_t count) {
+// the range under a wide chord); answers the move.
+int KeepInMidiRange(ChordVoicing& notes, int16_t count) {
   const auto used = std::span(notes).first(static_cast<size_t>(count));
   const auto [lowest, highest] = std::minmax_element(used.begin(), used.end());
   int shift = 0;
   while (*highest + shift > kHighestDrillNote) shift -= 12;
   while (*lowest + shift < kLowestDrillNote) shift += 12;
   for (int16_t& note : used) note = static_cast<int16_t>(note + shift);
+  return shift;
+}
+
+// A drill the user plays back is judged on the instrument shown, so it must lie on it: a wide
+// chord or scale on a high root (notes 87 and 88 above the piano's 84 at the top levels; every
+// thirteenth on the tonic above the guitar's 78) moves by whole octaves, down when it is too
+// high, the chord and its inversion kept. Of the moves that fit, the smallest that keeps the root
+// in the drill range, else the smallest. A drill that fits, an identity drill (named from a menu)
+// and a panel without an instrument leave the notes as they are.
+void KeepOnInstrument(ChordVoicing& notes, int16_t count, int16_t root,
+                      const OptionSet& options) {
+  const std::optional<ExerciseKind> kind = ExerciseKindOf(options.exerciseSetup);
+  if (kind && IsIdentityKind(*kind)) return;
+  const std::optional<NoteRange> instrument = InstrumentRange(options.instrument);
+  if (!instrument) return;
+  const auto used = std::span(notes).first(static_cast<size_t>(count));
+  const auto [lowest, highest] = std::minmax_element(used.begin(), used.end());
+  const auto fits = [&, low = int{*lowest}, high = int{*highest}](int shift) {
+    return low + shift >= instrument->low && high + shift <= instrument->high;
+  };
+  if (fits(0)) return;
+  const NoteRange range = DrillRange(options);
+  const auto keepsRoot = [&](int shift) {
+    return root + shift >= range.low && root + shift <= range.high;
+  };
+  // The nearest moves first, down before up; one keeping the root in the range is better.
+  std::optional<int> fitting;
+  for (bool rootKept : {true, false}) {
+    for (int octaves = 1; octaves <= 10 && !fitting; ++octaves) {
+      for (int shift : {-12 * octaves, 12 * octaves}) {
+        if (fits(shift) && (!rootKept || keepsRoot(shift))) {
+          fitting = shift;
+          break;
+        }
+      }
+    }
+  }
+  if (!fitting) return;  // wider than the instrument: no table has such a drill
+  for (int16_t& note : used) note = static_cast<int16_t>(note + *fitting);
 }
 
 template <void (*Generate)(OptionSet&, NoteSequence&, const NoteSequence&)>
@@ -122,7 +164,8 @@ void GenerateFamilyDrill(Family family, OptionSet& options, NoteSequence& drill,
 
     ChordVoicing voicing = ChordNotes(root, info.table->rows[static_cast<size_t>(row)], notes,
                                       inversion);
-    KeepInMidiRange(voicing, notes);
+    const int moved = KeepInMidiRange(voicing, notes);
+    KeepOnInstrument(voicing, notes, static_cast<int16_t>(root + moved), options);
     ClearFrom(drill, 0);
     for (int16_t i = 0; i < notes; ++i) drill.entries[i].note = voicing[static_cast<size_t>(i)];
     if (SameNotesSoFar(drill, heard) == 0 || made >= retries) return;

@@ -28,7 +28,9 @@ void GenerateSingleNote(OptionSet& options, NoteSequence& drill, const NoteSeque
 void GenerateMelody(OptionSet& options, NoteSequence& drill, const NoteSequence& previous);
 // Sets drillAnswerIndex and the option set's currentInversion. An empty included list (only a
 // damaged record has one) gives the table's first row; no valid inversion gives root position.
-// A drill that would reach past note 127 is moved down by octaves.
+// A drill that would reach past note 127 is moved down by octaves; a playback drill that would
+// not lie on the instrument shown is moved by octaves onto it (the root kept in the drill range
+// where a move allows).
 void GenerateFamilyDrill(Family family, OptionSet& options, NoteSequence& drill,
                          const NoteSequence& previous);
 

@@ -1,6 +1,8 @@
 // Presses during a run that are not answers.
 #include "exercise/run_press.h"
 
+#include <vector>
+
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "toolkit/message_panels.h"
@@ -76,9 +78,11 @@ RunPress HandleRunPress(void (*leaving)()) {
       return RunPress::EndRun;
     }
   }
-  for (const char* name : twoColour ? std::initializer_list<const char*>{"info button",
-                                                                         "exercise button"}
-                                    : std::initializer_list<const char*>{"opt inst"}) {
+  // Static lists: a braced list inside the conditional would end with that expression, before
+  // the loop reads it.
+  static const std::vector<const char*> kTwoColourButtons = {"info button", "exercise button"};
+  static const std::vector<const char*> kOtherButtons = {"opt inst"};
+  for (const char* name : twoColour ? kTwoColourButtons : kOtherButtons) {
     if (const Handle button = GetHandle(name); Claims(button)) {
       button.Send("ACT");
       return RunPress::Handled;

@@ -1,5 +1,8 @@
 // Entry of midimon: the virtual PC from the machine settings, then the monitor on it; the
 // monitor's result is the exit status.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +12,12 @@
 #include "platform/program_exit.h"
 
 int main(int argc, char** argv) {
+  // The monitor's output is the point of the run. With standard output closed, the first file
+  // the machine opens (the trace, the sequencer) would take its place and get the text.
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+    std::fprintf(stderr, "midimon: cannot write to standard output (it is closed)\n");
+    return 1;
+  }
   try {
     pc::MachineConfig config = pc::MachineConfig::FromEnvironment();
     config.program_name = "midimon";

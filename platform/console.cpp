@@ -11,16 +11,19 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/program_exit.h"
 
 namespace con {
 namespace {
 
 OutputSink g_sink;
+bool g_output_failed = false;  // said once; the rest of the text has nowhere to go
 
 // The terminal's mode before the session; restored from a signal handler too, so plain data.
 struct termios g_saved_mode {};
@@ -55,6 +58,16 @@ bool HostKeyStruck() {
   return true;
 }
 
+// Standard output that takes no more (closed, a full disk): the run cannot show what it monitors.
+[[noreturn]] void OutputFailed(int error) {
+  g_output_failed = true;
+  const char* program =
+      pc::Machine::HasCurrent() ? pc::Machine::Current().config().program_name.c_str() : "QLT";
+  std::fprintf(stderr, "%s: cannot write to standard output (%s)\n", program,
+               std::strerror(error));
+  throw pc::ProgramExit{1};
+}
+
 }  // namespace
 
 void Print(std::string_view text) {
@@ -62,8 +75,10 @@ void Print(std::string_view text) {
     g_sink(text);
     return;
   }
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  if (g_output_failed || text.empty()) return;
+  errno = 0;
+  const bool whole = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) != 0 || !whole) OutputFailed(errno != 0 ? errno : EIO);
 }
 
 void Printf(const char* format, ...) {

@@ -12,7 +12,9 @@
 
 namespace con {
 
-// Writes text at once (flushed), to standard output or to the installed sink.
+// Writes text at once (flushed), to standard output or to the installed sink. Standard output
+// that takes no more (closed, a full disk) is said once on standard error and ends the program
+// with status 1 (ProgramExit); nothing more is written to it.
 void Print(std::string_view text);
 void Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

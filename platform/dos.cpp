@@ -2,6 +2,7 @@
 #include "platform/dos.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +26,18 @@ TimeOfDay GetTime() {
   t.minute = static_cast<int>(cs % 60);
   t.hour = static_cast<int>(cs / 60);
   return t;
+}
+
+Date GetDate() {
+  using namespace std::chrono;
+  const sys_days days{std::chrono::days(pc::Machine::Current().clock().day())};
+  const year_month_day date{days};
+  Date d;
+  d.year = int(date.year());
+  d.month = static_cast<int>(unsigned(date.month()));
+  d.day = static_cast<int>(unsigned(date.day()));
+  d.weekday = static_cast<int>(weekday(days).c_encoding());
+  return d;
 }
 
 bool KeyPressed() {
@@ -159,6 +172,11 @@ bool SpecialFile(const char* name) {
 bool LinkedFile(const char* name) {
   struct stat info {};
   return name != nullptr && ::lstat(name, &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool FileExists(const char* name) {
+  struct stat info {};
+  return name != nullptr && IsPlainName(name) && ::lstat(name, &info) == 0;
 }
 
 size_t WriteFile(std::FILE* file, const void* data, size_t size, size_t count) {

@@ -21,6 +21,17 @@ struct TimeOfDay {
 // in a row waits (or, on the virtual clock, moves time on) to the next hundredth.
 TimeOfDay GetTime();
 
+struct Date {
+  int year = 1980;
+  int month = 1;    // 1-12
+  int day = 1;      // 1-31
+  int weekday = 2;  // 0 Sunday ... 6 Saturday
+};
+
+// The DOS date: the host's on the real clock, the configured one (QLT_DATE) on the virtual clock,
+// each moved on at every midnight the time of day passes.
+Date GetDate();
+
 // Keyboard: a key waiting? (a yield point when none waits); read one, waiting for it: the
 // character, or 0 and then the scan code on the next call for an extended key.
 bool KeyPressed();
@@ -68,6 +79,10 @@ bool SpecialFile(const char* name);
 
 // A name that is a link to a file elsewhere (a host's arrangement: DOS has no links).
 bool LinkedFile(const char* name);
+
+// Something by that plain name is in the current directory (DOS's directory search finds it;
+// nothing is opened, so no critical error is raised).
+bool FileExists(const char* name);
 
 // Writes count items of size bytes: the items written whole (fewer when the disk is full; the
 // bytes of a part item may have been stored).

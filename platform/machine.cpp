@@ -14,6 +14,7 @@
 #include "platform/sb_dsp.h"
 #include "platform/sound_system.h"
 #include "platform/script.h"
+#include "platform/stop_signals.h"
 
 namespace pc {
 namespace {
@@ -40,7 +41,7 @@ constexpr size_t kStartedNotesLimit = 4096;
 
 Machine::Machine(MachineConfig config)
     : config_(std::move(config)),
-      clock_(config_.clock, config_.start_time_cs),
+      clock_(config_.clock, config_.start_time_cs, config_.start_day),
       trace_(clock_, config_.trace_path, config_.keep_records, config_.program_name),
       mouse_(config_.mouse),
       display_(MakeHeadlessDisplay()),
@@ -80,11 +81,13 @@ Machine::Machine(MachineConfig config)
     if (&device == mpu401_.get() || &device == sb_dsp_.get()) HostInputSeen();
   });
   host_midi_->SetWakeTarget(display_.get());
+  SetStopWakeTarget(display_.get());
   host_midi_->ListenTo(mpu401_->output());
   host_midi_->ListenTo(sb_dsp_->output());
 }
 
 Machine::~Machine() {
+  SetStopWakeTarget(nullptr);
   WriteExitSnapshot();
   midi_inputs_.Unplug(mpu401_.get());
   midi_inputs_.Unplug(sb_dsp_.get());
@@ -130,10 +133,16 @@ void Machine::Present(bool force) {
   display_->Present(screen_, mouse_);
 }
 
+bool Machine::StopPending() const { return StopSignal() != 0 && !stop_thrown_; }
+
 void Machine::InputPoll() {
   Housekeeping();
   if (closed_) {
     closed_ = false;  // thrown once; the program's shutdown may poll no more
+    throw WindowClosed{};
+  }
+  if (StopPending()) {
+    stop_thrown_ = true;  // once, as for a closed window
     throw WindowClosed{};
   }
   if (script_) script_->Step(*this);
@@ -184,6 +193,10 @@ int Machine::IdleWaitLimit_ms(int limit) const {
 }
 
 void Machine::InputIdle(int limit_ms) {
+  if (StopPending()) {
+    ServiceInterrupts();  // the next input poll ends the program: no wait before it
+    return;
+  }
   if (clock_.is_virtual()) {
     clock_.Advance(1000);
     // Without a script the input comes from the host: give it the core while waiting for it.
@@ -226,7 +239,8 @@ void Machine::Sleep(int ms) {
     return;
   }
   const int64_t until = clock_.now_us() + int64_t(ms) * 1000;
-  for (int64_t now = clock_.now_us(); now < until; now = clock_.now_us()) {
+  // A request to stop cuts the pause short: the program ends at its next input poll.
+  for (int64_t now = clock_.now_us(); now < until && StopSignal() == 0; now = clock_.now_us()) {
     // Whole milliseconds are waited (the window's events are taken between them); the last
     // fraction is slept exactly, so the pause ends on time rather than up to a millisecond late
     // (a settling pause is part of the MIDI latency).
@@ -261,6 +275,7 @@ void Machine::ModeOpened(int width, int height, bool monochrome) {
     std::unique_ptr<Display> window =
         MakeWindowDisplay(window_title_.empty() ? config_.program_name : window_title_);
     host_midi_->SetWakeTarget(window.get());  // before the old display goes
+    SetStopWakeTarget(window.get());
     display_ = std::move(window);
     window_opened_ = true;
   }

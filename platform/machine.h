@@ -30,7 +30,8 @@ class Printer;
 class SbDsp;
 class SoundSystem;
 
-// Thrown at an input poll after the user closed the window: the program ends as if it quit.
+// Thrown at an input poll after the user closed the window, or once a stop signal came
+// (stop_signals.h): the program ends as if it quit.
 struct WindowClosed {};
 
 class Machine {
@@ -101,6 +102,8 @@ class Machine {
 
  private:
   void Housekeeping();
+  // A stop signal came and no input poll has thrown for it yet.
+  bool StopPending() const;
   bool FrameChanged() const;
   void Present(bool force);
   void HostInputSeen();
@@ -140,6 +143,7 @@ class Machine {
   int64_t unread_since_us_ = -1;   // host MIDI came and was not read since
   int64_t untaken_since_us_ = -1;  // a key or a mouse press waits since
   bool closed_ = false;
+  bool stop_thrown_ = false;
   bool snapshot_written_ = false;
   std::unique_ptr<SoundSystem> sound_;  // listens to the MIDI jacks above; after them
   // Last: its input threads deliver into the devices above, so it closes first.

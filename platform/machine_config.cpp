@@ -1,6 +1,8 @@
 // Reading the machine settings from the QLT_* environment variables.
 #include "platform/machine_config.h"
 
+#include <chrono>
+
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -141,6 +143,26 @@ std::optional<int64_t> ParseTimeOfDay(const std::string& text) {
   return int64_t(h) * 360000 + int64_t(m) * 6000 + int64_t(s) * 100;
 }
 
+std::optional<int32_t> ParseDate(const std::string& text) {
+  // Exactly YYYY-MM-DD, digits only between the dashes: no sign, no blanks, no short fields.
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return {};
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (text[i] < '0' || text[i] > '9') return {};
+  }
+  auto number = [&text](size_t at, size_t digits) {
+    int value = 0;
+    for (size_t i = at; i < at + digits; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  const std::chrono::year_month_day date{std::chrono::year(number(0, 4)),
+                                         std::chrono::month(unsigned(number(5, 2))),
+                                         std::chrono::day(unsigned(number(8, 2)))};
+  if (!date.ok() || date.year() < std::chrono::year(1980) || date.year() > std::chrono::year(2099)) {
+    return {};
+  }
+  return static_cast<int32_t>(std::chrono::sys_days(date).time_since_epoch().count());
+}
+
 MachineConfig MachineConfig::FromEnvironment() {
   MachineConfig config;
   static const std::map<std::string, VideoCard> kVideo = {
@@ -171,6 +193,11 @@ MachineConfig MachineConfig::FromEnvironment() {
     std::optional<int64_t> cs = ParseTimeOfDay(v);
     if (!cs) Bad("QLT_TIME", v);
     config.start_time_cs = *cs;
+  }
+  if (std::string v = Env("QLT_DATE"); !v.empty()) {
+    std::optional<int32_t> day = ParseDate(v);
+    if (!day) Bad("QLT_DATE", v);
+    config.start_day = *day;
   }
   ReadMidiSettings(config);
   ReadSoundSettings(config);

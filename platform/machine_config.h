@@ -39,13 +39,19 @@ class ConfigError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The virtual clock's date unless QLT_DATE sets another: Monday 3 January 1994, in days since
+// 1970-01-01.
+inline constexpr int32_t kVirtualStartDay = 8768;
+
 struct MachineConfig {
   VideoCard video = VideoCard::Vga;
   DisplayMode display = DisplayMode::Window;
   bool mouse = true;
   ClockMode clock = ClockMode::Real;
-  // Time of day at which the virtual clock starts, in hundredths of a second.
+  // Time of day and date at which the virtual clock starts: hundredths of a second since
+  // midnight, and days since 1970-01-01 (the real clock takes the host's).
   int64_t start_time_cs = 12 * 360000;
+  int32_t start_day = kVirtualStartDay;
   std::string script_path;  // QLT_SCRIPT; empty: the host keyboard and mouse
   std::string trace_path;   // QLT_TRACE; empty: no trace file
   std::string snap_path;    // QLT_SNAP; empty: no snapshot at exit
@@ -85,5 +91,8 @@ std::optional<PrinterSetting> ParsePrinterSetting(const std::string& text);
 
 // Parses "HH:MM:SS" into hundredths of a second since midnight.
 std::optional<int64_t> ParseTimeOfDay(const std::string& text);
+// Parses "YYYY-MM-DD", a date DOS can hold (1980-01-01 to 2099-12-31), into days since
+// 1970-01-01.
+std::optional<int32_t> ParseDate(const std::string& text);
 
 }  // namespace pc

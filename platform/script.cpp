@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -172,8 +173,15 @@ Script Script::Parse(const std::string& text) {
       }
     } else if (verb == "heard") {
       c.kind = ScriptCommand::Kind::Heard;
-      if (rest.size() > 1) throw bad();
-      if (rest.size() == 1 && !ParseInt(rest[0][0] == '+' ? rest[0].substr(1) : rest[0], c.shift)) {
+      // heard [sorted] [+N]
+      size_t at = 0;
+      if (at < rest.size() && rest[at] == "sorted") {
+        c.sorted = true;
+        ++at;
+      }
+      if (rest.size() > at + 1) throw bad();
+      if (at < rest.size() &&
+          !ParseInt(rest[at][0] == '+' ? rest[at].substr(1) : rest[at], c.shift)) {
         throw bad();
       }
     } else if (verb == "wait") {
@@ -271,8 +279,15 @@ void Script::Execute(Machine& machine, const ScriptCommand& c) {
     case Kind::Midi:
       machine.midi_inputs().Deliver(c.bytes.data(), c.bytes.size());
       break;
-    case Kind::Heard:
-      for (int note : started) {
+    case Kind::Heard: {
+      std::vector<int> notes = started;
+      if (c.sorted) {
+        // The drill's order for chords, intervals and scales, whose notes rise from the lowest;
+        // the players start a chord's notes in another order (its lowest last).
+        std::sort(notes.begin(), notes.end());
+        notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+      }
+      for (int note : notes) {
         const int heard = note + c.shift;
         if (heard < 0 || heard > 127) continue;
         const uint8_t bytes[] = {0x90, static_cast<uint8_t>(heard), 0x40,
@@ -280,6 +295,7 @@ void Script::Execute(Machine& machine, const ScriptCommand& c) {
         machine.midi_inputs().Deliver(bytes, sizeof bytes);
       }
       break;
+    }
     case Kind::Wait:
       hold_until_us_ = now + int64_t(c.ms) * 1000;
       break;

@@ -24,6 +24,7 @@ struct ScriptCommand {
   int x = 0, y = 0;      // Click, RightClick, Press, Move
   bool right = false;    // Press
   int shift = 0;         // Heard
+  bool sorted = false;   // Heard: each note once, lowest first (as a chord or interval drill lists them)
   int ms = 0;            // Wait
   std::string text;      // Type (raw text), Snap (path)
   std::vector<uint8_t> keys_char;  // Key, Type: BIOS keys (character, scan) pairs

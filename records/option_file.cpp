@@ -6,6 +6,7 @@
 
 #include "options/exercise_setups.h"
 #include "records/run_facts.h"
+#include "records/user_names.h"
 #include "records/whole_file.h"
 
 namespace qlt {
@@ -43,7 +44,7 @@ OptionImage OptionFileImage(const OptionSet& options, int16_t exercise) {
 
 int16_t LoadOptions(int16_t user) {
   OptionSet* options = CurrentOptions();
-  if (options == nullptr) return 0;
+  if (options == nullptr || !UserOnDisk(user)) return 0;
   std::vector<uint8_t> file;
   if (!ReadFileStart(OptionFileName(user).c_str(), kOptionImageBytes, file)) return 0;
   LayOptionFileOver(*options, file);
@@ -53,6 +54,7 @@ int16_t LoadOptions(int16_t user) {
 SaveResult SaveOptions(int16_t user) {
   OptionSet* options = CurrentOptions();
   if (options == nullptr) return SaveResult::Failed;
+  if (!UserOnDisk(user)) return SaveResult::CannotCreate;  // the file is another user's
   options->exerciseNumber = CurrentExerciseNumber();
   const OptionImage image = OptionFileImage(*options, options->exerciseNumber);
   switch (ReplaceFile(OptionFileName(user).c_str(), image)) {

@@ -24,11 +24,13 @@ void LayOptionFileOver(OptionSet& options, std::span<const uint8_t> file);
 // words 120-130) zero, exerciseNumber the current exercise, no memory references.
 OptionImage OptionFileImage(const OptionSet& options, int16_t exercise);
 
-// Reads the user's file into "config": 1, or 0 without a file (the defaults stay).
+// Reads the user's file into "config": 1, or 0 without a file or for a user not on the disk
+// (UserOnDisk of user_names.h; the defaults stay).
 int16_t LoadOptions(int16_t user);
 
 enum class SaveResult { Saved, CannotCreate, Failed };
-// Writes "config" to the user's file whole (an old file stays when the disk fails).
+// Writes "config" to the user's file whole (an old file stays when the disk fails); a user not
+// on the disk is CannotCreate, nothing written.
 SaveResult SaveOptions(int16_t user);
 
 }  // namespace qlt

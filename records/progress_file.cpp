@@ -7,7 +7,8 @@
 
 #include "core/clock.h"
 #include "platform/dos.h"
-#include "toolkit/message_panels.h"
+#include "records/disk_message.h"
+#include "records/user_names.h"
 
 namespace qlt {
 namespace {
@@ -17,12 +18,6 @@ int16_t Word(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8))
 void PutWord(uint8_t* p, int16_t value) {
   p[0] = static_cast<uint8_t>(value & 0xFF);
   p[1] = static_cast<uint8_t>((static_cast<uint16_t>(value) >> 8) & 0xFF);
-}
-
-void ShowDiskMessage() {
-  ShowMessage({"                                   ", " Sorry... an error occured while   ",
-               " saving your information. Have you ", " run out of room on your disk?     ",
-               "                                   "});
 }
 
 }  // namespace
@@ -51,7 +46,7 @@ std::vector<int16_t> LatestScores(std::span<const uint8_t> bytes, int16_t exerci
 }
 
 int16_t ReadScores(int16_t user, int16_t exercise, int16_t* scores, int16_t capacity) {
-  if (capacity <= 0) return 0;
+  if (capacity <= 0 || !UserOnDisk(user)) return 0;
   const std::string name = ProgressFileName(user);
   std::FILE* file = dos::OpenFile(name.c_str(), "rb");
   if (file == nullptr) return 0;
@@ -80,6 +75,7 @@ int16_t ReadScores(int16_t user, int16_t exercise, int16_t* scores, int16_t capa
 }
 
 AppendResult AppendRecord(int16_t user, int16_t exercise, int16_t score) {
+  if (!UserOnDisk(user)) return AppendResult::NotOpened;  // the file is another user's
   const std::string name = ProgressFileName(user);
   WaitSteady(10);
   std::FILE* file = dos::OpenFile(name.c_str(), "ab");

@@ -30,8 +30,8 @@ std::vector<int16_t> LatestScores(std::span<const uint8_t> bytes, int16_t exerci
                                   size_t capacity);
 
 // Reads the user's file: the most recent `capacity` scores of the exercise, oldest first, into
-// `scores`; answers how many (0 when there is no file, or it is larger than
-// kLargestProgressFile).
+// `scores`; answers how many (0 when there is no file, it is larger than kLargestProgressFile,
+// or for a user not on the disk).
 int16_t ReadScores(int16_t user, int16_t exercise, int16_t* scores, int16_t capacity);
 
 enum class AppendResult { Appended, NotOpened, ShortWrite };
@@ -39,7 +39,8 @@ enum class AppendResult { Appended, NotOpened, ShortWrite };
 // Appends one record to the user's file (after the 100 ms waits the old program made around
 // opening). A file that ends in a fragment is cut back to its whole records first, so the new
 // record is read as itself; a write that stops short is undone the same way. A file that
-// cannot be opened is silently not written; a short write shows the disk message.
+// cannot be opened is silently not written, nor is the file of a user not on the disk
+// (UserOnDisk); a short write shows the disk message.
 AppendResult AppendRecord(int16_t user, int16_t exercise, int16_t score);
 
 }  // namespace qlt

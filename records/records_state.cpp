@@ -9,6 +9,7 @@ namespace qlt {
 
 void ResetRecordsState() {
   userNameTable() = UserNameTable{};
+  ResetNameFileState();
   ResponseTimeAverage(kResetAverage);
   SetFinishedRun(RunCounts{});
 }

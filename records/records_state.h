@@ -1,5 +1,5 @@
-// The records' process-wide state back to its load-time values: the user name table, the
-// response-time average and the installed run sources.
+// The records' process-wide state back to its load-time values: the user name table and what
+// the session learnt of its file, the response-time average and the installed run sources.
 #pragma once
 
 namespace qlt {

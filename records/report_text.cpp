@@ -3,7 +3,8 @@
 
 #include <array>
 #include <cstdio>
-#include <ctime>
+
+#include "platform/dos.h"
 
 namespace qlt {
 namespace {
@@ -175,11 +176,13 @@ std::string ReportDate() {
   static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return Format("%s %s %2d %02d:%02d:%02d %d", kDays[local.tm_wday], kMonths[local.tm_mon],
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
+  // The machine's time and date (the virtual clock's on the test machine, so a report repeats);
+  // the date read right after the time, which may have waited for its next hundredth.
+  const dos::TimeOfDay time = dos::GetTime();
+  const dos::Date date = dos::GetDate();
+  return Format("%s %s %2d %02d:%02d:%02d %d", kDays[date.weekday % 7],
+                kMonths[(date.month + 11) % 12], date.day, time.hour, time.minute, time.second,
+                date.year);
 }
 
 }  // namespace qlt

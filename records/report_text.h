@@ -43,7 +43,8 @@ struct ReportFacts {
 
 std::vector<std::string> ActivityReportLines(const ReportFacts& facts, const OptionSet& options);
 
-// The host's local date and time in the report's fixed form, English names.
+// The machine's date and time of day (dos::GetDate, dos::GetTime) in the report's fixed form,
+// English names.
 std::string ReportDate();
 
 }  // namespace qlt

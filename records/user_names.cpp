@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/dos.h"
 #include "platform/keyboard.h"
 #include "records/whole_file.h"
 
@@ -97,9 +98,21 @@ int AddName(UserNameTable& table, const std::string& name) {
   return -1;
 }
 
+namespace {
+
+// A name file that could not be read is never written over in that session: the table then
+// holds only the names typed since, and writing it would put them in place of every stored user.
+bool g_name_file_withheld = false;
+// The slots (bit k for user k + 1) named while the name file was withheld: none is on the disk.
+unsigned g_users_off_disk = 0;
+
+}  // namespace
+
 int16_t ReadNames() {
+  if (g_name_file_withheld) return 0;  // the session's table stands
   std::vector<uint8_t> file;
   if (!ReadFileStart(kNameFile, kNameFileBytes, file)) {
+    g_name_file_withheld = dos::FileExists(kNameFile);
     ClearNameSlots(userNameTable());
     return 0;
   }
@@ -108,7 +121,24 @@ int16_t ReadNames() {
 }
 
 int16_t WriteNames() {
+  if (g_name_file_withheld) {
+    for (int slot = 0; slot < kMaxUsers; ++slot) {
+      if (!userNameTable().Free(slot)) g_users_off_disk |= 1u << slot;
+    }
+    return 0;
+  }
   return ReplaceFile(kNameFile, userNameTable().bytes) == WriteResult::Written ? 1 : 0;
+}
+
+bool NameFileWithheld() { return g_name_file_withheld; }
+
+bool UserOnDisk(int16_t user) {
+  return user < 1 || user > kMaxUsers || (g_users_off_disk & (1u << (user - 1))) == 0;
+}
+
+void ResetNameFileState() {
+  g_name_file_withheld = false;
+  g_users_off_disk = 0;
 }
 
 std::vector<std::string> BuildUserList(const UserNameTable& table) {

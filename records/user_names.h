@@ -44,11 +44,21 @@ void ClearNameSlots(UserNameTable& table);
 // the table is unchanged when every slot is taken. Answers the slot, or -1.
 int AddName(UserNameTable& table, const std::string& name);
 
-// Reads "QLT.CFG" into the process's table: 1, or 0 (then every slot is blank).
+// Reads "QLT.CFG" into the process's table: 1, or 0 (then every slot is blank). A name file that
+// is there but could not be read (the drive not ready, an I/O error) is withheld for the rest of
+// the session: later reads leave the table as the session made it, and it is never written.
 int16_t ReadNames();
 // Writes the table to "QLT.CFG": 1, or 0 when the file could not be written whole (an old file
-// is then left as it was).
+// is then left as it was) or is withheld (the file is not touched).
 int16_t WriteNames();
+// The name file was there but could not be read this session.
+bool NameFileWithheld();
+// Whether the user's files (settings, progress) may be read and written: not for a user whose
+// name could not be written because the name file was withheld. That user's number is a slot
+// of the session's table only; on the disk it may be someone else's, whose files stay theirs.
+bool UserOnDisk(int16_t user);
+// Forgets the withheld name file and the users kept off the disk (a new session).
+void ResetNameFileState();
 
 // The entries of the selection list: the users' names padded to 20, then "NEW USER" padded to
 // 20 when fewer than six users exist.

@@ -8,6 +8,7 @@
 #include "core/handles.h"
 #include "platform/graphics.h"
 #include "platform/window_title.h"
+#include "records/disk_message.h"
 #include "records/name_entry_panel.h"
 #include "records/option_file.h"
 #include "records/user_names.h"
@@ -65,7 +66,12 @@ int16_t EnterNewUser(int16_t index) {
     if (answer != -1) AddName(userNameTable(), name);
   }
   if (answer == -1) return -1;
-  WriteNames();
+  // A name file that is there but could not be read is not written over: the new user trains
+  // under the slot the name took in this session's table, and nothing of the session is saved
+  // (settings and progress files of that number may be another user's). The disk message says
+  // so now, rather than after a run whose score is then lost unannounced. A write that fails
+  // otherwise is silent, as it always was.
+  if (WriteNames() == 0 && NameFileWithheld()) ShowDiskMessage();
   return index;
 }
 
@@ -126,7 +132,8 @@ bool ChooseUserAndLoadSettings() {
 }
 
 void SaveChangedSettings(bool changed) {
-  if (!changed) return;
+  // A user whose name could not be stored has no settings file to save to: nothing is asked.
+  if (!changed || !UserOnDisk(globalSettings.currentUser)) return;
   if (AskYesOrNo({" Save your option changes ", " to disk? "}) == -1) return;
   if (SaveOptions(globalSettings.currentUser) != SaveResult::Saved) PlayNote(40, 30, 0);
 }

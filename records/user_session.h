@@ -14,8 +14,9 @@ int16_t SelectUser();
 // settings into "config". Answers false when the selection was cancelled.
 bool ChooseUserAndLoadSettings();
 
-// The quit step, given the change test's result: nothing when unchanged; else the question, and
-// on YES the settings file (the error tone when it cannot be written).
+// The quit step, given the change test's result: nothing when unchanged or for a user not on
+// the disk (UserOnDisk); else the question, and on YES the settings file (the error tone when
+// it cannot be written).
 void SaveChangedSettings(bool changed);
 
 }  // namespace qlt

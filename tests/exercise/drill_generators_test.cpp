@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -151,6 +152,108 @@ TEST_F(GeneratorTest, FamilyDrillsAreIncludedRowsAndInversionsOnTheTonic) {
         EXPECT_EQ(repeats, 0) << "25 retries leave no room for a repeat";
       }
     }
+  }
+}
+
+// Every drill the user plays back lies on the instrument that judges it, at every level, on
+// either instrument, with the root fixed or moving: a drill that would not fit is the chord
+// moved by whole octaves (its row and inversion kept), one that fits is left as it is, and an
+// identity drill is never moved.
+TEST_F(GeneratorTest, EveryPlaybackDrillLiesOnTheInstrumentShown) {
+  struct Instrument {
+    const char* name;
+    int16_t kind, low, high;
+  };
+  const Instrument instruments[] = {{"piano", 1, 36, 84}, {"guitar", 0, 40, 78}};
+  for (const Instrument& instrument : instruments) {
+    for (int level = 1; level <= 6; ++level) {
+      for (int moving : {0, 1}) {
+        ApplyLevelPresets(options(), level);
+        options().instrument = instrument.kind;
+        options().movingRoot.fill(static_cast<int16_t>(moving));
+        for (int k = 0; k < kExerciseKindCount; ++k) {
+          const K kind = static_cast<K>(k);
+          SCOPED_TRACE(std::string(instrument.name) + " level " + std::to_string(level) +
+                       (moving ? " moving root" : "") + " kind " + std::to_string(k));
+          Choose(kind);
+          for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            SeedRandom(seed);
+            for (int d = 0; d < 10; ++d) {
+              NextDrill();
+              const std::vector<int16_t> drill = Drill();
+              const auto [lowest, highest] = std::minmax_element(drill.begin(), drill.end());
+              const bool onInstrument = *lowest >= instrument.low && *highest <= instrument.high;
+              if (!IsIdentityKind(kind)) {
+                ASSERT_TRUE(onInstrument) << Text(drill);
+              }
+              const std::optional<Family> family = FamilyOf(kind);
+              if (!family) continue;
+              // The chord of the drawn row and inversion on the root the drill has now.
+              const FormulaTable& table = *InfoOf(*family).table;
+              const int16_t row =
+                  NthIncludedRow(IncludedFlags(options(), *family), drillAnswerIndex);
+              ASSERT_GE(row, 0);
+              const int16_t root = static_cast<int16_t>(
+                  drill[0] - table.rows[static_cast<size_t>(row)].offsets[options().currentInversion]);
+              ASSERT_EQ(drill, Expected(options(), *family, root)) << "the chord and inversion kept";
+              if (moving) continue;
+              // On the tonic: moved by whole octaves, and only when the tonic's chord is off the
+              // instrument of a playback drill.
+              const std::vector<int16_t> onTonic = Expected(options(), *family, options().rootNote);
+              const auto [low, high] = std::minmax_element(onTonic.begin(), onTonic.end());
+              const bool tonicFits = *low >= instrument.low && *high <= instrument.high;
+              ASSERT_EQ((root - options().rootNote) % 12, 0) << Text(drill);
+              if (IsIdentityKind(kind) || tonicFits) {
+                ASSERT_EQ(drill, onTonic) << "a drill that fits is not moved";
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The moves themselves: the nearest octave that fits, keeping the root in the range where
+// one does.
+TEST_F(GeneratorTest, ADrillOffTheInstrumentMovesByTheNearestOctaveThatFits) {
+  struct Case {
+    const char* name;
+    int16_t instrument, low, high, root;
+    K kind;
+    int row;
+    std::vector<int16_t> expected;
+  };
+  const Case cases[] = {
+      // maj13 on 72 reaches 93; an octave down fits the piano, root 60 still in 48-72.
+      {"piano, maj13 on 72", 1, 48, 72, 72, K::Thirteenth, 0, {60, 64, 67, 71, 74, 77, 81}},
+      // Whole-tone scale on 72 reaches 86.
+      {"piano, whole tone on 72", 1, 48, 72, 72, K::Scale, 9, {60, 62, 64, 66, 68, 70, 72, 74}},
+      // maj13 on the tonic 60 reaches 81 above the guitar's 78: down to 48..69, the root
+      // outside the level's range 60-71, as no move keeps it there.
+      {"guitar, maj13 on 60", 0, 60, 71, 60, K::Thirteenth, 0, {48, 52, 55, 59, 62, 65, 69}},
+      // A major triad on 36 lies below the guitar's 40: up an octave.
+      {"guitar, triad on 36", 0, 36, 60, 36, K::Triad, 0, {48, 52, 55}},
+      // The identity drill is heard only: never moved.
+      {"piano, maj13 identity on 72", 1, 48, 72, 72, K::ThirteenthIdentity, 0,
+       {72, 76, 79, 83, 86, 89, 93}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Family family = *FamilyOf(c.kind);
+    options().instrument = c.instrument;
+    options().lowNote = c.low;
+    options().highNote = c.high;
+    options().rootNote = c.root;
+    options().scaleDegrees.fill(1);
+    options().movingRoot.fill(0);
+    options().inversions = {1, 0, 0, 0};
+    const auto flags = IncludedFlags(options(), family);
+    std::fill(flags.begin(), flags.end(), 0);
+    flags[static_cast<size_t>(c.row)] = 1;
+    Choose(c.kind);
+    NextDrill();
+    EXPECT_EQ(Drill(), c.expected) << Text(Drill());
   }
 }
 

@@ -45,6 +45,15 @@ TEST(RunInput, AMidiMessageThatNeverEndsHoldsNothingUp) {
   ExpectCounters(log.entries()[0].counters, 1, 0, 1);
 }
 
+TEST(RunInput, AClickThatNoObjectClaimsIsIgnoredAndTheRunGoesOn) {
+  // On the title strip, while the run waits for the answer; the replay then plays the note.
+  JudgedLog log;
+  RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + "click 433 9\nwait 300\n" +
+                            testing::kReplay + "heard\n" + kNextDrill);
+  ASSERT_EQ(log.entries().size(), 1u);
+  ExpectCounters(log.entries()[0].counters, 1, 0, 1, 1);
+}
+
 TEST(RunInput, AFloodOfNotesIsJudgedOnceAndTheDrillGoesOn) {
   // A thousand note-ons of the highest note, off the piano's keys, in one burst.
   std::string flood = "midi";

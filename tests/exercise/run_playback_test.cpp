@@ -72,6 +72,24 @@ TEST(PlaybackRun, EveryKindIsAnsweredWrongThenRightThenRightAgain) {
   }
 }
 
+// The script's "heard sorted" answers every interval, chord and scale drill as it is judged,
+// whatever order the player starts the notes in; plain "heard" gives a chord with its lowest
+// note last.
+TEST(PlaybackRun, HeardSortedAnswersIntervalChordAndScaleDrills) {
+  for (int kind = 2; kind <= 8; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    JudgedLog log;
+    RunQltScripted({"U"}, Start(kind) + "heard sorted\n" + kNextDrill + "heard sorted\n" +
+                              kNextDrill);
+    ASSERT_EQ(log.entries().size(), 2u);
+    ExpectCounters(log.entries()[1].counters, 2, 0, 2);
+  }
+  JudgedLog log;
+  RunQltScripted({"U"}, Start(4) + "heard\n" + kNextDrill);
+  ASSERT_EQ(log.entries().size(), 1u);
+  ExpectCounters(log.entries()[0].counters, 0, 1, 0);
+}
+
 TEST(PlaybackRun, TwoMistakesAndThenTheRightAnswerCountOneDrill) {
   JudgedLog log;
   const std::string script = Start(1) + "heard +1\n" + kNextDrill + "heard -2\n" + kNextDrill +

@@ -68,13 +68,22 @@ TEST(HostileScript, AbsurdWaitsAndBrokenTextAreMalformedLines) {
       "key \xED\xA0\x80",   // a surrogate
       "type ab\xE9" "cd",   // Latin-1, not UTF-8
       "type \xF4\x90\x80\x80",  // past U+10FFFF
+      "heard +1 sorted",    // the order is said first
+      "heard sorted sorted",
+      "heard sorted +1 +2",
+      "heard lowest",
   };
   for (const char* line : malformed) {
     SCOPED_TRACE(line);
     EXPECT_THROW(Script::Parse(std::string(line) + "\n"), ScriptError);
   }
-  const Script good = Script::Parse("wait 86400000\nkey \xC3\xA9\ntype caf\xC3\xA9\n");
-  ASSERT_EQ(good.commands().size(), 3u);
+  const Script good = Script::Parse(
+      "wait 86400000\nkey \xC3\xA9\ntype caf\xC3\xA9\nheard sorted -12\nheard sorted\n");
+  ASSERT_EQ(good.commands().size(), 5u);
+  EXPECT_TRUE(good.commands()[3].sorted);
+  EXPECT_EQ(good.commands()[3].shift, -12);
+  EXPECT_TRUE(good.commands()[4].sorted);
+  EXPECT_EQ(good.commands()[4].shift, 0);
   EXPECT_EQ(good.commands()[0].ms, 86400000);
   EXPECT_EQ(good.commands()[1].keys_char, std::vector<uint8_t>{0x82});  // é in code page 437
   EXPECT_EQ(good.commands()[2].keys_char, (std::vector<uint8_t>{'c', 'a', 'f', 0x82}));
@@ -106,6 +115,10 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
       {"QLT_TIME", "-0:00:00"},   {"QLT_TIME", "4294967308:00:00"}, {"QLT_TIME", "12: 0:00"},
       {"QLT_TIME", "12:00:+1"},   {"QLT_SB_PORT", " 220"},  {"QLT_SB_PORT", "+220"},
       {"QLT_SB_PORT", "-220"},    {"QLT_SB_PORT", "0x220"}, {"QLT_SB_PORT", "220 "},
+      {"QLT_DATE", " 1994-01-03"}, {"QLT_DATE", "1994-01-03 "}, {"QLT_DATE", "1994-1-03"},
+      {"QLT_DATE", "+994-01-03"},  {"QLT_DATE", "1994/01/03"},  {"QLT_DATE", "1994-02-30"},
+      {"QLT_DATE", "2023-02-29"},  {"QLT_DATE", "1994-13-01"},  {"QLT_DATE", "1994-00-10"},
+      {"QLT_DATE", "1979-12-31"},  {"QLT_DATE", "2100-01-01"},  {"QLT_DATE", "03-01-1994"},
   };
   for (auto [name, value] : bad) {
     EnvVar var(name, value);
@@ -119,6 +132,12 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
   {
     EnvVar var("QLT_TIME", "09:30:05");
     EXPECT_EQ(MachineConfig::FromEnvironment().start_time_cs, (9 * 3600 + 30 * 60 + 5) * 100);
+  }
+  // Days since 1970-01-01: the first and last days DOS holds, and a leap day.
+  for (auto [text, day] : {std::pair{"1980-01-01", 3652}, std::pair{"2099-12-31", 47481},
+                           std::pair{"2024-02-29", 19782}}) {
+    EnvVar var("QLT_DATE", text);
+    EXPECT_EQ(MachineConfig::FromEnvironment().start_day, day) << text;
   }
   EnvVar var("QLT_SB_PORT", "2F0");
   EXPECT_EQ(MachineConfig::FromEnvironment().sb_port, 0x2F0);

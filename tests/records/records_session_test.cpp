@@ -424,5 +424,97 @@ TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
   EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Bo"}));
 }
 
+
+// Six stored users and a drive not ready at the first access, answered NO: the name file is
+// there but unread. The name typed then is not written over the six (the disk message says it
+// is not kept), and the new user's session writes no settings or progress file of user 1, which
+// is Ann's; the report still names the new user.
+TEST(Session, ANameFileThatCouldNotBeReadIsNeverWrittenOverAndTheNewUserSavesNothing) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const Bytes names = testing::NameFile({"Ann", "Bob", "Cy", "Di", "Ed", "Flo"}, Bytes(22, 0x5A));
+  Bytes settings(262, 0);
+  settings[234] = 2;  // Ann's exercise: Interval
+  const Bytes progress = {1, 0, 0xF4, 1, 2, 0, 0xC8, 0};
+  testing::WriteBytes(folder / "QLT.CFG", names);
+  testing::WriteBytes(folder / "USER1.CFG", settings);
+  testing::WriteBytes(folder / "USER1.PRG", progress);
+
+  const Point no = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
+                          "                         "},
+                         {640 / 2 - 100, 350 / 2 - 50})
+                       .second;
+  const Point diskOk =
+      OkOf({"                                   ", " Sorry... an error occured while   ",
+            " saving your information. Have you ", " run out of room on your disk?     ",
+            "                                   "},
+           no);
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
+                                " this last exercise? "},
+                               summary.report)
+                             .first;
+  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
+                                 " properly configured. ", " "},
+                                {640 / 2 - 100, 350 / 2 - 20});
+  const Point quit = QuitEntry();
+  std::string script = Click(no.x, no.y) + "wait 300\ntype Zed\nwait 50\nkey Enter\nwait 300\n" +
+                       Click(diskOk.x, diskOk.y) + "wait 300\n";
+  // Single Note: an option changed, so a user on the disk would be asked about saving.
+  script += testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
+  script += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
+            Click(printCheck.x, printCheck.y) + "wait 200\n" +
+            Click(summary.exit.x, summary.exit.y) + "wait 300\n" + Click(quit.x, quit.y) +
+            "wait 100\n";
+  const auto run = testing::RunQltScripted(
+      {}, script, [](pc::MachineConfig& config) { config.disk = pc::DiskMode::NotReady; });
+  EXPECT_EQ(run.status, 0) << "QUIT asked nothing";
+  EXPECT_EQ(globalSettings.currentUser, 1);
+  EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), names);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), settings);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.PRG"), progress);
+  EXPECT_EQ(FilesIn(folder), 4u) << "the report, and no other file";
+  const Bytes printed = testing::ReadBytes(folder / "QLT.PRN");
+  const std::string report(printed.begin(), printed.end());
+  EXPECT_NE(report.find("                    User: Zed                 \r\n"), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("  Drills presented:   10\r\n"), std::string::npos) << "the run was whole";
+
+  // The next session reads the file: the six users are there.
+  const auto next = testing::RunQltScripted({}, "wait 300\n");
+  EXPECT_EQ(next.status, 3);
+  EXPECT_EQ(userNameTable().UserCount(), 6);
+}
+
+
+// On the virtual clock the report's date and time are the machine's: the same session prints the
+// same report, to the byte, whenever it runs.
+TEST(Session, AReportPrintedOnTheVirtualClockRepeatsExactly) {
+  const SummaryButtons summary = SummaryPanelButtons();
+  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
+                                " this last exercise? "},
+                               summary.report)
+                             .first;
+  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
+                                 " properly configured. ", " "},
+                                {640 / 2 - 100, 350 / 2 - 20});
+  std::string script = testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
+  for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
+  script += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
+            Click(printCheck.x, printCheck.y) + "wait 200\n";
+  std::vector<std::string> reports;
+  for (int run = 0; run < 2; ++run) {
+    const auto folder = testing::FreshFolder("");
+    testing::WorkingFolder inside(folder.string());
+    testing::RunQltScripted({"U"}, script);
+    const Bytes printed = testing::ReadBytes(folder / "QLT.PRN");
+    reports.emplace_back(printed.begin(), printed.end());
+  }
+  EXPECT_NE(reports[0].find("\n                    Mon Jan  3 12:0"), std::string::npos)
+      << reports[0];
+  EXPECT_EQ(reports[0], reports[1]);
+}
+
 }  // namespace
 }  // namespace qlt

@@ -1,9 +1,11 @@
 // The texts of the options listing, the activity report and the summary, exactly.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <regex>
 
 #include "options/option_set.h"
+#include "platform/machine.h"
 #include "records/exercise_summary.h"
 #include "records/report_text.h"
 
@@ -122,12 +124,48 @@ TEST(ReportText, TheActivityReport) {
   for (const std::string& line : lines) EXPECT_LE(line.size(), 79u);
 }
 
-TEST(ReportText, TheDateIsTheFixedEnglishForm) {
-  EXPECT_TRUE(std::regex_match(
-      ReportDate(), std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|"
-                               "Sep|Oct|Nov|Dec) [ 123][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] "
-                               "[0-9]{4}")))
-      << ReportDate();
+// The machine's date and time: on the virtual clock the configured ones, moved on by the machine
+// time that passed (midnight included); on the real clock the host's.
+TEST(ReportText, TheDateIsTheMachinesInTheFixedEnglishForm) {
+  struct Case {
+    const char* date;  // QLT_DATE's form; empty: the default
+    int64_t start_cs;
+    int64_t wait_ms;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"", 12 * 360000, 0, "Mon Jan  3 12:00:00 1994"},
+      {"2026-12-03", 9 * 360000 + 5 * 6000 + 7 * 100, 0, "Thu Dec  3 09:05:07 2026"},
+      {"2024-02-28", 8639900, 1500, "Thu Feb 29 00:00:00 2024"},
+      {"1999-12-31", 8639999, 86400100, "Sun Jan  2 00:00:00 2000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    pc::MachineConfig config = pc::MachineConfig::TestMachine();
+    if (*c.date) config.start_day = *pc::ParseDate(c.date);
+    config.start_time_cs = c.start_cs;
+    pc::MachineScope scope(config);
+    scope.machine().Sleep(static_cast<int>(c.wait_ms));
+    EXPECT_EQ(ReportDate(), c.expected);
+  }
+  pc::MachineConfig config = pc::MachineConfig::TestMachine();
+  config.clock = pc::ClockMode::Real;
+  config.midi_system = pc::MidiSystem::None;
+  pc::MachineScope scope(config);
+  auto host_minute = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%a %b %e %H:%M", &local);
+    return std::string(text);
+  };
+  const std::string before = host_minute();
+  const std::string report = ReportDate();
+  const std::string after = host_minute();
+  EXPECT_TRUE(report.substr(0, 16) == before || report.substr(0, 16) == after)
+      << report << ": not the host's date and time (to the minute) " << before;
+  EXPECT_TRUE(std::regex_match(report, std::regex(".{16}:[0-5][0-9] [0-9]{4}"))) << report;
 }
 
 TEST(Summary, LinesOnDisplayKindTwoAndTheOthers) {

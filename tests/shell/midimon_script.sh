@@ -48,6 +48,21 @@ status=$?
 diff -u "$work/expected" "$work/out" || fail "scripted run: console text"
 grep -q ' mpu 94$' "$work/trace" || fail "scripted run: no test note on channel 5 in the trace"
 
+# Standard output that takes nothing (closed, a full disk): one line on standard error and status
+# 1, for the monitor's text and for the usage lines alike.
+for words in "C5 F" "?"; do
+  for target in closed full; do
+    case $target in
+      closed) QLT_CLOCK=virtual QLT_SCRIPT="$work/input.script" "$midimon" $words >&- 2>"$work/err" </dev/null ;;
+      full) QLT_CLOCK=virtual QLT_SCRIPT="$work/input.script" "$midimon" $words >/dev/full 2>"$work/err" </dev/null ;;
+    esac
+    status=$?
+    [ "$status" -eq 1 ] || fail "standard output $target, options '$words': exit status $status"
+    grep -q '^midimon: cannot write to standard output' "$work/err" ||
+      fail "standard output $target, options '$words': no message on standard error: $(cat "$work/err")"
+  done
+done
+
 # Any other option: the usage lines only, status 0.
 "$midimon" C5 '?' >"$work/usage" 2>/dev/null </dev/null
 status=$?

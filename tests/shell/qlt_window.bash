@@ -6,8 +6,8 @@
 #                                  reason in $qlt_reason when no window appears.
 #   settle                         waits until two captures of the window in a row are equal and
 #                                  not all black; 1 when that never happens
-#   qlt_stop                       ends QLT as closing its window does (SDL takes SIGTERM for the
-#                                  window's close); 1 with $qlt_reason when it does not end or
+#   qlt_stop                       ends QLT as closing its window does (SIGTERM ends it that
+#                                  way); 1 with $qlt_reason when it does not end or
 #                                  writes no snapshot
 #   draw_rect W H                  sets draw_x draw_y draw_w draw_h: the largest centred 4:3
 #                                  rectangle in a W x H window
