@@ -24,6 +24,65 @@ int16_t TakeNote(NoteSequence& drill, NoteSequence& answer, int i, int16_t note)
   return Send(NoteSequenceProc, "eval", &drill, &answer).value() == 0 ? 0 : 1;
 }
 
+// An answer being collected: where it stands and its result so far.
+struct PlayedAnswer {
+  NoteSequence& drill;
+  NoteSequence& answer;
+  const Handle& input;
+  const Handle& instrument;
+  const InputState* state;
+  ResponseStopwatch& stopwatch;
+  int next = 0;  // the drill note to answer
+  int16_t result = 1;
+
+  // A left click on the instrument answers the note it names (none when 0); a right click sounds
+  // a note once the answer went wrong. Elsewhere the run's buttons take the press.
+  void MousePress() {
+    input.Send("RESET");
+    if (instrument && instrument.Send("ACTIVE?").value() != 0) {
+      if (state->value == 0) {
+        stopwatch.Pause();
+        const int16_t note =
+            instrument.Send("quiz", drill.entries[static_cast<size_t>(next)].note).word();
+        if (note != 0) {
+          result = TakeNote(drill, answer, next, note);
+          ++next;
+        }
+        stopwatch.Resume();
+      } else if (globalSettings.retryPending) {
+        instrument.Send("ACT");
+      }
+      return;
+    }
+    switch (HandleRunPress(nullptr)) {
+      case RunPress::NewDrill: next = 0; break;
+      case RunPress::EndRun: result = -1; break;
+      default: break;
+    }
+  }
+
+  // Esc ends the run; any other key replays the drill.
+  void KeyPress() {
+    if (state->value == kEsc) {
+      result = -1;
+    } else {
+      GetHandle("progress").Send("rep act");
+    }
+    input.Send("RESET");
+  }
+
+  void MidiNote() {
+    const int16_t note = state->value;
+    // Taken before it is echoed, so that only further input cuts the echo short.
+    input.Send("RESET");
+    stopwatch.Pause();
+    if (globalSettings.echoAnswers) PlayNote(note, kEchoAnswer_units, 0);
+    result = TakeNote(drill, answer, next, note);
+    ++next;
+    stopwatch.Resume();
+  }
+};
+
 }  // namespace
 
 void DropHeldNote(const Handle& input) {
@@ -34,61 +93,24 @@ void DropHeldNote(const Handle& input) {
 int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
   const Handle input = GetHandle("action");
   const Handle instrument = GetHandle("instrument");
-  const auto* state = input.As<const InputState>();
-  ResponseStopwatch& stopwatch = RunStopwatch();
+  PlayedAnswer played{drill, answer, input, instrument, input.As<const InputState>(),
+                      RunStopwatch()};
   const int count = std::min<int>(drill.count, kMaxSequenceNotes);
-  int16_t result = 1;
-  int i = 0;
   if (globalSettings.mpuActive) MidiInputFlush();
   DropHeldNote(input);
-  while (result == 1 && i < count) {
+  while (played.result == 1 && played.next < count) {
     input.Send("ACT MIDI");
-    if (state->kind == kMousePress) {
-      input.Send("RESET");
-      if (instrument && instrument.Send("ACTIVE?").value() != 0) {
-        if (state->value == 0) {
-          stopwatch.Pause();
-          const int16_t note =
-              instrument.Send("quiz", drill.entries[static_cast<size_t>(i)].note).word();
-          if (note != 0) {
-            result = TakeNote(drill, answer, i, note);
-            ++i;
-          }
-          stopwatch.Resume();
-        } else if (globalSettings.retryPending) {
-          instrument.Send("ACT");
-        }
-        continue;
-      }
-      switch (HandleRunPress(nullptr)) {
-        case RunPress::NewDrill: i = 0; break;
-        case RunPress::EndRun: result = -1; break;
-        default: break;
-      }
-    } else if (state->kind == kKeyPress) {
-      if (state->value == kEsc) {
-        result = -1;
-      } else {
-        GetHandle("progress").Send("rep act");
-      }
-      input.Send("RESET");
-    } else if (state->kind == kMidiNote) {
-      const int16_t note = state->value;
-      // Taken before it is echoed, so that only further input cuts the echo short.
-      input.Send("RESET");
-      stopwatch.Pause();
-      if (globalSettings.echoAnswers) PlayNote(note, kEchoAnswer_units, 0);
-      result = TakeNote(drill, answer, i, note);
-      ++i;
-      stopwatch.Resume();
-    } else {
-      result = -1;
+    switch (played.state->kind) {
+      case kMousePress: played.MousePress(); break;
+      case kKeyPress: played.KeyPress(); break;
+      case kMidiNote: played.MidiNote(); break;
+      default: played.result = -1; break;
     }
   }
   // The rest of a wrong answer would cut the replay of the drill short.
-  if (result == 0 && globalSettings.mpuActive) MidiInputFlush();
-  if (result == 0) DropHeldNote(input);
-  return result;
+  if (played.result == 0 && globalSettings.mpuActive) MidiInputFlush();
+  if (played.result == 0) DropHeldNote(input);
+  return played.result;
 }
 
 const DrillCollectAction kPlayedAnswerCollector{"played answer", CollectPlayedAnswer};

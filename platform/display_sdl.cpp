@@ -191,6 +191,11 @@ class SdlDisplay final : public Display {
   void UploadFrame();
   void Render();
   void HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboard& keyboard);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleMouseMotion(const SDL_MouseMotionEvent& event, MouseDriver& mouse);
+  void HandleMouseButton(const SDL_MouseButtonEvent& event, MouseDriver& mouse);
+  void HandleTextInput(const SDL_TextInputEvent& event, Keyboard& keyboard);
+  void HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard);
   bool IsFullScreen() const;
   void ToggleFullScreen();
 
@@ -411,61 +416,64 @@ void SdlDisplay::Present(const FrameBuffer& frame, const MouseDriver& mouse) {
   Render();
 }
 
+void SdlDisplay::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: repaint_ = true; break;
+    default: break;
+  }
+}
+
+void SdlDisplay::HandleMouseMotion(const SDL_MouseMotionEvent& event, MouseDriver& mouse) {
+  if (pending_warp_ && event.x == warp_target_.x && event.y == warp_target_.y) {
+    pending_warp_ = false;
+    return;
+  }
+  pending_warp_ = false;
+  Point p = MouseGeometry().WindowToScreen(event.x, event.y);
+  mouse.HostMove(p.x, p.y);
+}
+
+void SdlDisplay::HandleMouseButton(const SDL_MouseButtonEvent& event, MouseDriver& mouse) {
+  int button = event.button == SDL_BUTTON_LEFT    ? 0
+               : event.button == SDL_BUTTON_RIGHT ? 1
+                                                  : -1;
+  if (button < 0) return;
+  // The press is recorded where the button went down, not where the last motion left it.
+  Point p = MouseGeometry().WindowToScreen(event.x, event.y);
+  mouse.HostMove(p.x, p.y);
+  mouse.HostButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+}
+
+void SdlDisplay::HandleTextInput(const SDL_TextInputEvent& event, Keyboard& keyboard) {
+  for (char32_t c : DecodeUtf8(event.text)) {
+    uint8_t code = UnicodeToCp437(c);
+    if (code >= 32 && code != 127) keyboard.Push({code, 0});
+  }
+}
+
+void SdlDisplay::HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard) {
+  if (IsFullScreenToggle(event.keysym)) {
+    if (event.repeat == 0) ToggleFullScreen();
+    return;
+  }
+  KeyStroke key;
+  if (KeyToBios(event.keysym, key)) keyboard.Push(key);
+}
+
 void SdlDisplay::HandleEvent(const SDL_Event& event, MouseDriver& mouse, Keyboard& keyboard) {
   switch (event.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      break;
-    case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: repaint_ = true; break;
-        default: break;
-      }
-      break;
-    case SDL_MOUSEMOTION: {
-      if (pending_warp_ && event.motion.x == warp_target_.x && event.motion.y == warp_target_.y) {
-        pending_warp_ = false;
-        break;
-      }
-      pending_warp_ = false;
-      Point p = MouseGeometry().WindowToScreen(event.motion.x, event.motion.y);
-      mouse.HostMove(p.x, p.y);
-      break;
-    }
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    case SDL_MOUSEMOTION: HandleMouseMotion(event.motion, mouse); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      int button = event.button.button == SDL_BUTTON_LEFT    ? 0
-                   : event.button.button == SDL_BUTTON_RIGHT ? 1
-                                                             : -1;
-      if (button < 0) break;
-      // The press is recorded where the button went down, not where the last motion left it.
-      Point p = MouseGeometry().WindowToScreen(event.button.x, event.button.y);
-      mouse.HostMove(p.x, p.y);
-      mouse.HostButton(button, event.type == SDL_MOUSEBUTTONDOWN);
-      break;
-    }
-    case SDL_TEXTINPUT:
-      for (char32_t c : DecodeUtf8(event.text.text)) {
-        uint8_t code = UnicodeToCp437(c);
-        if (code >= 32 && code != 127) keyboard.Push({code, 0});
-      }
-      break;
-    case SDL_KEYDOWN: {
-      if (IsFullScreenToggle(event.key.keysym)) {
-        if (event.key.repeat == 0) ToggleFullScreen();
-        break;
-      }
-      KeyStroke key;
-      if (KeyToBios(event.key.keysym, key)) keyboard.Push(key);
-      break;
-    }
-    case SDL_RENDER_TARGETS_RESET:
-      repaint_ = true;
-      break;
+    case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, mouse); break;
+    case SDL_TEXTINPUT: HandleTextInput(event.text, keyboard); break;
+    case SDL_KEYDOWN: HandleKeyDown(event.key, keyboard); break;
+    case SDL_RENDER_TARGETS_RESET: repaint_ = true; break;
     case SDL_RENDER_DEVICE_RESET:
       // The textures are gone with the device: the next picture rebuilds them from the kept
       // frame.

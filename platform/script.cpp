@@ -96,109 +96,168 @@ std::string Trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
+// One script line as a command's parser sees it.
+struct ScriptLine {
+  int number = 0;
+  std::string line;                // as read, without its line end
+  std::string trimmed;             // without surrounding blanks
+  std::vector<std::string> rest;   // the words after the command's name
+
+  ScriptError Bad() const {
+    return ScriptError("script line " + std::to_string(number) + ": " + trimmed);
+  }
+  // The first two words as a position.
+  void ReadXy(ScriptCommand& c) const {
+    if (rest.size() < 2 || !ParseInt(rest[0], c.x) || !ParseInt(rest[1], c.y)) throw Bad();
+  }
+};
+
+// click|rclick|move X Y
+void ParsePosition(const ScriptLine& l, ScriptCommand& c, ScriptCommand::Kind kind) {
+  l.ReadXy(c);
+  if (l.rest.size() != 2) throw l.Bad();
+  c.kind = kind;
+}
+
+void ParseClick(const ScriptLine& l, ScriptCommand& c) {
+  ParsePosition(l, c, ScriptCommand::Kind::Click);
+}
+
+void ParseRightClick(const ScriptLine& l, ScriptCommand& c) {
+  ParsePosition(l, c, ScriptCommand::Kind::RightClick);
+}
+
+void ParseMove(const ScriptLine& l, ScriptCommand& c) {
+  ParsePosition(l, c, ScriptCommand::Kind::Move);
+}
+
+// press X Y [right]
+void ParsePress(const ScriptLine& l, ScriptCommand& c) {
+  l.ReadXy(c);
+  if (l.rest.size() == 3 && l.rest[2] == "right") c.right = true;
+  else if (l.rest.size() != 2) throw l.Bad();
+  c.kind = ScriptCommand::Kind::Press;
+}
+
+void ParseRelease(const ScriptLine& l, ScriptCommand& c) {
+  if (!l.rest.empty()) throw l.Bad();
+  c.kind = ScriptCommand::Kind::Release;
+}
+
+// key NAME|CHARACTER
+void ParseKey(const ScriptLine& l, ScriptCommand& c) {
+  if (l.rest.size() != 1) throw l.Bad();
+  c.kind = ScriptCommand::Kind::Key;
+  const auto& named = NamedKeys();
+  if (auto it = named.find(l.rest[0]); it != named.end()) {
+    c.keys_char.push_back(it->second.character);
+    c.keys_scan.push_back(it->second.scan);
+  } else {
+    std::vector<uint8_t> codes;
+    if (!TextToCp437(l.rest[0], codes) || codes.size() != 1) throw l.Bad();
+    c.keys_char.push_back(codes[0]);
+    c.keys_scan.push_back(0);
+  }
+}
+
+// type TEXT: everything after the one blank that follows the name, blanks included.
+void ParseType(const ScriptLine& l, ScriptCommand& c) {
+  c.kind = ScriptCommand::Kind::Type;
+  const size_t at = l.line.find("type") + 4;
+  c.text = at < l.line.size() ? l.line.substr(at + 1) : std::string();
+  std::vector<uint8_t> codes;
+  if (!TextToCp437(c.text, codes)) throw l.Bad();
+  for (uint8_t code : codes) {
+    c.keys_char.push_back(code);
+    c.keys_scan.push_back(0);
+  }
+}
+
+// midi HH [HH...]: hexadecimal bytes
+void ParseMidi(const ScriptLine& l, ScriptCommand& c) {
+  if (l.rest.empty()) throw l.Bad();
+  c.kind = ScriptCommand::Kind::Midi;
+  for (const std::string& w : l.rest) {
+    if (w.size() > 2 || w.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+      throw l.Bad();
+    }
+    c.bytes.push_back(static_cast<uint8_t>(std::stoi(w, nullptr, 16)));
+  }
+}
+
+// heard [sorted] [+N]
+void ParseHeard(const ScriptLine& l, ScriptCommand& c) {
+  c.kind = ScriptCommand::Kind::Heard;
+  const std::vector<std::string>& rest = l.rest;
+  size_t at = 0;
+  if (at < rest.size() && rest[at] == "sorted") {
+    c.sorted = true;
+    ++at;
+  }
+  if (rest.size() > at + 1) throw l.Bad();
+  if (at < rest.size() &&
+      !ParseInt(rest[at][0] == '+' ? rest[at].substr(1) : rest[at], c.shift)) {
+    throw l.Bad();
+  }
+}
+
+// wait MS
+void ParseWait(const ScriptLine& l, ScriptCommand& c) {
+  if (l.rest.size() != 1 || !ParseInt(l.rest[0], c.ms) || c.ms < 0 || c.ms > kLongestWait_ms) {
+    throw l.Bad();
+  }
+  c.kind = ScriptCommand::Kind::Wait;
+}
+
+// snap PATH
+void ParseSnap(const ScriptLine& l, ScriptCommand& c) {
+  if (l.rest.size() != 1) throw l.Bad();
+  c.kind = ScriptCommand::Kind::Snap;
+  c.text = l.rest[0];
+}
+
+void ParseClose(const ScriptLine& l, ScriptCommand& c) {
+  if (!l.rest.empty()) throw l.Bad();
+  c.kind = ScriptCommand::Kind::Close;
+}
+
+using CommandParser = void (*)(const ScriptLine&, ScriptCommand&);
+
+const std::map<std::string, CommandParser>& CommandParsers() {
+  static const std::map<std::string, CommandParser> parsers = {
+      {"click", ParseClick},     {"rclick", ParseRightClick}, {"move", ParseMove},
+      {"press", ParsePress},     {"release", ParseRelease},   {"key", ParseKey},
+      {"type", ParseType},       {"midi", ParseMidi},         {"heard", ParseHeard},
+      {"wait", ParseWait},       {"snap", ParseSnap},         {"close", ParseClose}};
+  return parsers;
+}
+
 }  // namespace
 
 Script Script::Parse(const std::string& text) {
   Script script;
   std::istringstream in(text);
-  std::string raw;
   int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
-    std::string line = raw;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string trimmed = Trim(line);
-    if (trimmed.empty() || trimmed[0] == '#') continue;
+  for (std::string raw; std::getline(in, raw);) {
+    ScriptLine l;
+    l.number = ++number;
+    l.line = raw;
+    if (!l.line.empty() && l.line.back() == '\r') l.line.pop_back();
+    l.trimmed = Trim(l.line);
+    if (l.trimmed.empty() || l.trimmed[0] == '#') continue;
 
-    std::istringstream words(trimmed);
+    std::istringstream words(l.trimmed);
     std::string verb;
     words >> verb;
-    std::vector<std::string> rest;
-    for (std::string w; words >> w;) rest.push_back(w);
+    for (std::string w; words >> w;) l.rest.push_back(w);
 
+    const auto& parsers = CommandParsers();
+    const auto parser = parsers.find(verb);
+    if (parser == parsers.end()) throw l.Bad();
     ScriptCommand c;
-    c.line = number;
-    c.source = trimmed;
-    auto bad = [&]() -> ScriptError {
-      return ScriptError("script line " + std::to_string(number) + ": " + trimmed);
-    };
-    auto xy = [&]() {
-      if (rest.size() < 2 || !ParseInt(rest[0], c.x) || !ParseInt(rest[1], c.y)) throw bad();
-    };
-    if (verb == "click" || verb == "rclick" || verb == "move") {
-      xy();
-      if (rest.size() != 2) throw bad();
-      c.kind = verb == "click" ? ScriptCommand::Kind::Click
-               : verb == "rclick" ? ScriptCommand::Kind::RightClick
-                                  : ScriptCommand::Kind::Move;
-    } else if (verb == "press") {
-      xy();
-      if (rest.size() == 3 && rest[2] == "right") c.right = true;
-      else if (rest.size() != 2) throw bad();
-      c.kind = ScriptCommand::Kind::Press;
-    } else if (verb == "release") {
-      if (!rest.empty()) throw bad();
-      c.kind = ScriptCommand::Kind::Release;
-    } else if (verb == "key") {
-      if (rest.size() != 1) throw bad();
-      c.kind = ScriptCommand::Kind::Key;
-      const auto& named = NamedKeys();
-      if (auto it = named.find(rest[0]); it != named.end()) {
-        c.keys_char.push_back(it->second.character);
-        c.keys_scan.push_back(it->second.scan);
-      } else {
-        std::vector<uint8_t> codes;
-        if (!TextToCp437(rest[0], codes) || codes.size() != 1) throw bad();
-        c.keys_char.push_back(codes[0]);
-        c.keys_scan.push_back(0);
-      }
-    } else if (verb == "type") {
-      c.kind = ScriptCommand::Kind::Type;
-      const size_t at = line.find("type") + 4;
-      c.text = at < line.size() ? line.substr(at + 1) : std::string();
-      std::vector<uint8_t> codes;
-      if (!TextToCp437(c.text, codes)) throw bad();
-      for (uint8_t code : codes) {
-        c.keys_char.push_back(code);
-        c.keys_scan.push_back(0);
-      }
-    } else if (verb == "midi") {
-      if (rest.empty()) throw bad();
-      c.kind = ScriptCommand::Kind::Midi;
-      for (const std::string& w : rest) {
-        if (w.size() > 2 || w.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-          throw bad();
-        }
-        c.bytes.push_back(static_cast<uint8_t>(std::stoi(w, nullptr, 16)));
-      }
-    } else if (verb == "heard") {
-      c.kind = ScriptCommand::Kind::Heard;
-      // heard [sorted] [+N]
-      size_t at = 0;
-      if (at < rest.size() && rest[at] == "sorted") {
-        c.sorted = true;
-        ++at;
-      }
-      if (rest.size() > at + 1) throw bad();
-      if (at < rest.size() &&
-          !ParseInt(rest[at][0] == '+' ? rest[at].substr(1) : rest[at], c.shift)) {
-        throw bad();
-      }
-    } else if (verb == "wait") {
-      if (rest.size() != 1 || !ParseInt(rest[0], c.ms) || c.ms < 0 || c.ms > kLongestWait_ms) {
-        throw bad();
-      }
-      c.kind = ScriptCommand::Kind::Wait;
-    } else if (verb == "snap") {
-      if (rest.size() != 1) throw bad();
-      c.kind = ScriptCommand::Kind::Snap;
-      c.text = rest[0];
-    } else if (verb == "close") {
-      if (!rest.empty()) throw bad();
-      c.kind = ScriptCommand::Kind::Close;
-    } else {
-      throw bad();
-    }
+    c.line = l.number;
+    c.source = l.trimmed;
+    parser->second(l, c);
     script.commands_.push_back(std::move(c));
   }
   return script;
