@@ -1,6 +1,8 @@
 // Presses during a run that are not answers.
 #include "exercise/run_press.h"
 
+#include <span>
+
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "toolkit/message_panels.h"
@@ -76,9 +78,12 @@ RunPress HandleRunPress(void (*leaving)()) {
       return RunPress::EndRun;
     }
   }
-  for (const char* name : twoColour ? std::initializer_list<const char*>{"info button",
-                                                                         "exercise button"}
-                                    : std::initializer_list<const char*>{"opt inst"}) {
+  // Static arrays: a braced list inside the condition would end with the full expression, before
+  // the loop reads it.
+  static constexpr const char* kTwoColourButtons[] = {"info button", "exercise button"};
+  static constexpr const char* kButtons[] = {"opt inst"};
+  for (const char* name : twoColour ? std::span<const char* const>(kTwoColourButtons)
+                                    : std::span<const char* const>(kButtons)) {
     if (const Handle button = GetHandle(name); Claims(button)) {
       button.Send("ACT");
       return RunPress::Handled;
