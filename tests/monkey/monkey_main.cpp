@@ -7,7 +7,8 @@
 //   qlt_monkey --print SEED                                prints a seed's session
 // Options: --jobs N (1), --timeout S (60 s of wall-clock time a session), --state NAME (start
 // every session from that state), --work DIR (where sessions run; a failed one's folder stays),
-// --corpus DIR and --help-pages DIR (the fuzz corpora and the help pages of the source tree).
+// --keep (every session's folder stays, not only a failed one's), --corpus DIR and --help-pages
+// DIR (the fuzz corpora and the help pages of the source tree).
 // Every failure prints its seed, what went wrong and the session, which replays as it is.
 #include <unistd.h>
 
@@ -41,6 +42,7 @@ struct Command {
   std::vector<std::string> replays;
   std::string snaps;
   bool print = false;
+  bool keep = false;
 };
 
 [[noreturn]] void Usage(const std::string& why) {
@@ -65,6 +67,7 @@ Command Parse(int argc, char** argv) {
     else if (a[i] == "--corpus") c.corpus = value(i);
     else if (a[i] == "--help-pages") c.runner.help_dir = value(i);
     else if (a[i] == "--state") c.state = value(i);
+    else if (a[i] == "--keep") c.keep = true;
     else if (a[i] == "--snaps") c.snaps = fs::absolute(value(i)).string();
     else if (a[i] == "--print") {
       c.print = true;
@@ -177,7 +180,7 @@ int main(int argc, char** argv) {
     ++statuses[v.exit_status];
     if (v.faults.empty()) {
       ++passed;
-      if (c.snaps.empty()) fs::remove_all(v.folder);
+      if (c.snaps.empty() && !c.keep) fs::remove_all(v.folder);
     } else {
       ++failed;
       Report(v);
@@ -187,6 +190,6 @@ int main(int argc, char** argv) {
   for (const auto& [status, n] : statuses) std::cout << ' ' << status << ": " << n;
   std::cout << "\n" << passed << " passed, " << failed << " failed\n";
   std::error_code error;
-  if (failed == 0 && c.snaps.empty()) fs::remove(c.runner.work_root, error);
+  if (failed == 0 && c.snaps.empty() && !c.keep) fs::remove(c.runner.work_root, error);
   return failed == 0 ? 0 : 1;
 }

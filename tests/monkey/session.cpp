@@ -14,10 +14,24 @@
 namespace monkey {
 namespace {
 
-// QLT_VIDEO values, weighted towards the cards QLT supports.
-const std::vector<std::string> kVideos = {"vga", "vga",  "vga", "ega",      "egamono",
-                                          "mcga", "cga", "cga", "att",      "hercules",
-                                          "hercules", "vga", "ega64k",  "none"};
+// QLT_VIDEO values, weighted towards the cards QLT supports (in percent).
+struct Video {
+  const char* value;
+  int percent;
+};
+const Video kVideos[] = {{"vga", 30},  {"ega", 8},       {"egamono", 8}, {"mcga", 6},
+                         {"cga", 14},  {"att", 6},       {"hercules", 22}, {"ega64k", 3},
+                         {"none", 3}};
+
+std::string PickVideo(Rng& rng) {
+  int roll = rng.Below(100);
+  for (const Video& video : kVideos) {
+    if (roll < video.percent) return video.value;
+    roll -= video.percent;
+  }
+  return "vga";
+}
+
 const std::vector<std::string> kDisplayOptions = {"C", "E", "EM", "H", "V"};
 
 // Options that change the sound side and the input, each now and then; a few in lower case.
@@ -96,7 +110,7 @@ Session MakeSession(uint64_t seed, const std::string& corpus, const std::string&
   }
   session.state = chosen->name;
 
-  const std::string video = rng.Pick(kVideos);
+  const std::string video = PickVideo(rng);
   const std::string display = rng.Chance(35) ? rng.Pick(kDisplayOptions) : "";
   session.env.emplace_back("QLT_VIDEO", video);
   if (!display.empty()) session.args.push_back(display);
