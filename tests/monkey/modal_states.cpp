@@ -110,6 +110,7 @@ void Summary(const Layout& layout, Rng& rng, ScriptLines& script) {
     script.Heard();
     script.Wait(2500);
   }
+  if (rng.Chance(60)) script.Click({kSummaryButtonsX[rng.Below(4)], layout.summaryButtonsY});
 }
 
 // A menu during a run asks whether to end it.
@@ -122,10 +123,19 @@ void EndOfRunQuestion(const Layout& layout, Rng& rng, ScriptLines& script) {
 // QUIT after a change of the options asks whether to save them.
 void SaveQuestion(const Layout& layout, Rng& rng, ScriptLines& script) {
   const Point knob = rng.Chance(50) ? layout.volume : layout.duration;
+  // An input pass takes a line at each of its polls: without the waits the release would come
+  // before the drag begins.
   script.Press(knob, false);
+  script.Wait(100);
   script.Move({knob.x + rng.Between(-30, 30), knob.y});
+  script.Wait(100);
   script.Release();
+  script.Wait(100);
   script.Click(layout.Entry(kQuit));
+  if (rng.Chance(60)) {
+    // YES, at the question's right end below the entry.
+    script.Click({layout.Entry(kQuit).x + 12, 73});
+  }
 }
 
 void NameEntry(const Layout&, Rng& rng, ScriptLines& script) {

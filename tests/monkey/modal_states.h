@@ -13,9 +13,9 @@ namespace monkey {
 // A script being written: one line per command of QLT's input script.
 class ScriptLines {
  public:
-  void Click(Point p) { Add("click " + Xy(p)); }
-  void RightClick(Point p) { Add("rclick " + Xy(p)); }
-  void Press(Point p, bool right) { Add("press " + Xy(p) + (right ? " right" : "")); }
+  void Click(Point p) { Add("click " + Xy(last_ = p)); }
+  void RightClick(Point p) { Add("rclick " + Xy(last_ = p)); }
+  void Press(Point p, bool right) { Add("press " + Xy(last_ = p) + (right ? " right" : "")); }
   void Move(Point p) { Add("move " + Xy(p)); }
   void Release() { Add("release"); }
   void Wait(int ms) { Add("wait " + std::to_string(ms)); }
@@ -24,10 +24,13 @@ class ScriptLines {
   void Heard() { Add("heard"); }
   void Add(const std::string& line) { lines_.push_back(line); }
   const std::vector<std::string>& lines() const { return lines_; }
+  // Where the last click or press was: the pop-ups of the options open there.
+  Point last_press() const { return last_; }
 
  private:
   static std::string Xy(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
   std::vector<std::string> lines_;
+  Point last_{100, 100};  // the pointer's place at start
 };
 
 // How the program must start for the state: past the user selection (option U), at the name

@@ -174,10 +174,11 @@ int main(int argc, char** argv) {
     return true;
   };
 
-  int passed = 0, failed = 0;
+  int passed = 0, failed = 0, writing = 0;
   std::map<int, int> statuses;
   RunSessions(c.runner, next, [&](Verdict& v) {
     ++statuses[v.exit_status];
+    if (v.files_written > 0) ++writing;
     if (v.faults.empty()) {
       ++passed;
       if (c.snaps.empty() && !c.keep) fs::remove_all(v.folder);
@@ -188,7 +189,8 @@ int main(int argc, char** argv) {
   });
   std::cout << "exit statuses:";
   for (const auto& [status, n] : statuses) std::cout << ' ' << status << ": " << n;
-  std::cout << "\n" << passed << " passed, " << failed << " failed\n";
+  std::cout << "\nsessions that wrote users' files: " << writing << "\n"
+            << passed << " passed, " << failed << " failed\n";
   std::error_code error;
   if (failed == 0 && c.snaps.empty() && !c.keep) fs::remove(c.runner.work_root, error);
   return failed == 0 ? 0 : 1;

@@ -19,10 +19,15 @@ std::string Hex(int byte) {
 }
 
 // Mostly anywhere on the screen, often on something that takes clicks, now and then off the
-// screen's edge (the mouse driver keeps the pointer inside).
-Point SomePoint(const Layout* layout, Rng& rng) {
+// screen's edge (the mouse driver keeps the pointer inside), often near the last press, where an
+// option's pop-up opens.
+Point SomePoint(const Layout* layout, Rng& rng, const ScriptLines& script) {
   const int w = layout != nullptr ? layout->width : 640;
   const int h = layout != nullptr ? layout->height : 350;
+  if (rng.Chance(25)) {
+    const Point last = script.last_press();
+    return {last.x + rng.Between(-40, 90), last.y + rng.Between(-30, 60)};
+  }
   if (layout != nullptr && rng.Chance(40)) {
     const Point spot = rng.Pick(layout->HotSpots());
     return {spot.x + rng.Between(-6, 6), spot.y + rng.Between(-4, 4)};
@@ -49,13 +54,15 @@ void Text(Rng& rng, ScriptLines& script) {
 }
 
 void Drag(const Layout* layout, Rng& rng, ScriptLines& script) {
-  Point p = SomePoint(layout, rng);
+  Point p = SomePoint(layout, rng, script);
   script.Press(p, rng.Chance(20));
+  // An input pass takes a line at each of its polls: a drag needs time between its lines.
+  script.Wait(rng.Between(20, 200));
   const int moves = rng.Between(0, 6);
   for (int i = 0; i < moves; ++i) {
     p = {p.x + rng.Between(-40, 40), p.y + rng.Between(-30, 30)};
     script.Move(p);
-    if (rng.Chance(50)) script.Wait(rng.Between(0, 600));
+    script.Wait(rng.Between(rng.Chance(80) ? 20 : 0, 600));
   }
   if (rng.Chance(90)) script.Release();
 }
@@ -90,16 +97,16 @@ void AddRandomInput(const Layout* layout, Rng& rng, int events, ScriptLines& scr
   for (int i = 0; i < events; ++i) {
     const int roll = rng.Below(100);
     if (roll < 30) {
-      script.Click(SomePoint(layout, rng));
+      script.Click(SomePoint(layout, rng, script));
     } else if (roll < 36) {
-      script.RightClick(SomePoint(layout, rng));
+      script.RightClick(SomePoint(layout, rng, script));
     } else if (roll < 42) {
       Drag(layout, rng, script);
     } else if (roll < 45) {
       const int what = rng.Below(3);
-      if (what == 0) script.Press(SomePoint(layout, rng), rng.Chance(30));
+      if (what == 0) script.Press(SomePoint(layout, rng, script), rng.Chance(30));
       else if (what == 1) script.Release();
-      else script.Move(SomePoint(layout, rng));
+      else script.Move(SomePoint(layout, rng, script));
     } else if (roll < 60) {
       Key(rng, script);
     } else if (roll < 62) {

@@ -14,21 +14,21 @@ const Layout kWide{"wide", 640, 350, 103, 2, 14,
                    {36, 166}, {36, 181}, {36, 197}, {36, 212},
                    {545, 61}, {-1, -1},
                    545, 79, 146,
-                   {507, 175}, {586, 175},
+                   {507, 175}, {586, 175}, 238,
                    16, 624, 240, 335};
 
 const Layout kHercules{"hercules", 720, 348, 116, 2, 14,
                        {36, 166}, {36, 181}, {36, 197}, {36, 212},
                        {580, 61}, {-1, -1},
                        580, 79, 146,
-                       {525, 175}, {645, 175},
+                       {525, 175}, {645, 175}, 238,
                        24, 690, 237, 340};
 
 const Layout kTwoColour{"two-colour", 640, 200, 103, 1, 12,
                         {36, 62}, {36, 77}, {36, 92}, {36, 107},
                         {555, 57}, {320, 9},
                         -1, 0, 0,
-                        {510, 85}, {586, 85},
+                        {510, 85}, {586, 85}, 164,
                         16, 624, 130, 195};
 
 }  // namespace
@@ -52,6 +52,7 @@ std::vector<Point> Layout::HotSpots() const {
     spots.push_back(p);
   }
   if (exerciseButton.x >= 0) spots.push_back(exerciseButton);
+  for (int x : kSummaryButtonsX) spots.push_back({x, summaryButtonsY});
   if (contextX >= 0) {
     for (int y = contextTop + 4; y < contextBottom; y += 12) spots.push_back({contextX, y});
   }

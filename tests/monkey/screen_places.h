@@ -13,6 +13,8 @@ struct Point {
   int y = 0;
 };
 
+inline constexpr int kSummaryButtonsX[4] = {190, 268, 347, 425};
+
 enum MenuEntry { kExercises, kOptions, kLevel, kProgress, kHelp, kQuit };
 
 struct Layout {
@@ -27,6 +29,7 @@ struct Layout {
   Point exerciseButton;               // the two-colour title strip's button; x < 0 elsewhere
   int contextX, contextTop, contextBottom;  // the context options; contextX < 0: none
   Point volume, duration;                   // the sliders' knobs
+  int summaryButtonsY;  // REPORT, PROGRESS, EXIT and NEXT under the summary (kSummaryButtonsX)
   int instrumentLeft, instrumentRight, instrumentTop, instrumentBottom;
 
   // The centre of a menu bar entry.

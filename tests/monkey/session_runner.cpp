@@ -129,9 +129,9 @@ void Judge(const RunnerSettings& settings, Running& run, int status) {
     }
   }
   if (SanitizerReport(v.stderr_text)) v.faults.push_back("a sanitizer report");
-  for (const std::string& problem : CheckFolder(v.session.files, (fs::path(v.folder) / "work").string())) {
-    v.faults.push_back(problem);
-  }
+  const std::string work = (fs::path(v.folder) / "work").string();
+  for (const std::string& problem : CheckFolder(v.session.files, work)) v.faults.push_back(problem);
+  v.files_written = WrittenFiles(v.session.files, work);
 }
 
 }  // namespace

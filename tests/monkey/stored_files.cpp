@@ -256,4 +256,17 @@ std::vector<std::string> CheckFolder(const std::vector<StoredFile>& before,
   return problems;
 }
 
+int WrittenFiles(const std::vector<StoredFile>& before, const std::string& folder) {
+  std::map<std::string, const StoredFile*> old;
+  for (const StoredFile& file : before) old[file.name] = &file;
+  int written = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (KindOf(name) == Kind::Other || !entry.is_regular_file()) continue;
+    const auto it = old.find(name);
+    if (it == old.end() || ReadBytes(entry.path()) != it->second->bytes) ++written;
+  }
+  return written;
+}
+
 }  // namespace monkey

@@ -31,4 +31,7 @@ void LayFiles(const std::vector<StoredFile>& files, const std::string& folder);
 std::vector<std::string> CheckFolder(const std::vector<StoredFile>& before,
                                      const std::string& folder);
 
+// How many of the users' files in the folder are new or differ from `before`.
+int WrittenFiles(const std::vector<StoredFile>& before, const std::string& folder);
+
 }  // namespace monkey
