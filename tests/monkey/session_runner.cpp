@@ -1,11 +1,14 @@
 // Spawning QLT for each session and judging how it ended.
 #include "session_runner.h"
 
+#include "midi_output_check.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -74,6 +77,7 @@ std::vector<std::string> Environment(const Verdict& verdict) {
   env.push_back("QLT_AUDIO=none");
   env.push_back("QLT_MIDI_SYSTEM=none");
   env.push_back("QLT_SCRIPT=" + (fs::path(verdict.folder) / "session.script").string());
+  env.push_back("QLT_TRACE=" + (fs::path(verdict.folder) / "trace").string());
   for (const auto& [name, value] : verdict.session.env) env.push_back(name + "=" + value);
   return env;
 }
@@ -129,6 +133,17 @@ void Judge(const RunnerSettings& settings, Running& run, int status) {
     }
   }
   if (SanitizerReport(v.stderr_text)) v.faults.push_back("a sanitizer report");
+  // With MIDI Thru the interface echoes what came in, whole or not; else every byte is the
+  // program's own.
+  const auto& args = v.session.args;
+  const bool thru = std::find_if(args.begin(), args.end(), [](const std::string& a) {
+                      return !a.empty() && (a[0] == 'T' || a[0] == 't');
+                    }) != args.end();
+  if (!thru) {
+    for (const std::string& problem : CheckMidiOutput((fs::path(v.folder) / "trace").string())) {
+      v.faults.push_back(problem);
+    }
+  }
   const std::string work = (fs::path(v.folder) / "work").string();
   for (const std::string& problem : CheckFolder(v.session.files, work)) v.faults.push_back(problem);
   v.files_written = WrittenFiles(v.session.files, work);

@@ -75,6 +75,10 @@ std::vector<uint8_t> ProgressFile(Rng& rng) {
   return bytes;
 }
 
+const int kWild[] = {0, 1, -1, 2, 127, 128, 255, 1000, 32767, -32768, 0x4000, 99};
+
+int Wild(Rng& rng) { return kWild[rng.Below(static_cast<int>(std::size(kWild)))]; }
+
 std::vector<uint8_t> OptionFile(Rng& rng, const std::string& corpus) {
   std::vector<uint8_t> bytes = ReadBytes(fs::path(corpus) / "user_options" / "level1");
   if (bytes.size() != kOptionFileBytes) bytes.assign(kOptionFileBytes, 0);
@@ -82,12 +86,21 @@ std::vector<uint8_t> OptionFile(Rng& rng, const std::string& corpus) {
   PutWord(bytes, 117, rng.Below(16));
   PutWord(bytes, 115, rng.Below(2));
   PutWord(bytes, 3, rng.Between(1, 100));
+  // Now and then fields no editor would give them, the rest whole: melody length, volume,
+  // duration, channel, the range and root, level, countdown, first note, speaker, drills, the
+  // flags, instrument, exercise.
+  if (rng.Chance(35)) {
+    for (int n = rng.Between(1, 6); n > 0; --n) {
+      const int word = rng.Chance(60) ? rng.Between(2, 14) : rng.Chance(70) ? rng.Between(15, 114)
+                                                                          : rng.Between(115, 117);
+      PutWord(bytes, static_cast<size_t>(word), Wild(rng));
+    }
+  }
   return bytes;
 }
 
 // Damage of the kinds a disk, an editor or an old program version leaves.
 void Damage(Rng& rng, std::vector<uint8_t>& bytes) {
-  static const int kWild[] = {0, 1, -1, 2, 127, 128, 255, 1000, 32767, -32768, 0x4000, 99};
   switch (rng.Below(6)) {
     case 0: bytes.resize(static_cast<size_t>(rng.Below(static_cast<int>(bytes.size()) + 1))); break;
     case 1:
@@ -102,7 +115,7 @@ void Damage(Rng& rng, std::vector<uint8_t>& bytes) {
     case 3:
       for (int n = rng.Between(1, 12); n > 0 && bytes.size() >= 2; --n) {
         PutWord(bytes, static_cast<size_t>(rng.Below(static_cast<int>(bytes.size() / 2))),
-                kWild[rng.Below(static_cast<int>(std::size(kWild)))]);
+                Wild(rng));
       }
       break;
     case 4: std::fill(bytes.begin(), bytes.end(), rng.Chance(50) ? 0xFF : 0x00); break;
