@@ -1,6 +1,8 @@
 // The ways into the modal states.
 #include "modal_states.h"
 
+#include <algorithm>
+
 namespace monkey {
 namespace {
 
@@ -110,7 +112,16 @@ void Summary(const Layout& layout, Rng& rng, ScriptLines& script) {
     script.Heard();
     script.Wait(2500);
   }
-  if (rng.Chance(60)) script.Click({kSummaryButtonsX[rng.Below(4)], layout.summaryButtonsY});
+  if (!rng.Chance(60)) return;
+  const int button = rng.Below(4);
+  const Point pressed{kSummaryButtonsX[button], layout.summaryButtonsY};
+  script.Click(pressed);
+  // REPORT asks whether to print (the question opens at the click, kept on the screen), then
+  // asks for the printer (a message at the middle of the screen, its OK at the right).
+  if (button == 0 && rng.Chance(70)) {
+    script.Click({pressed.x + 165, std::min(pressed.y + 49, layout.height - 12)});
+    if (rng.Chance(80)) script.Click({layout.width / 2 + 120, layout.height / 2 + 17});
+  }
 }
 
 // A menu during a run asks whether to end it.
