@@ -24,11 +24,16 @@ void LayOptionFileOver(OptionSet& options, std::span<const uint8_t> file);
 // words 120-130) zero, exerciseNumber the current exercise, no memory references.
 OptionImage OptionFileImage(const OptionSet& options, int16_t exercise);
 
-// Reads the user's file into "config": 1, or 0 without a file (the defaults stay).
+// Reads the user's file into "config": 1, or 0 without a file (the defaults stay). A file that is
+// there but could not be read is remembered: the save does not replace it.
 int16_t LoadOptions(int16_t user);
 
 enum class SaveResult { Saved, CannotCreate, Failed };
-// Writes "config" to the user's file whole (an old file stays when the disk fails).
+// Writes "config" to the user's file whole (an old file stays when the disk fails); CannotCreate
+// for the file LoadOptions could not read, which stays as it is.
 SaveResult SaveOptions(int16_t user);
+
+// Forgets the file LoadOptions could not read (the records' reset).
+void ResetOptionFileState();
 
 }  // namespace qlt

@@ -1,5 +1,5 @@
 // The records' process-wide state back to its load-time values: the user name table, the
-// response-time average and the installed run sources.
+// response-time average, the installed run sources and the settings file that was not read.
 #pragma once
 
 namespace qlt {

@@ -12,6 +12,7 @@
 #include "records/option_file.h"
 #include "records/user_names.h"
 #include "records/user_select_panel.h"
+#include "records/whole_file.h"
 #include "sound/notes.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/message_panels.h"
@@ -72,7 +73,13 @@ int16_t EnterNewUser(int16_t index) {
 }  // namespace
 
 int16_t SelectUser() {
-  ReadNames();
+  if (ReadNames() == 0 && FileIsThere(kNameFile)) {
+    // A list of users that is there but could not be read is not replaced by one that holds a
+    // new name alone: the program ends and the list stays for the next start.
+    ShowMessage({"                                  ", " Sorry... the list of users could ",
+                 " not be read from the disk.       ", "                                  "});
+    return -1;
+  }
   const std::vector<std::string> entries = BuildUserList(userNameTable());
   if (TrimRight(entries.front()) == kNewUserEntry) {
     const int16_t index = EnterNewUser(0);

@@ -198,6 +198,15 @@ std::optional<std::string> NotAWholeVersion(Kind kind, const std::vector<uint8_t
           !std::equal(now.begin() + kSpareBytesAt, now.end(), old->begin() + kSpareBytesAt)) {
         return "the spare bytes changed";
       }
+      // A new name goes into a free slot: a slot that held a name keeps its bytes.
+      for (size_t slot = 0; old != nullptr && slot < 6 && (slot + 1) * 21 <= old->size(); ++slot) {
+        const auto begin = old->begin() + static_cast<std::ptrdiff_t>(slot * 21);
+        const std::string name(begin, std::find(begin, begin + 20, 0));
+        if (name.find_first_not_of(' ') == std::string::npos) continue;
+        if (!std::equal(begin, begin + 21, now.begin() + static_cast<std::ptrdiff_t>(slot * 21))) {
+          return "the name in slot " + std::to_string(slot + 1) + " changed";
+        }
+      }
       return std::nullopt;
     case Kind::Options:
       if (now.size() != kOptionFileBytes) return std::to_string(now.size()) + " bytes, not 262";
