@@ -65,7 +65,7 @@ void AddMachine(Rng& rng, std::vector<std::pair<std::string, std::string>>& env)
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", rng.Below(24), rng.Below(60), rng.Below(60));
     env.emplace_back("QLT_TIME", time);
   }
-  if (rng.Chance(6)) {
+  if (rng.Chance(12)) {
     static const std::vector<std::string> kDisks = {"full", "readonly", "notready"};
     env.emplace_back("QLT_DISK", rng.Pick(kDisks));
   }

@@ -1,6 +1,7 @@
 // Spawning QLT for each session and judging how it ended.
 #include "session_runner.h"
 
+#include "input_gaps.h"
 #include "midi_output_check.h"
 
 #include <fcntl.h>
@@ -25,6 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// The longest the program may take no input: the countdown before a run, 10 s at most, is the
+// longest stretch that waits on purpose.
+constexpr int kLongestInputGap_s = 15;
 
 struct Running {
   pid_t pid = -1;
@@ -133,6 +138,8 @@ void Judge(const RunnerSettings& settings, Running& run, int status) {
     }
   }
   if (SanitizerReport(v.stderr_text)) v.faults.push_back("a sanitizer report");
+  const std::string trace = (fs::path(v.folder) / "trace").string();
+  for (const std::string& gap : CheckInputGaps(trace, kLongestInputGap_s)) v.faults.push_back(gap);
   // With MIDI Thru the interface echoes what came in, whole or not; else every byte is the
   // program's own.
   const auto& args = v.session.args;
@@ -140,7 +147,7 @@ void Judge(const RunnerSettings& settings, Running& run, int status) {
                       return !a.empty() && (a[0] == 'T' || a[0] == 't');
                     }) != args.end();
   if (!thru) {
-    for (const std::string& problem : CheckMidiOutput((fs::path(v.folder) / "trace").string())) {
+    for (const std::string& problem : CheckMidiOutput(trace)) {
       v.faults.push_back(problem);
     }
   }

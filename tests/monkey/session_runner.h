@@ -28,7 +28,8 @@ struct Verdict {
 
 // Runs every session `next` hands out (until it answers false), up to `jobs` at once, and calls
 // `done` for each as it ends. A session fails on a signal, an exit status other than 0-3, a
-// sanitizer report, no exit in time, or files left in a state no whole write gives.
+// sanitizer report, no exit in time, a stretch of machine time in which it took no input, files
+// left in a state no whole write gives, or a MIDI message sent out cut short.
 void RunSessions(const RunnerSettings& settings, const std::function<bool(Session&)>& next,
                  const std::function<void(Verdict&)>& done);
 
