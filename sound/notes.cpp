@@ -52,6 +52,14 @@ int16_t ChannelStatus() {
 // 0, which stops the note.
 int16_t Velocity() { return std::clamp(Options().volume, kLowestSetting, kHighestSetting); }
 
+}  // namespace
+
+int16_t NoteDuration(const OptionSet& options) {
+  return std::clamp(options.duration, kLowestSetting, kHighestSetting);
+}
+
+namespace {
+
 void SpeakerOn(int16_t note) {
   const int16_t frequency_hz = (note >= 0 && note < 128) ? SpeakerFrequencyTable[note] : 0;
   if (frequency_hz < kSpeakerLowestTone_hz) return;
