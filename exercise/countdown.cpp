@@ -1,11 +1,13 @@
 // The countdown before a run.
 #include "exercise/countdown.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/clock.h"
 #include "core/handles.h"
 #include "core/option_set_record.h"
+#include "options/editor_entries.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/framed_button.h"
 #include "toolkit/pop_up.h"
@@ -35,7 +37,9 @@ int16_t Countdown() {
   if (!progress || !colours) return 0;
   const auto* scheme = colours.As<const ColorScheme>();
   const Object* panel = progress.instance;
-  const int n = options->countdown;
+  // A damaged settings file can hold any number of seconds; the count waits without taking
+  // input, so it is kept to what the editor allows (32767 froze the program for nine hours).
+  const int n = std::min(options->countdown, kCountdownLimits.maximum);
 
   char label[8] = {};
   std::snprintf(label, sizeof label, " %d ", n);

@@ -19,7 +19,7 @@ int16_t CountOf(const NoteSequence& seq) {
   return std::clamp<int16_t>(seq.count, 0, kMaxSequenceNotes);
 }
 int16_t NoteAt(const NoteSequence& seq, int16_t i) { return seq.entries[i].note; }
-int16_t Duration() { return DrillOptions().duration; }
+int16_t Duration() { return NoteDuration(DrillOptions()); }
 bool ShowFirstNote() { return DrillOptions().showFirstNote != 0; }
 
 bool InputArrived() {

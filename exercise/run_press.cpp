@@ -1,7 +1,7 @@
 // Presses during a run that are not answers.
 #include "exercise/run_press.h"
 
-#include <vector>
+#include <span>
 
 #include "core/global_settings.h"
 #include "core/handles.h"
@@ -78,11 +78,12 @@ RunPress HandleRunPress(void (*leaving)()) {
       return RunPress::EndRun;
     }
   }
-  // Static lists: a braced list inside the conditional would end with that expression, before
+  // Static arrays: a braced list inside the condition would end with the full expression, before
   // the loop reads it.
-  static const std::vector<const char*> kTwoColourButtons = {"info button", "exercise button"};
-  static const std::vector<const char*> kOtherButtons = {"opt inst"};
-  for (const char* name : twoColour ? kTwoColourButtons : kOtherButtons) {
+  static constexpr const char* kTwoColourButtons[] = {"info button", "exercise button"};
+  static constexpr const char* kButtons[] = {"opt inst"};
+  for (const char* name : twoColour ? std::span<const char* const>(kTwoColourButtons)
+                                    : std::span<const char* const>(kButtons)) {
     if (const Handle button = GetHandle(name); Claims(button)) {
       button.Send("ACT");
       return RunPress::Handled;

@@ -113,7 +113,7 @@ int16_t ShowAnswerMark(int16_t expected, int16_t played) {
   const int top = AnswerMarkTop(input ? input.instance->y : 0);
   const InstrumentColours colours = ReadInstrumentColours();
   const AnswerMarkBitmaps& mark = right ? kRightMark : kWrongMark;
-  SavedScreen* under = SaveUnder(left, top, kAnswerMarkWidth, kAnswerMarkHeight);
+  const ScreenUnder under(left, top, kAnswerMarkWidth, kAnswerMarkHeight);
   {
     HiddenMouse hidden;
     DrawBitmap(left, top, kAnswerMarkWidth, kAnswerMarkHeight, mark.outline, 0, -1);
@@ -121,7 +121,6 @@ int16_t ShowAnswerMark(int16_t expected, int16_t played) {
                right ? colours.correct : colours.wrong, -1);
   }
   WaitForButtonRelease();
-  RestoreUnder(left, top, under);
   return right ? 1 : 0;
 }
 

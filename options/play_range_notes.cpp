@@ -10,7 +10,7 @@ int16_t PlayRangeNotes() {
   const OptionSet* options = CurrentOptions();
   if (options == nullptr) return 1;
   for (const int16_t note : {options->lowNote, options->rootNote, options->highNote}) {
-    PlayNote(note, options->duration, 0);
+    PlayNote(note, NoteDuration(*options), 0);
   }
   return 1;
 }

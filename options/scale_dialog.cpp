@@ -26,12 +26,12 @@ int16_t PlayWorkingScale() {
   const auto& working = playingDialog->working;
   for (int16_t d = 0; d < 12; ++d) {
     if (working[static_cast<size_t>(d)] != 0) {
-      PlayNote(static_cast<int16_t>(options->rootNote + d), options->duration, 0);
+      PlayNote(static_cast<int16_t>(options->rootNote + d), NoteDuration(*options), 0);
     }
     if (input.Send("ACTIVE?").value() != 0) return 0;
   }
   if (working[0] != 0) {
-    PlayNote(static_cast<int16_t>(options->rootNote + 12), options->duration, 0);
+    PlayNote(static_cast<int16_t>(options->rootNote + 12), NoteDuration(*options), 0);
   }
   return 0;
 }

@@ -298,6 +298,7 @@ void Script::Step(Machine& machine) {
   }
   if (now < hold_until_us_) return;
   if (next_ >= commands_.size()) {
+    machine.trace().Event("script", "ended");
     std::fprintf(stderr, "%s: input script ended\n", machine.config().program_name.c_str());
     throw ProgramExit{3};
   }
@@ -306,6 +307,8 @@ void Script::Step(Machine& machine) {
 
 void Script::Execute(Machine& machine, const ScriptCommand& c) {
   using Kind = ScriptCommand::Kind;
+  // When each line came: a stretch in which the program took no input shows as a late line.
+  machine.trace().Event("script", std::to_string(c.line) + " " + c.source);
   const std::vector<int> started = machine.TakeStartedNotes();
   const int64_t now = machine.clock().now_us();
   MouseDriver& mouse = machine.mouse();

@@ -18,6 +18,12 @@ void ZeroWords(OptionImage& image, size_t first, size_t last) {
   std::fill(image.begin() + first * 2, image.begin() + (last + 1) * 2, uint8_t(0));
 }
 
+// The user whose settings file was there at start but could not be read; 0 for none.
+int16_t& UnreadFileUser() {
+  static int16_t user = 0;
+  return user;
+}
+
 }  // namespace
 
 std::string OptionFileName(int16_t user) { return "USER" + std::to_string(user) + ".CFG"; }
@@ -45,8 +51,13 @@ OptionImage OptionFileImage(const OptionSet& options, int16_t exercise) {
 int16_t LoadOptions(int16_t user) {
   OptionSet* options = CurrentOptions();
   if (options == nullptr || !UserOnDisk(user)) return 0;
+  const std::string name = OptionFileName(user);
   std::vector<uint8_t> file;
-  if (!ReadFileStart(OptionFileName(user).c_str(), kOptionImageBytes, file)) return 0;
+  if (!ReadFileStart(name.c_str(), kOptionImageBytes, file)) {
+    UnreadFileUser() = FileIsThere(name.c_str()) ? user : 0;
+    return 0;
+  }
+  UnreadFileUser() = 0;
   LayOptionFileOver(*options, file);
   return 1;
 }
@@ -54,7 +65,8 @@ int16_t LoadOptions(int16_t user) {
 SaveResult SaveOptions(int16_t user) {
   OptionSet* options = CurrentOptions();
   if (options == nullptr) return SaveResult::Failed;
-  if (!UserOnDisk(user)) return SaveResult::CannotCreate;  // the file is another user's
+  // A user not on the disk: the file is another user's. A file that could not be read stays.
+  if (!UserOnDisk(user) || user == UnreadFileUser()) return SaveResult::CannotCreate;
   options->exerciseNumber = CurrentExerciseNumber();
   const OptionImage image = OptionFileImage(*options, options->exerciseNumber);
   switch (ReplaceFile(OptionFileName(user).c_str(), image)) {
@@ -63,5 +75,7 @@ SaveResult SaveOptions(int16_t user) {
     default: return SaveResult::Failed;
   }
 }
+
+void ResetOptionFileState() { UnreadFileUser() = 0; }
 
 }  // namespace qlt

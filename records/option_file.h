@@ -25,12 +25,16 @@ void LayOptionFileOver(OptionSet& options, std::span<const uint8_t> file);
 OptionImage OptionFileImage(const OptionSet& options, int16_t exercise);
 
 // Reads the user's file into "config": 1, or 0 without a file or for a user not on the disk
-// (UserOnDisk of user_names.h; the defaults stay).
+// (UserOnDisk of user_names.h; the defaults stay). A file that is there but could not be read is
+// remembered: the save does not replace it.
 int16_t LoadOptions(int16_t user);
 
 enum class SaveResult { Saved, CannotCreate, Failed };
 // Writes "config" to the user's file whole (an old file stays when the disk fails); a user not
-// on the disk is CannotCreate, nothing written.
+// on the disk, or the file LoadOptions could not read, is CannotCreate, nothing written.
 SaveResult SaveOptions(int16_t user);
+
+// Forgets the file LoadOptions could not read (the records' reset).
+void ResetOptionFileState();
 
 }  // namespace qlt

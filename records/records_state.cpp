@@ -1,6 +1,7 @@
 // Resetting the records' process-wide state.
 #include "records/records_state.h"
 
+#include "records/option_file.h"
 #include "records/progress_score.h"
 #include "records/run_facts.h"
 #include "records/user_names.h"
@@ -12,6 +13,7 @@ void ResetRecordsState() {
   ResetNameFileState();
   ResponseTimeAverage(kResetAverage);
   SetFinishedRun(RunCounts{});
+  ResetOptionFileState();
 }
 
 }  // namespace qlt

@@ -1,6 +1,8 @@
 // Whole-file reads and replacements for the name, settings and progress files.
 #include "records/whole_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -17,6 +19,11 @@ bool ReadFileStart(const char* name, size_t max_bytes, std::vector<uint8_t>& byt
   bytes.resize(got);
   std::fclose(file);
   return true;
+}
+
+bool FileIsThere(const char* name) {
+  struct stat info {};
+  return name != nullptr && ::stat(name, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 WriteResult ReplaceFile(const char* name, std::span<const uint8_t> bytes) {

@@ -13,6 +13,11 @@ namespace qlt {
 // opened (missing, unreadable, or no regular file: a named pipe or a device reads as missing).
 bool ReadFileStart(const char* name, size_t max_bytes, std::vector<uint8_t>& bytes);
 
+// A file by the name is there, whether or not it could be read (a drive that was not ready, an
+// error answered with NO): a file the program could not read is never replaced, since what it
+// holds would be lost.
+bool FileIsThere(const char* name);
+
 enum class WriteResult { Written, CannotCreate, Failed };
 
 // Writes the bytes to a scratch file beside it and renames that over the file, so a full disk

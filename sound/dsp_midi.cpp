@@ -55,6 +55,10 @@ int16_t DspMidiRead() {
   if (!WaitForBit7(kReadStatusOffset, true)) return -1;
   const uint8_t byte = pc::PortIn(Port(kReadDataOffset));
   PortWait();
+  // A port with no DSP behind it reads 0xFF, status and data alike, as if a byte always waited.
+  // 0xFF (a reset, which the parser drops anyway) counts as no byte, so a drain ends at once
+  // instead of after thousands of reads, each followed by the port wait.
+  if (byte == 0xFF) return -1;
   return byte;
 }
 

@@ -11,6 +11,7 @@
 #include "sound/mpu_port.h"
 #include "sound/sound_devices.h"
 #include "sound/speaker.h"
+#include "sound/static_control.h"
 
 namespace qlt {
 namespace {
@@ -46,6 +47,19 @@ int16_t ChannelStatus() {
   return static_cast<int16_t>(0x8F + channel);
 }
 
+// The note-on velocity: the volume as its slider shows it, 1-100. A damaged settings file can
+// hold any number, whose low byte would go out as a status byte (1000 makes 0xE8) or as velocity
+// 0, which stops the note.
+int16_t Velocity() { return std::clamp(Options().volume, kLowestSetting, kHighestSetting); }
+
+}  // namespace
+
+int16_t NoteDuration(const OptionSet& options) {
+  return std::clamp(options.duration, kLowestSetting, kHighestSetting);
+}
+
+namespace {
+
 void SpeakerOn(int16_t note) {
   const int16_t frequency_hz = (note >= 0 && note < 128) ? SpeakerFrequencyTable[note] : 0;
   if (frequency_hz < kSpeakerLowestTone_hz) return;
@@ -54,7 +68,7 @@ void SpeakerOn(int16_t note) {
 
 // Starts the note; the DSP MIDI port's input is emptied afterwards only when asked (NoteOn).
 void Start(Device device, int16_t note, int16_t voice, bool reset_dsp_input) {
-  const int16_t velocity = Options().volume;
+  const int16_t velocity = Velocity();
   switch (device) {
     case Device::FmDriver:
       CallFmDriver(kFmDriverStartNote, {voice, static_cast<int16_t>(note - 60)});

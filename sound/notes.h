@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/option_set_record.h"
+
 namespace qlt {
 
 // Note on, a wait that input may cut short, note off: the input object's answer (non-zero when
@@ -15,5 +17,10 @@ void PlayNoteSteady(int16_t note, int16_t duration, int16_t voice);
 // voice: 0 for single notes, else the note's index within a chord.
 void NoteOn(int16_t note, int16_t voice);
 void NoteOff(int16_t note, int16_t voice);
+
+// The option set's note length as its slider shows it, 1-100 hundredths. A damaged settings
+// file can hold any number: 11185 held each note nearly two minutes, and on the Sound Blaster
+// MIDI port nothing cuts a note short.
+int16_t NoteDuration(const OptionSet& options);
 
 }  // namespace qlt

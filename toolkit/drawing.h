@@ -30,4 +30,19 @@ SavedScreen* SaveUnder(int x, int y, int w, int h);
 // Puts the image back with its top-left corner at (x, y) and frees it; answers 1.
 int RestoreUnder(int x, int y, SavedScreen* block);
 
+// The screen under a rectangle for a scope: put back when the scope ends, also when an exit
+// unwinds through it.
+class ScreenUnder {
+ public:
+  ScreenUnder(int x, int y, int w, int h) : x_(x), y_(y), under_(SaveUnder(x, y, w, h)) {}
+  ~ScreenUnder() { RestoreUnder(x_, y_, under_); }
+  ScreenUnder(const ScreenUnder&) = delete;
+  ScreenUnder& operator=(const ScreenUnder&) = delete;
+
+ private:
+  int x_ = 0;
+  int y_ = 0;
+  SavedScreen* under_ = nullptr;
+};
+
 }  // namespace qlt

@@ -9,6 +9,7 @@
 #include "core/handles.h"
 #include "toolkit/message_panels.h"
 #include "toolkit/mouse.h"
+#include "toolkit/pop_up.h"
 #include "toolkit/text_box.h"
 
 namespace qlt {
@@ -45,19 +46,19 @@ Object* CreateTransientBox(const char* const* lines, int16_t good, int px, int p
 
 void FlashTransientMessage(const char* const* lines, int16_t good) {
   const Handle input = GetHandle("action");
-  Object* box = CreateTransientBox(lines, good, input.instance->x, input.instance->y);
-  SavedScreen* under = SaveUnder(box->x, box->y, box->w, box->h);
-  MouseHide();
-  Send(TextBoxProc, "SHOW", box);
-  WaitSteady(50);
-  RestoreUnder(box->x, box->y, under);
-  MouseShow();
+  {
+    // The screen comes back and the box goes also when an exit unwinds through the flash.
+    Object* box = CreateTransientBox(lines, good, input.instance->x, input.instance->y);
+    const PopUp pop_up(TextBoxProc, box);
+    HiddenMouse hidden;
+    Send(TextBoxProc, "SHOW", box);
+    WaitSteady(50);
+  }
   // A click made during the flash must not reach whatever is under the message.
   if (input.Send("ACTIVE?").value() != 0) {
     input.Send("ACT");
     input.Send("RESET");
   }
-  Send(TextBoxProc, "DESTROY", box);
 }
 
 }  // namespace qlt

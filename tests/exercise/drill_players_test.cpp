@@ -258,6 +258,25 @@ TEST(DrillPlayersTest, OnTheSoundBlasterMidiPortAChordIsOneChordToo) {
   EXPECT_TRUE(rig.messages().empty()) << "nothing on the MPU-401";
 }
 
+// A damaged settings file's note length is kept to the slider's 1-100 hundredths: on the Sound
+// Blaster MIDI port nothing cuts a note short, and 11185 held the chord nearly two minutes.
+TEST(DrillPlayersTest, ADamagedNoteLengthIsKeptToASecond) {
+  PlayerRig rig;
+  globalSettings.sbMidiMode = 1;
+  globalSettings.mpuActive = 1;
+  rig.Exercise(ExerciseKind::Interval);
+  struct Case {
+    int16_t duration;
+    int64_t ms;
+  };
+  for (const Case& c : {Case{11185, 1005}, Case{101, 1005}, Case{0, 15}, Case{-20, 15}}) {
+    rig.options().duration = c.duration;
+    const int64_t start_ms = rig.NowMs();
+    PlayChordTogether(Drill({60, 67}));
+    EXPECT_NEAR(rig.NowMs() - start_ms, c.ms, 30) << c.duration;
+  }
+}
+
 TEST(DrillPlayersTest, AnEmptySequenceSoundsNothing) {
   PlayerRig rig;
   rig.OnTheInterface();

@@ -231,17 +231,24 @@ TEST(Countdown, LastsASecondPerCountAndAThirdOfOneForGo) {
   SetHandle("progress", Handle{ExercisePanelProc, panel});
   Send(ExercisePanelProc, "SHOW", panel);
   const std::vector<uint8_t> shown = screen.Pixels();
-  for (int16_t count : {0, 1, 3, 10}) {
-    SCOPED_TRACE(count);
-    options->countdown = count;
+  struct Case {
+    int16_t count;
+    int seconds;
+  };
+  // A damaged settings file's count is kept to the editor's 0-10: the count takes no input.
+  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{3, 3}, Case{10, 10}, Case{11, 10},
+                        Case{32767, 10}, Case{-5, 0}}) {
+    SCOPED_TRACE(c.count);
+    options->countdown = c.count;
     const double start = ClockNow();
-    EXPECT_EQ(Countdown(), count == 0 ? 0 : 1);
+    EXPECT_EQ(Countdown(), c.seconds == 0 ? 0 : 1);
     const double took = ElapsedSince(start);
-    if (count == 0) {
+    if (c.seconds == 0) {
       EXPECT_LT(took, 2);
     } else {
-      EXPECT_GE(took, 100 * count + 30);
-      EXPECT_LT(took, 100 * count + 30 + count + 5);  // each reading waits for a new hundredth
+      EXPECT_GE(took, 100 * c.seconds + 30);
+      // Each reading waits for a new hundredth.
+      EXPECT_LT(took, 100 * c.seconds + 30 + c.seconds + 5);
     }
     EXPECT_EQ(screen.Pixels(), shown) << "the screen under the countdown is put back";
   }

@@ -301,7 +301,9 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
   EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n");
   forced.screen.machine().trace().Clear();
   PrintActivityReport();  // NO
-  EXPECT_TRUE(forced.screen.machine().trace().lines().size() <= 1u);
+  for (const std::string& line : forced.screen.machine().trace().lines()) {
+    EXPECT_EQ(line.find(" lpt "), std::string::npos) << line;
+  }
 }
 
 TEST(EndOfRun, BeforeTheLastDrillNothingIsShownOrStored) {

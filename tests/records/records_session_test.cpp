@@ -516,5 +516,49 @@ TEST(Session, AReportPrintedOnTheVirtualClockRepeatsExactly) {
   EXPECT_EQ(reports[0], reports[1]);
 }
 
+// With option U and a drive not ready at the first file access, answered NO, the settings file
+// is there but was not read: the save at quit (the defaults and a change) is refused, the file
+// kept; with the drive ready the same change is saved.
+TEST(Session, ASettingsFileThatCouldNotBeReadIsNotReplaced) {
+  const auto folder = testing::FreshFolder("");
+  testing::WorkingFolder inside(folder.string());
+  const auto notReady = [](pc::MachineConfig& config) { config.disk = pc::DiskMode::NotReady; };
+  const Point no = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
+                          "                         "},
+                         {640 / 2 - 100, 350 / 2 - 50})
+                       .second;
+  Bytes settings(262, 0);
+  settings[4] = 9;     // melody length
+  settings[230] = 0;   // the guitar
+  settings[232] = 1;
+  settings[18] = 8;    // word 9: 4 in every file this program writes
+  testing::WriteBytes(folder / "USER1.CFG", settings);
+  const Point level = LevelEntry();
+  const Point two = LevelTwo();
+  const Point quit = QuitEntry();
+  const Point overwriteYes =
+      YesNo({" This action will overwrite all ", " all of your current options.   ",
+             " Would you like to proceed with ", " the changes?                   "},
+            two)
+          .first;
+  const Point saveYes = YesNo({" Save your option changes ", " to disk? "}, quit).first;
+  const auto save = testing::RunQltScripted(
+      {"U"},
+      Click(no.x, no.y) + "wait 300\n" + Click(level.x, level.y) + Click(two.x, two.y) +
+          Click(overwriteYes.x, overwriteYes.y) + "wait 100\n" + Click(quit.x, quit.y) +
+          Click(saveYes.x, saveYes.y) + "wait 1000\n",  // through the error tone
+      notReady);
+  EXPECT_EQ(save.status, 0);
+  EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), settings);
+
+  // The drive ready, the same change is saved.
+  const auto ready = testing::RunQltScripted(
+      {"U"},
+      Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+          "wait 100\n" + Click(quit.x, quit.y) + Click(saveYes.x, saveYes.y) + "wait 100\n");
+  EXPECT_EQ(ready.status, 0);
+  EXPECT_EQ(testing::WordAt(testing::ReadBytes(folder / "USER1.CFG"), 20), 2) << "skill level";
+}
+
 }  // namespace
 }  // namespace qlt

@@ -54,6 +54,18 @@ TEST_F(DspMidiTest, BusyOrSilentPortsAnswerMinusOneAfter16StatusReads) {
   EXPECT_EQ(dsp.reads_of(kDataPort), 0);
 }
 
+// Status and data 0xFF: no card behind the port. Each drain stops at its first byte; taking the
+// drain's thousands of bytes, each with a port wait (half a millisecond under option SM), froze
+// the program.
+TEST_F(DspMidiTest, AnEmptyBusEndsEachDrainAtItsFirstByte) {
+  dsp.SetRead(kStatusPort, 0xFF);
+  dsp.SetRead(kDataPort, 0xFF);
+  EXPECT_EQ(DspMidiNextNote(), 0);
+  EXPECT_EQ(dsp.reads_of(kDataPort), 1);
+  DspMidiResetInput();
+  EXPECT_EQ(dsp.reads_of(kDataPort), 2);
+}
+
 TEST_F(SoundFixture, APortWithoutACardGivesNoNotesAndDoesNotHang) {
   // An empty bus reads 0xFF: "a byte waits" for ever, and every byte is 0xFF.
   sbBasePort = 0x280;

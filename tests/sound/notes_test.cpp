@@ -106,6 +106,27 @@ TEST_F(NotesTest, TheInterfaceGetsAStatusWithEveryMessageOnTheOptionSetsChannel)
   }
 }
 
+TEST_F(NotesTest, TheVelocityIsTheVolumeKeptTo1To100) {
+  UartMode();
+  globalSettings.mpuActive = 1;
+  options().midiChannel = 1;
+  struct Case {
+    int16_t volume;
+    const char* velocity;
+  };
+  // A damaged settings file's volume: 1000 went out as e8, a status byte; 0 and -32768 as
+  // velocity 0, which stops the note at once.
+  for (const Case& c : {Case{1, "01"}, Case{100, "64"}, Case{101, "64"}, Case{1000, "64"},
+                        Case{0, "01"}, Case{-32768, "01"}, Case{255, "64"}}) {
+    machine().trace().Clear();
+    options().volume = c.volume;
+    NoteOn(60, 2);
+    NoteOff(60, 2);
+    EXPECT_EQ(Traced("mpu"), (Events{"90", "3c", c.velocity, "90", "3c", "00"}))
+        << "volume " << c.volume;
+  }
+}
+
 TEST(NoteRoutingTest, TheFirstDeviceFlagThatIsSetTakesTheNote) {
   struct Case {
     const char* what;
