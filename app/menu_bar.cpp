@@ -6,6 +6,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/push_button.h"
 
@@ -81,7 +82,6 @@ Answer MenuBarProc(std::string_view message, Target target, const Args& args) {
     Show(bar);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(bar->x, bar->y, bar->w, bar->h) ? 1 : 0;
   if (message == "ACT") return Act(bar);
   if (message == "DESTROY") {
     for (PushButton*& entry : bar->entries) {
@@ -91,7 +91,7 @@ Answer MenuBarProc(std::string_view message, Target target, const Args& args) {
     delete bar;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include "exercise/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -112,7 +113,6 @@ Answer AnswerMenuProc(std::string_view message, Target target, const Args& args)
     Show(menu);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(menu->x, menu->y, menu->w, menu->h) ? 1 : 0;
   if (message == "ACT") return Act(menu);
   if (message == "DESTROY") {
     for (int16_t i = 0; i < menu->count; ++i) {
@@ -121,7 +121,7 @@ Answer AnswerMenuProc(std::string_view message, Target target, const Args& args)
     delete menu;
     return 1;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include "exercise/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/message_panels.h"
 #include "toolkit/screen_fit.h"
 
@@ -144,7 +145,6 @@ Answer ChecklistProc(std::string_view message, Target target, const Args& args) 
     Show(list);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(list->x, list->y, list->w, list->h) ? 1 : 0;
   if (message == "ACT") return Act(list, args);
   if (message == "RESET") {
     for (int i = 0; i < list->count; ++i) {
@@ -162,7 +162,7 @@ Answer ChecklistProc(std::string_view message, Target target, const Args& args) 
     delete list;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

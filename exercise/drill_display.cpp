@@ -9,6 +9,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -155,11 +156,7 @@ Answer DrillDisplayProc(std::string_view message, Target target, const Args& arg
     ResetAll(display);
     return 0;
   }
-  if (message == "DESTROY") {
-    delete display;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -7,6 +7,7 @@
 #include "exercise/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -89,7 +90,6 @@ Answer PresetListProc(std::string_view message, Target target, const Args& args)
     Show(list);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(list->x, list->y, list->w, list->h) ? 1 : 0;
   if (message == "ACT") return Act(list, args);
   if (message == "RESET") {
     Unmark(list);
@@ -105,7 +105,7 @@ Answer PresetListProc(std::string_view message, Target target, const Args& args)
     delete list;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

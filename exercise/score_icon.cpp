@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -70,7 +71,6 @@ Answer ScoreIconProc(std::string_view message, Target target, const Args& args) 
     Show(icon);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(icon->x, icon->y, icon->w, icon->h) ? 1 : 0;
   if (message == "ACT") return icon->action != nullptr ? icon->action() : 0;
   if (message == "UPDATE") {
     if (icon->count < icon->maximum) ++icon->count;
@@ -94,7 +94,7 @@ Answer ScoreIconProc(std::string_view message, Target target, const Args& args) 
     delete icon;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

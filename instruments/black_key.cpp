@@ -6,6 +6,7 @@
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -79,7 +80,6 @@ Answer BlackKeyProc(std::string_view message, Target target, const Args& args) {
   auto* k = target.As<BlackKey>();
   if (message == "CLONE") return Clone(k, args);
   if (message == "SHOW") return 0;
-  if (message == "ACTIVE?") return ClickInside(k->x, k->y, k->w, k->h) ? 1 : 0;
   if (message == "ACT") return Press(k);
   if (message == "quiz") {
     return JudgedClick(k->note, args.Word(0), [k](bool on) { ShowPressed(k, on); });
@@ -93,11 +93,7 @@ Answer BlackKeyProc(std::string_view message, Target target, const Args& args) {
     DrawReleased(k);
     return k->note;
   }
-  if (message == "DESTROY") {
-    delete k;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include "instruments/open_strings_row.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -56,7 +57,6 @@ Answer GuitarNeckProc(std::string_view message, Target target, const Args& args)
     Show(n);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(n->x, n->y, n->w, n->h) ? 1 : 0;
   if (message == "ACT") {
     const int16_t note = Dispatch(n, "ACT", 0);
     if (note == 0 && n->idleAction != nullptr) return n->idleAction();
@@ -83,7 +83,7 @@ Answer GuitarNeckProc(std::string_view message, Target target, const Args& args)
     delete n;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -10,6 +10,7 @@
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -100,7 +101,6 @@ Answer OpenStringsRowProc(std::string_view message, Target target, const Args& a
     Show(r);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(r->x, r->y, r->w, r->h) ? 1 : 0;
   if (message == "ACT") return Press(r);
   if (message == "quiz") return Quiz(r, args.Word(0));
   if (message == "play act") return PlayAct(r, args.Word(0), args.Word(1));
@@ -113,11 +113,7 @@ Answer OpenStringsRowProc(std::string_view message, Target target, const Args& a
     }
     return 0;
   }
-  if (message == "DESTROY") {
-    delete r;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

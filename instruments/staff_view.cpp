@@ -8,6 +8,7 @@
 #include "sound/notes.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -115,11 +116,7 @@ Answer StaffViewProc(std::string_view message, Target target, const Args& args) 
   if (message == "ACTIVE?") return ClickInside(s->x, s->y, s->w - 1, s->h - 1) ? 1 : 0;
   if (message == "ACT") return Act(s, args.Word(0));
   if (message == "UPDATE") return Update(s, args.Word(0), args.Word(1));
-  if (message == "DESTROY") {
-    delete s;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

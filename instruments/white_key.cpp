@@ -6,6 +6,7 @@
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -90,11 +91,7 @@ Answer WhiteKeyProc(std::string_view message, Target target, const Args& args) {
     Draw(k, k->releasedColour);
     return k->note;
   }
-  if (message == "DESTROY") {
-    delete k;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

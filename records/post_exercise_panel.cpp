@@ -13,6 +13,7 @@
 #include "records/run_facts.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
@@ -141,14 +142,13 @@ Answer PostExercisePanelProc(std::string_view message, Target target, const Args
     Show(p);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") return Act(p);
   if (message == "DESTROY") {
     DestroyParts(p);
     delete p;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

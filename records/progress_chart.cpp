@@ -10,6 +10,7 @@
 #include "records/progress_file.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/pop_up.h"
@@ -174,14 +175,13 @@ Answer ProgressChartProc(std::string_view message, Target target, const Args& ar
     Show(chart, args.Word(0), args.Word(1));
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(chart->x, chart->y, chart->w, chart->h) ? 1 : 0;
   if (message == "ACT") return Act(chart);
   if (message == "DESTROY") {
     Send(PushButtonProc, "DESTROY", chart->okButton);
     delete chart;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 int16_t ShowChart(int16_t exercise) {

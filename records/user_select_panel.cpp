@@ -8,6 +8,7 @@
 #include "core/handles.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/list_menu.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
@@ -90,7 +91,6 @@ Answer UserSelectPanelProc(std::string_view message, Target target, const Args& 
     Show(p);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") return Act(p);
   if (message == "DESTROY") {
     Send(TextPanelProc, "DESTROY", p->text);
@@ -98,7 +98,7 @@ Answer UserSelectPanelProc(std::string_view message, Target target, const Args& 
     delete p;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

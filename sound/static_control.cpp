@@ -6,6 +6,7 @@
 #include "core/option_set_record.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 
@@ -70,7 +71,6 @@ Answer StaticControlProc(std::string_view message, Target target, const Args& ar
     Show(p);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") {
     if (Send(SliderProc, "ACTIVE?", p->volume).value() != 0) {
       Take(p->volume, &OptionSet::volume);
@@ -85,7 +85,7 @@ Answer StaticControlProc(std::string_view message, Target target, const Args& ar
     delete p;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -94,13 +95,8 @@ Answer ArrowButtonProc(std::string_view message, Target target, const Args& args
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

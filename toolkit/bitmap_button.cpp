@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -52,15 +53,10 @@ Answer BitmapButtonProc(std::string_view message, Target target, const Args& arg
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
   if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/line_edit.h"
 #include "toolkit/mouse.h"
 
@@ -81,7 +82,6 @@ Answer EditFieldProc(std::string_view message, Target target, const Args& args) 
     Show(f);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
   if (message == "ACT") return Act(f);
   if (message == "UPDATE") {
     CopyText(f, args.Text(0));
@@ -89,11 +89,7 @@ Answer EditFieldProc(std::string_view message, Target target, const Args& args) 
   }
   if (SetPlace(message, f, args)) return 0;  // "new x", "new y"
   if (SetColour(message, f, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
-    delete f;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -54,14 +55,13 @@ Answer FramedButtonProc(std::string_view message, Target target, const Args& arg
     Show(f);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
   if (message == "ACT") return Send(PushButtonProc, "ACT", f->inner);
   if (message == "DESTROY") {
     Send(PushButtonProc, "DESTROY", f->inner);
     delete f;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

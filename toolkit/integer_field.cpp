@@ -5,6 +5,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -49,7 +50,6 @@ Answer IntegerFieldProc(std::string_view message, Target target, const Args& arg
   if (message == "CREATE") return Create(target.name(), args);
   auto* f = target.As<IntegerField>();
   if (message == "SHOW") return Send(TextFieldProc, "SHOW", f->display);
-  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
   if (message == "ACT") {
     ConsumeInputEvent();
     return f->action != nullptr ? f->action() : 0;
@@ -71,7 +71,7 @@ Answer IntegerFieldProc(std::string_view message, Target target, const Args& arg
     delete f;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/screen_fit.h"
 #include "toolkit/text_button.h"
@@ -100,14 +101,13 @@ Answer ListMenuProc(std::string_view message, Target target, const Args& args) {
     Show(list);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(list->x, list->y, list->w, list->h) ? 1 : 0;
   if (message == "ACT") return Act(list);
   if (message == "DESTROY") {
     DestroyItems(list);
     delete list;
     return 1;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 
@@ -72,7 +73,6 @@ Answer OkCancelBarProc(std::string_view message, Target target, const Args& args
     Show(bar);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(bar->x, bar->y, bar->w, bar->h) ? 1 : 0;
   if (message == "ACT") return Act(bar);
   if (message == "DESTROY") {
     Send(TextButtonProc, "DESTROY", bar->cancelButton);
@@ -80,7 +80,7 @@ Answer OkCancelBarProc(std::string_view message, Target target, const Args& args
     delete bar;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 
 #include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
@@ -98,7 +99,6 @@ Answer OkPanelProc(std::string_view message, Target target, const Args& args) {
     Show(panel);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(panel->x, panel->y, panel->w, panel->h) ? 1 : 0;
   if (message == "ACT") return Act(panel);
   if (message == "UPDATE") {
     Send(TextPanelProc, "new fg", panel->text, args.Word(0));
@@ -110,7 +110,7 @@ Answer OkPanelProc(std::string_view message, Target target, const Args& args) {
     delete panel;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

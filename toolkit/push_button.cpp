@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -69,14 +70,9 @@ Answer PushButtonProc(std::string_view message, Target target, const Args& args)
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
   if (message == "UPDATE") {
     Update(b, args.Text(0));
-    return 0;
-  }
-  if (message == "DESTROY") {
-    delete b;
     return 0;
   }
   if (message == "show inact") {
@@ -84,7 +80,7 @@ Answer PushButtonProc(std::string_view message, Target target, const Args& args)
     return 0;
   }
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -54,7 +55,6 @@ Answer SliderProc(std::string_view message, Target target, const Args& args) {
     Show(s);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(s->x, s->y, s->w, s->h) ? 1 : 0;
   // A click beside the mark leaves the value as it was.
   if (message == "ACT") {
     if (Send(SliderTrackProc, "ACTIVE?", s->track).value() != 0) {
@@ -68,7 +68,7 @@ Answer SliderProc(std::string_view message, Target target, const Args& args) {
     delete s;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

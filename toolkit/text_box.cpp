@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -85,7 +86,6 @@ Answer TextBoxProc(std::string_view message, Target target, const Args& args) {
     Resize(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") {
     ConsumeInputEvent();
     return b->action != nullptr ? b->action() : 0;
@@ -95,7 +95,7 @@ Answer TextBoxProc(std::string_view message, Target target, const Args& args) {
     delete b;
     return 1;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

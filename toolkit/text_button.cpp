@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -27,14 +28,9 @@ Answer TextButtonProc(std::string_view message, Target target, const Args& args)
     ShowLabelBox(b, b->bg, b->fg);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
   if (message == "REFRESH") {
     FitLabelBox(b);
-    return 0;
-  }
-  if (message == "DESTROY") {
-    delete b;
     return 0;
   }
   if (message == "show inact") {
@@ -48,7 +44,7 @@ Answer TextButtonProc(std::string_view message, Target target, const Args& args)
     return 0;
   }
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

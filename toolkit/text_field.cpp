@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -56,7 +57,6 @@ Answer TextFieldProc(std::string_view message, Target target, const Args& args) 
     Refresh(f);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
   if (message == "ACT") {
     ConsumeInputEvent();
     return f->action != nullptr ? f->action() : 0;
@@ -68,11 +68,7 @@ Answer TextFieldProc(std::string_view message, Target target, const Args& args) 
     return 0;
   }
   if (SetColour(message, f, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
-    delete f;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -65,7 +66,6 @@ Answer TextPanelProc(std::string_view message, Target target, const Args& args) 
     Refresh(p);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") {
     ConsumeInputEvent();
     return p->action != nullptr ? p->action() : 0;
@@ -79,7 +79,7 @@ Answer TextPanelProc(std::string_view message, Target target, const Args& args) 
     delete p;
     return 1;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -50,7 +51,6 @@ Answer ToggleButtonProc(std::string_view message, Target target, const Args& arg
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
   if (message == "SET") {
     if (b->state == 0) {
@@ -70,17 +70,13 @@ Answer ToggleButtonProc(std::string_view message, Target target, const Args& arg
     FitLabelBox(b);
     return 0;
   }
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
   if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
   if (message == "new bw") {
     b->bw = args.Word(0);
     FitLabelBox(b);
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

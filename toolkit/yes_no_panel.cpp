@@ -3,6 +3,7 @@
 
 #include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/panel_layout.h"
@@ -91,14 +92,13 @@ Answer YesNoPanelProc(std::string_view message, Target target, const Args& args)
     Show(panel);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(panel->x, panel->y, panel->w, panel->h) ? 1 : 0;
   if (message == "ACT") return Act(panel);
   if (message == "DESTROY") {
     DestroyParts(panel);
     delete panel;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt
