@@ -13,11 +13,7 @@ namespace qlt {
 
 Answer BackgroundPanelProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") {
-    auto* self = NewInstance<BackgroundPanel>(target.name());
-    self->x = args.Word(0);
-    self->y = args.Word(1);
-    self->w = args.Word(2);
-    self->h = args.Word(3);
+    auto* self = NewSizedElement<BackgroundPanel>(target.name(), args);
     self->unusedReference = args.Reference<const void>(4);
     self->unusedValue1 = args.Word(5);
     self->unusedValue2 = args.Word(6);

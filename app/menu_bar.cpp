@@ -29,9 +29,7 @@ const EntrySpec kEntrySpecs[kEntries] = {
 };
 
 Answer Create(const char* name, const Args& args) {
-  auto* bar = NewInstance<MenuBar>(name);
-  bar->x = args.Word(0);
-  bar->y = args.Word(1);
+  auto* bar = NewElement<MenuBar>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   bar->bg = scheme.buttonBg;
   bar->pattern = scheme.menuBarPattern;

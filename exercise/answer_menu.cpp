@@ -15,9 +15,7 @@ namespace {
 constexpr int16_t kGap = 2;
 
 Answer Create(const char* name, const Args& args) {
-  auto* menu = NewInstance<AnswerMenu>(name);
-  menu->x = args.Word(0);
-  menu->y = args.Word(1);
+  auto* menu = NewElement<AnswerMenu>(name, args);
   const int16_t maxHeight = args.Word(2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   menu->included = args.Reference<const int16_t>(4);

@@ -52,9 +52,7 @@ Answer Create(const char* name, const Args& args) {
   if (labels == nullptr || labels[0] == nullptr || flags == nullptr) {
     throw ProtocolError("a checklist needs labels and their flags");
   }
-  auto* list = NewInstance<Checklist>(name);
-  list->x = args.Word(0);
-  list->y = args.Word(1);
+  auto* list = NewElement<Checklist>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   list->extra = args.Reference<void>(5);
   TakeListLook(*list, scheme);

@@ -29,11 +29,7 @@ const CellPicture& BrokenPicture() {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* display = NewInstance<DrillDisplay>(name);
-  display->x = args.Word(0);
-  display->y = args.Word(1);
-  display->w = args.Word(2);
-  display->h = args.Word(3);
+  auto* display = NewSizedElement<DrillDisplay>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   display->action = args.Action(5);
   display->bg = scheme.controlBg;

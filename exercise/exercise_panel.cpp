@@ -36,9 +36,7 @@ ScoreIcon* Icon(const char* name, int x, int y, const ScorePicture& picture,
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* panel = NewInstance<ExercisePanel>(name);
-  panel->x = args.Word(0);
-  panel->y = args.Word(1);
+  auto* panel = NewElement<ExercisePanel>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   panel->action = args.Action(3);
   panel->fg = 15;

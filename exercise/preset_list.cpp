@@ -39,9 +39,7 @@ std::span<const int16_t> FlagsArg(const Args& args, size_t index) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* list = NewInstance<PresetList>(name);
-  list->x = args.Word(0);
-  list->y = args.Word(1);
+  auto* list = NewElement<PresetList>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   list->extra = args.Reference<void>(3);
   TakeListLook(*list, scheme);

@@ -13,9 +13,7 @@ namespace {
 constexpr int16_t kInset = 3;
 
 Answer Create(const char* name, const Args& args) {
-  auto* icon = NewInstance<ScoreIcon>(name);
-  icon->x = args.Word(0);
-  icon->y = args.Word(1);
+  auto* icon = NewElement<ScoreIcon>(name, args);
   icon->picture = args.Reference<const uint8_t>(2);
   icon->pictureW = args.Word(3);
   icon->pictureH = args.Word(4);

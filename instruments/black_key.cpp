@@ -33,11 +33,7 @@ void DrawReleased(const BlackKey* k) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* k = NewInstance<BlackKey>(name);
-  k->x = args.Word(0);
-  k->y = args.Word(1);
-  k->w = args.Word(2);
-  k->h = args.Word(3);
+  auto* k = NewSizedElement<BlackKey>(name, args);
   k->note = args.Word(4);
   k->action = args.Action(5);
   const InstrumentColours colours = ReadInstrumentColours();

@@ -16,9 +16,7 @@ constexpr int kTrebleTop = 16;
 constexpr int kBassTop = 72;
 
 Answer Create(const char* name, const Args& args) {
-  auto* c = NewInstance<ClefColumn>(name);
-  c->x = args.Word(0);
-  c->y = args.Word(1);
+  auto* c = NewElement<ClefColumn>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   c->action = args.Action(3);
   c->bw = 1;

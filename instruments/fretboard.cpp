@@ -51,9 +51,7 @@ void PositionUnderPointer(const Fretboard* b, int& s, int& f) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<Fretboard>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
+  auto* b = NewElement<Fretboard>(name, args);
   b->action = args.Action(2);
   b->picture = kFretCellPicture;
   b->cellWidth = kGuitarCellWidth;

@@ -13,9 +13,7 @@ namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* n = NewInstance<GuitarNeck>(name);
-  n->x = args.Word(0);
-  n->y = args.Word(1);
+  auto* n = NewElement<GuitarNeck>(name, args);
   n->idleAction = args.Action(2);
   n->backgroundColour = 0;
   n->border = 2;

@@ -39,9 +39,7 @@ int StringUnderPointer(const OpenStringsRow* r) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* r = NewInstance<OpenStringsRow>(name);
-  r->x = args.Word(0);
-  r->y = args.Word(1);
+  auto* r = NewElement<OpenStringsRow>(name, args);
   r->action = args.Action(2);
   r->picture = kOpenStringCellPicture;
   r->cellWidth = kGuitarCellWidth;

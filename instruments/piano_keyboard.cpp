@@ -27,9 +27,7 @@ int16_t BlackKeyX(const WhiteKey* below, int whiteWidth) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* p = NewInstance<PianoKeyboard>(name);
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<PianoKeyboard>(name, args);
   p->whiteWidth = args.Word(2);
   p->whiteHeight = args.Word(3);
   p->idleAction = args.Action(4);

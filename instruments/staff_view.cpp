@@ -20,9 +20,7 @@ constexpr int16_t kMoveNote_cs = 5;
 int16_t NoteShown(const StaffView* s) { return static_cast<int16_t>(s->index + kStaffLowestNote); }
 
 Answer Create(const char* name, const Args& args) {
-  auto* s = NewInstance<StaffView>(name);
-  s->x = args.Word(0);
-  s->y = args.Word(1);
+  auto* s = NewElement<StaffView>(name, args);
   const int16_t note = args.Word(2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   s->action = args.Action(4);

@@ -27,11 +27,7 @@ void Draw(const WhiteKey* k, int colour) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* k = NewInstance<WhiteKey>(name);
-  k->x = args.Word(0);
-  k->y = args.Word(1);
-  k->w = args.Word(2);
-  k->h = args.Word(3);
+  auto* k = NewSizedElement<WhiteKey>(name, args);
   k->notchWidth = args.Word(4);
   k->notchDepth = args.Word(5);
   k->shape = static_cast<KeyShape>(args.Word(6));

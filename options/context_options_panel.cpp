@@ -5,6 +5,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
@@ -24,11 +25,7 @@ void DestroyItems(ContextOptionsPanel* panel) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* panel = NewInstance<ContextOptionsPanel>(name);
-  panel->x = args.Word(0);
-  panel->y = args.Word(1);
-  panel->w = args.Word(2);
-  panel->h = args.Word(3);
+  auto* panel = NewSizedElement<ContextOptionsPanel>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   panel->panelAction = args.Action(5);
   TakePanelColours(panel, scheme);

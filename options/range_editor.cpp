@@ -11,6 +11,7 @@
 #include "options/play_range_notes.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/screen_fit.h"
@@ -65,9 +66,7 @@ void Build(RangeEditor* e, const ColorScheme& scheme, const NoteRange& notes) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* e = NewInstance<RangeEditor>(name);
-  e->x = args.Word(0);
-  e->y = args.Word(1);
+  auto* e = NewElement<RangeEditor>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   e->extra = args.Reference<void>(3);
   e->bw = 1;

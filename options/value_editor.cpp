@@ -7,6 +7,7 @@
 #include "options/editor_input.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/screen_fit.h"
@@ -62,9 +63,7 @@ void Build(ValueEditor* e, const ColorScheme& scheme) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* e = NewInstance<ValueEditor>(name);
-  e->x = args.Word(0);
-  e->y = args.Word(1);
+  auto* e = NewElement<ValueEditor>(name, args);
   const int16_t value = args.Word(2);
   e->minimum = args.Word(3);
   e->maximum = std::max(e->minimum, args.Word(4));

@@ -12,6 +12,7 @@
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "toolkit/edit_field.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/panel_layout.h"
@@ -52,9 +53,7 @@ void DestroyParts(NameEntryPanel* p) {
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* p = NewInstance<NameEntryPanel>(target.name());
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<NameEntryPanel>(target.name(), args);
   const char* initial = args.Text(2);
   const auto* lines = args.Reference<const char* const>(3);
   const auto* scheme = args.Reference<const ColorScheme>(4);

@@ -63,9 +63,7 @@ void DestroyParts(PostExercisePanel* p) {
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* p = NewInstance<PostExercisePanel>(target.name());
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<PostExercisePanel>(target.name(), args);
   const auto* lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   p->extra = args.Reference<void>(4);

@@ -33,9 +33,7 @@ void CreateButton(ProgressChart* chart, const ColorScheme* scheme, int bw, int b
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* chart = NewInstance<ProgressChart>(target.name());
-  chart->x = args.Word(0);
-  chart->y = args.Word(1);
+  auto* chart = NewElement<ProgressChart>(target.name(), args);
   const auto* scheme = args.Reference<const ColorScheme>(2);
   chart->extra = args.Reference<void>(3);
   TakePanelColours(chart, *scheme);

@@ -34,9 +34,7 @@ constexpr std::array<ActionProc, sizeof...(I)> EntryActions(std::index_sequence<
 constexpr std::array<ActionProc, 12> kEntryActions = EntryActions(std::make_index_sequence<12>());
 
 Answer Create(Target target, const Args& args) {
-  auto* p = NewInstance<UserSelectPanel>(target.name());
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<UserSelectPanel>(target.name(), args);
   const auto* lines = args.Reference<const char* const>(2);
   const auto* entries = args.Reference<const char* const>(3);
   const auto* scheme = args.Reference<const ColorScheme>(4);

@@ -17,11 +17,7 @@ namespace {
 int16_t Setting(int16_t value) { return std::clamp(value, kLowestSetting, kHighestSetting); }
 
 Answer Create(const char* name, const Args& args) {
-  auto* p = NewInstance<StaticControl>(name);
-  p->x = args.Word(0);
-  p->y = args.Word(1);
-  p->w = args.Word(2);
-  p->h = args.Word(3);
+  auto* p = NewSizedElement<StaticControl>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   p->extra = args.Reference<void>(5);
   p->bw = 1;

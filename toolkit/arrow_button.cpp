@@ -47,11 +47,7 @@ void DrawArrow(const ArrowButton* b, int colour) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<ArrowButton>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
-  b->w = args.Word(2);
-  b->h = args.Word(3);
+  auto* b = NewSizedElement<ArrowButton>(name, args);
   b->direction = args.Word(4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   b->action = args.Action(6);

@@ -10,9 +10,7 @@ namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<BitmapButton>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
+  auto* b = NewElement<BitmapButton>(name, args);
   b->bitmap = args.Reference<const uint8_t>(2);
   b->bmW = args.Word(3);
   b->bmH = args.Word(4);

@@ -33,9 +33,7 @@ void SetFill(const EditField* f) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* f = NewInstance<EditField>(name);
-  f->x = args.Word(0);
-  f->y = args.Word(1);
+  auto* f = NewElement<EditField>(name, args);
   const char* text = args.Text(2);
   f->maxLen = args.Word(3) < 0 ? 0 : args.Word(3);
   const ColorScheme& scheme = SchemeArg(args, 4);

@@ -13,11 +13,7 @@ namespace {
 int16_t FrameWidth(const FramedButton* f) { return static_cast<int16_t>(2 + f->bw); }
 
 Answer Create(const char* name, const Args& args) {
-  auto* f = NewInstance<FramedButton>(name);
-  f->x = args.Word(0);
-  f->y = args.Word(1);
-  f->w = args.Word(2);
-  f->h = args.Word(3);
+  auto* f = NewSizedElement<FramedButton>(name, args);
   const char* label = args.Text(4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   f->action = args.Action(6);

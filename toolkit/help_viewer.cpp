@@ -7,6 +7,7 @@
 #include "toolkit/arrow_button.h"
 #include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/element.h"
 #include "toolkit/help_text.h"
 #include "toolkit/mouse.h"
 #include "toolkit/pop_up.h"
@@ -72,9 +73,7 @@ void DestroyParts(HelpViewer* viewer) {
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* viewer = NewInstance<HelpViewer>(target.name());
-  viewer->x = args.Word(0);
-  viewer->y = args.Word(1);
+  auto* viewer = NewElement<HelpViewer>(target.name(), args);
   viewer->lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   viewer->extra = args.Reference<void>(4);

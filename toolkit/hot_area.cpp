@@ -10,11 +10,7 @@ namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* a = NewInstance<HotArea>(name);
-  a->x = args.Word(0);
-  a->y = args.Word(1);
-  a->w = args.Word(2);
-  a->h = args.Word(3);
+  auto* a = NewSizedElement<HotArea>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   a->action = args.Action(5);
   a->bg = scheme.controlBg;

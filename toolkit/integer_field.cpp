@@ -14,9 +14,7 @@ std::string Decimal(int16_t value) { return std::to_string(value); }
 
 // The display is made with the text of limitB so it is wide enough for every value shown.
 Answer Create(const char* name, const Args& args) {
-  auto* f = NewInstance<IntegerField>(name);
-  f->x = args.Word(0);
-  f->y = args.Word(1);
+  auto* f = NewElement<IntegerField>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   f->value = args.Word(3);
   f->limitA = args.Word(4);

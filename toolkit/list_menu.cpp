@@ -46,9 +46,7 @@ void BuildItems(ListMenu* list, const ColorScheme* scheme) {
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* list = NewInstance<ListMenu>(target.name());
-  list->x = args.Word(0);
-  list->y = args.Word(1);
+  auto* list = NewElement<ListMenu>(target.name(), args);
   const auto* scheme = args.Reference<const ColorScheme>(2);
   list->labels = args.Reference<const char* const>(3);
   list->actions = args.Reference<const ActionProc>(4);

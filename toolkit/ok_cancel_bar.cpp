@@ -24,9 +24,7 @@ TextButton* MakeButton(const char* name, int x, int y, const char* label,
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* bar = NewInstance<OkCancelBar>(name);
-  bar->x = args.Word(0);
-  bar->y = args.Word(1);
+  auto* bar = NewElement<OkCancelBar>(name, args);
   bar->w = args.Word(2);
   const char* okLabel = args.Text(3);
   const char* cancelLabel = args.Text(4);

@@ -41,9 +41,7 @@ void DestroyParts(OkPanel* panel) {
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* panel = NewInstance<OkPanel>(target.name());
-  panel->x = args.Word(0);
-  panel->y = args.Word(1);
+  auto* panel = NewElement<OkPanel>(target.name(), args);
   const auto* lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   panel->extra = args.Reference<void>(4);

@@ -19,11 +19,7 @@ void DrawFace(const PushButton* b, int face, int ink) {
 // A button too small for its label grows to the label plus 2 * bw on each side. The label sits
 // one pixel right of the centre here, unlike after "UPDATE".
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<PushButton>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
-  b->w = args.Word(2);
-  b->h = args.Word(3);
+  auto* b = NewSizedElement<PushButton>(name, args);
   b->label = TextArg(args, 4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   b->action = args.Action(6);

@@ -11,11 +11,7 @@ namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* s = NewInstance<Slider>(name);
-  s->x = args.Word(0);
-  s->y = args.Word(1);
-  s->w = args.Word(2);
-  s->h = args.Word(3);
+  auto* s = NewSizedElement<Slider>(name, args);
   const int16_t min = args.Word(4);
   const int16_t max = args.Word(5);
   const int16_t value = args.Word(6);

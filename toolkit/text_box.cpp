@@ -23,9 +23,7 @@ void Resize(TextBox* b) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<TextBox>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
+  auto* b = NewElement<TextBox>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   b->lines = args.Reference<const char* const>(3);
   b->action = args.Action(4);

@@ -3,7 +3,6 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
-#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -29,22 +28,12 @@ Answer TextButtonProc(std::string_view message, Target target, const Args& args)
     return 0;
   }
   if (message == "ACT") return Act(b);
-  if (message == "REFRESH") {
-    FitLabelBox(b);
-    return 0;
-  }
   if (message == "show inact") {
     Hatch(b->x, b->y, b->w, b->h, b->bw, b->bg);
     return 0;
   }
-  if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
-  if (message == "new bw") {
-    b->bw = args.Word(0);
-    FitLabelBox(b);
-    return 0;
-  }
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  return ElementProc(message, target, args);
+  return LabelButtonProc(message, target, args);
 }
 
 }  // namespace qlt

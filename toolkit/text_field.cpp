@@ -16,9 +16,7 @@ void Refresh(TextField* f) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* f = NewInstance<TextField>(name);
-  f->x = args.Word(0);
-  f->y = args.Word(1);
+  auto* f = NewElement<TextField>(name, args);
   f->text = TextArg(args, 2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   f->action = args.Action(4);

@@ -15,9 +15,7 @@ constexpr int kPad = 2;
 
 // Rows are one pixel apart; the width comes from the first line only.
 Answer Create(const char* name, const Args& args) {
-  auto* p = NewInstance<TextPanel>(name);
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<TextPanel>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   p->lines = args.Reference<const char* const>(3);
   p->action = args.Action(4);

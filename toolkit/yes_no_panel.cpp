@@ -34,9 +34,7 @@ void DestroyParts(YesNoPanel* panel) {
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* panel = NewInstance<YesNoPanel>(target.name());
-  panel->x = args.Word(0);
-  panel->y = args.Word(1);
+  auto* panel = NewElement<YesNoPanel>(target.name(), args);
   const auto* lines = args.Reference<const char* const>(2);
   panel->keepColours = args.Word(3);
   const auto* scheme = args.Reference<const ColorScheme>(4);
