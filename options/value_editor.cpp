@@ -69,10 +69,7 @@ Answer Create(const char* name, const Args& args) {
   e->maximum = std::max(e->minimum, args.Word(4));
   const ColorScheme& scheme = SchemeArg(args, 5);
   e->changeAction = args.ChoiceAction(6);
-  e->fg = scheme.listFg;
-  e->bg = scheme.listBg;
-  e->bc = scheme.listBc;
-  e->pattern = scheme.listPattern;
+  TakeListColours(e, scheme);
   e->bw = 2;
   e->savedValue = value;
   e->value = std::clamp(value, e->minimum, e->maximum);

@@ -58,10 +58,7 @@ Answer Create(Target target, const Args& args) {
   const auto* lines = args.Reference<const char* const>(3);
   const auto* scheme = args.Reference<const ColorScheme>(4);
   p->extra = args.Reference<void>(5);
-  p->fg = scheme->listFg;
-  p->bg = scheme->listBg;
-  p->bc = scheme->listBc;
-  p->pattern = scheme->listPattern;
+  TakeListColours(p, *scheme);
   p->bw = 2;
   BuildOnScreen(*p, [&] { BuildParts(p, initial, lines, scheme); }, [&] { DestroyParts(p); });
   return Answer(p);

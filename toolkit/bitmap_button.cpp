@@ -16,10 +16,7 @@ Answer Create(const char* name, const Args& args) {
   b->bmH = args.Word(4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   b->action = args.Action(6);
-  b->bg = scheme.buttonBg;
-  b->fg = scheme.buttonFg;
-  b->bc = scheme.buttonBc;
-  b->pattern = scheme.buttonPattern;
+  TakeButtonColours(b, scheme);
   b->bw = 1;
   b->w = static_cast<int16_t>(b->bmW + 2 * b->bw);
   b->h = static_cast<int16_t>(b->bmH + 2 * b->bw);

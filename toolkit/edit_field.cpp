@@ -38,10 +38,7 @@ Answer Create(const char* name, const Args& args) {
   f->maxLen = args.Word(3) < 0 ? 0 : args.Word(3);
   const ColorScheme& scheme = SchemeArg(args, 4);
   f->action = args.Action(5);
-  f->bg = scheme.textBg;
-  f->fg = scheme.textFg;
-  f->bc = scheme.textBc;
-  f->pattern = scheme.textPattern;
+  TakeTextColours(f, scheme);
   f->bw = 1;
   f->buffer.assign(static_cast<size_t>(f->maxLen) + 1, '\0');
   CopyText(f, text);

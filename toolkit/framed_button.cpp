@@ -17,10 +17,7 @@ Answer Create(const char* name, const Args& args) {
   const char* label = args.Text(4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   f->action = args.Action(6);
-  f->bg = scheme.panelBg;
-  f->fg = scheme.panelFg;
-  f->pattern = scheme.panelPattern;
-  f->bc = scheme.panelBc;
+  TakePanelColours(f, scheme);
   f->bw = 1;
   const int16_t frame = FrameWidth(f);
   const int innerW = f->w - 2 * frame;

@@ -77,10 +77,7 @@ Answer Create(Target target, const Args& args) {
   viewer->lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   viewer->extra = args.Reference<void>(4);
-  viewer->fg = scheme->listFg;
-  viewer->bg = scheme->listBg;
-  viewer->bc = scheme->listBc;
-  viewer->pattern = scheme->listPattern;
+  TakeListColours(viewer, *scheme);
   viewer->firstShown = 0;
   Update(viewer);
   BuildOnScreen(*viewer, [&] { BuildParts(viewer, scheme); }, [&] { DestroyParts(viewer); });

@@ -20,10 +20,7 @@ Answer Create(const char* name, const Args& args) {
   f->limitA = args.Word(4);
   f->limitB = args.Word(5);
   f->action = args.Action(6);
-  f->fg = scheme.textFg;
-  f->bg = scheme.textBg;
-  f->bc = scheme.textBc;
-  f->pattern = scheme.textPattern;
+  TakeTextColours(f, scheme);
   f->bw = 1;
   const std::string widest = Decimal(f->limitB);
   f->display = Send(TextFieldProc, "CREATE", "integer value field", f->x, f->y, widest.c_str(),

@@ -50,10 +50,7 @@ Answer Create(Target target, const Args& args) {
   const auto* scheme = args.Reference<const ColorScheme>(2);
   list->labels = args.Reference<const char* const>(3);
   list->actions = args.Reference<const ActionProc>(4);
-  list->fg = scheme->listFg;
-  list->bg = scheme->listBg;
-  list->bc = scheme->listBc;
-  list->pattern = scheme->listPattern;
+  TakeListColours(list, *scheme);
   list->margin = gfx::GetMaxY() <= 199 ? 1 : 2;
   while (list->labels[list->count] != nullptr) {
     if (list->count == ListMenu::kMaxItems) {

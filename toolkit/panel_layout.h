@@ -14,15 +14,6 @@ namespace qlt {
 // Space between a panel's frame and its parts, and between the parts.
 constexpr int kPanelMargin = 2;
 
-// The frame's colours and pattern: the scheme's panel colours.
-template <class P>
-void TakePanelColours(P* panel, const ColorScheme& scheme) {
-  panel->fg = scheme.panelFg;
-  panel->bg = scheme.panelBg;
-  panel->bc = scheme.panelBc;
-  panel->pattern = scheme.panelPattern;
-}
-
 // The frame in bc and the face inside it in bg and the pattern.
 template <class P>
 void FillPanelFrame(const P* panel) {

@@ -23,10 +23,7 @@ Answer Create(const char* name, const Args& args) {
   b->label = TextArg(args, 4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   b->action = args.Action(6);
-  b->bg = scheme.buttonBg;
-  b->fg = scheme.buttonFg;
-  b->pattern = scheme.buttonPattern;
-  b->bc = scheme.buttonBc;
+  TakeButtonColours(b, scheme);
   b->bw = 1;
   const int tw = gfx::TextWidth(b->label.c_str());
   const int th = gfx::TextHeight(b->label.c_str());

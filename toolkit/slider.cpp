@@ -18,11 +18,8 @@ Answer Create(const char* name, const Args& args) {
   s->label = args.Text(7) != nullptr ? args.Text(7) : "";
   const ColorScheme& scheme = SchemeArg(args, 8);
   s->action = args.Action(9);
-  s->fg = scheme.controlFg;
-  s->bg = scheme.controlBg;
-  s->bc = scheme.controlBc;
+  TakeControlColours(s, scheme);
   s->labelColour = scheme.sliderTextColour;
-  s->pattern = scheme.controlPattern;
   s->bw = 1;
   s->track = Send(SliderTrackProc, "CREATE", "slider", s->x + 2, s->y + 2, s->w - 4, s->h / 2, min,
                   max, value, &scheme, nullptr)

@@ -27,10 +27,7 @@ Answer Create(const char* name, const Args& args) {
   const ColorScheme& scheme = SchemeArg(args, 2);
   b->lines = args.Reference<const char* const>(3);
   b->action = args.Action(4);
-  b->fg = scheme.textFg;
-  b->bg = scheme.textBg;
-  b->bc = scheme.textBc;
-  b->pattern = scheme.textPattern;
+  TakeTextColours(b, scheme);
   b->frameBg = scheme.panelBg;
   b->frameBc = scheme.panelBc;
   b->framePattern = scheme.panelPattern;

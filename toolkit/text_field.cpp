@@ -20,10 +20,7 @@ Answer Create(const char* name, const Args& args) {
   f->text = TextArg(args, 2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   f->action = args.Action(4);
-  f->bg = scheme.textBg;
-  f->fg = scheme.textFg;
-  f->bc = scheme.textBc;
-  f->pattern = scheme.textPattern;
+  TakeTextColours(f, scheme);
   f->bw = 1;
   f->margin = TextMargin();
   SizeTextBox(f, f->text);

@@ -19,10 +19,7 @@ Answer Create(const char* name, const Args& args) {
   const ColorScheme& scheme = SchemeArg(args, 2);
   p->lines = args.Reference<const char* const>(3);
   p->action = args.Action(4);
-  p->fg = scheme.textFg;
-  p->bg = scheme.textBg;
-  p->bc = scheme.textBc;
-  p->pattern = scheme.textPattern;
+  TakeTextColours(p, scheme);
   p->bw = 1;
   p->count = CountLines(p->lines);
   const int th = gfx::TextHeight("X");
