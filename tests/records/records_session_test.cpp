@@ -22,6 +22,7 @@
 #include "records/progress_chart.h"
 #include "records/progress_file.h"
 #include "tests/exercise/run_script.h"
+#include "tests/records/panel_buttons.h"
 
 namespace qlt {
 namespace {
@@ -29,13 +30,10 @@ namespace {
 using testing::Bytes;
 namespace fs = std::filesystem;
 
-std::string Click(int x, int y) {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-struct Point {
-  int x = 0, y = 0;
-};
+using testing::Click;
+using testing::OkButton;
+using testing::Point;
+using testing::YesNoButtons;
 
 const char* const kWelcome[] = {"                                    ", nullptr};
 
@@ -220,19 +218,6 @@ Point LevelTwo() {
 
 Point LevelEntry() { return MenuBarEntry(MenuEntry::Level); }
 
-std::pair<Point, Point> YesNo(std::vector<const char*> lines, Point at) {
-  lines.push_back(nullptr);
-  testing::ToolkitScreen probe;
-  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), 1,
-                     probe.scheme(), nullptr)
-                    .As<YesNoPanel>();
-  const auto* bar = static_cast<const OkCancelBar*>(panel->pair);
-  const std::pair<Point, Point> buttons{{bar->okButton->x + 5, bar->okButton->y + 3},
-                                        {bar->cancelButton->x + 5, bar->cancelButton->y + 3}};
-  Send(YesNoPanelProc, "DESTROY", panel);
-  return buttons;
-}
-
 TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
@@ -242,11 +227,11 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
   const Point two = LevelTwo();
   const Point quit = QuitEntry();
   const Point overwriteYes =
-      YesNo({" This action will overwrite all ", " all of your current options.   ",
-             " Would you like to proceed with ", " the changes?                   "},
-            two)
+      YesNoButtons({" This action will overwrite all ", " all of your current options.   ",
+                    " Would you like to proceed with ", " the changes?                   "},
+                   two)
           .first;
-  const auto [saveYes, saveNo] = YesNo({" Save your option changes ", " to disk? "}, quit);
+  const auto [saveYes, saveNo] = YesNoButtons({" Save your option changes ", " to disk? "}, quit);
   const std::string change = Click(ann.x, ann.y) + "wait 300\n" + Click(level.x, level.y) +
                              Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
                              "wait 100\n" + Click(quit.x, quit.y);
@@ -279,39 +264,6 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
   EXPECT_EQ(fs::last_write_time(folder / "USER1.CFG"), stamp);
 }
 
-// Where OK of a message opened at a point lies.
-Point OkOf(std::vector<const char*> lines, Point at) {
-  lines.push_back(nullptr);
-  testing::ToolkitScreen probe;
-  auto* panel = Send(OkPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), probe.scheme(),
-                     nullptr)
-                    .As<OkPanel>();
-  const Point ok{panel->okButton->x + 5, panel->okButton->y + 3};
-  Send(OkPanelProc, "DESTROY", panel);
-  return ok;
-}
-
-// The summary panel's buttons (the panel's place follows from its text's size alone).
-struct SummaryButtons {
-  Point report, progress, exit, next;
-};
-
-SummaryButtons SummaryPanelButtons() {
-  testing::ToolkitScreen probe;
-  const std::vector<std::string> lines = SummaryLines({10, 0, 10, 0}, 0, 0, 2);
-  std::vector<const char*> table;
-  for (const std::string& line : lines) table.push_back(line.c_str());
-  table.push_back(nullptr);
-  auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150, probe.maxY() / 2 - 25,
-                     table.data(), probe.scheme(), nullptr)
-                    .As<PostExercisePanel>();
-  auto at = [](const Object* b) { return Point{b->x + 5, b->y + 3}; };
-  const SummaryButtons buttons{at(panel->report), at(panel->progress), at(panel->exit),
-                               at(panel->next)};
-  Send(PostExercisePanelProc, "DESTROY", panel);
-  return buttons;
-}
-
 // OK of the progress chart opened at a point (moved to stay on the screen).
 Point ChartOk(Point at) {
   testing::ToolkitScreen probe;
@@ -333,20 +285,22 @@ TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
   const Point two = LevelTwo();
   const Point quit = QuitEntry();
   const Point overwriteYes =
-      YesNo({" This action will overwrite all ", " all of your current options.   ",
-             " Would you like to proceed with ", " the changes?                   "},
-            two)
+      YesNoButtons({" This action will overwrite all ", " all of your current options.   ",
+                    " Would you like to proceed with ", " the changes?                   "},
+                   two)
           .first;
-  const SummaryButtons summary = SummaryPanelButtons();
-  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
-                                " this last exercise? "},
-                               summary.report)
+  const testing::SummaryButtons summary =
+      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
+  const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
+                                       " this last exercise? "},
+                                      summary.report)
                              .first;
-  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
-                                 " properly configured. ", " "},
-                                {640 / 2 - 100, 350 / 2 - 20});
+  const Point printCheck =
+      OkButton({" Please make sure your printer ", " is powered up, connected and  ",
+                " properly configured. ", " "},
+               {640 / 2 - 100, 350 / 2 - 20});
   const Point chartOk = ChartOk(summary.progress);
-  const Point saveYes = YesNo({" Save your option changes ", " to disk? "}, quit).first;
+  const Point saveYes = YesNoButtons({" Save your option changes ", " to disk? "}, quit).first;
 
   std::string first = "wait 300\ntype Alice\nwait 50\nkey Enter\nwait 300\n";
   first += Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
@@ -397,7 +351,8 @@ TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
 TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const SummaryButtons summary = SummaryPanelButtons();
+  const testing::SummaryButtons summary =
+      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
   const Point quit = QuitEntry();
   // Melody, the default exercise, answered by ear: the run sets only run-time words.
   std::string script = std::string(testing::kStart) + testing::kCountdownAndDrill;
@@ -413,9 +368,9 @@ TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
 
   // A drive not ready at the first file access (the name file): the disk question in the middle
   // of the screen; YES tries again and the program goes on to the name entry.
-  const Point retry = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
-                             "                         "},
-                            {640 / 2 - 100, 350 / 2 - 50})
+  const Point retry = YesNoButtons({"                         ", "   DISK ERROR.  Retry?   ",
+                                    "                         "},
+                                   {640 / 2 - 100, 350 / 2 - 50})
                           .first;
   const auto notReady = testing::RunQltScripted(
       {}, Click(retry.x, retry.y) + "wait 300\ntype Bo\nwait 50\nkey Enter\nwait 100\n",
