@@ -16,6 +16,7 @@
 #include "platform/program_exit.h"
 #include "platform/script.h"
 #include "tests/support/qlt_run.h"
+#include "tests/support/scoped_env.h"
 
 namespace pc {
 namespace {
@@ -80,25 +81,7 @@ TEST(HostileScript, AbsurdWaitsAndBrokenTextAreMalformedLines) {
   EXPECT_EQ(good.commands()[2].keys_char, (std::vector<uint8_t>{'c', 'a', 'f', 0x82}));
 }
 
-// Sets an environment variable for one check and puts the old value back.
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~EnvVar() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using qlt::testing::ScopedEnv;
 
 TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
   const std::pair<const char*, const char*> bad[] = {
@@ -108,7 +91,7 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
       {"QLT_SB_PORT", "-220"},    {"QLT_SB_PORT", "0x220"}, {"QLT_SB_PORT", "220 "},
   };
   for (auto [name, value] : bad) {
-    EnvVar var(name, value);
+    ScopedEnv var(name, value);
     try {
       MachineConfig::FromEnvironment();
       ADD_FAILURE() << name << "=\"" << value << "\" was taken";
@@ -117,10 +100,10 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
     }
   }
   {
-    EnvVar var("QLT_TIME", "09:30:05");
+    ScopedEnv var("QLT_TIME", "09:30:05");
     EXPECT_EQ(MachineConfig::FromEnvironment().start_time_cs, (9 * 3600 + 30 * 60 + 5) * 100);
   }
-  EnvVar var("QLT_SB_PORT", "2F0");
+  ScopedEnv var("QLT_SB_PORT", "2F0");
   EXPECT_EQ(MachineConfig::FromEnvironment().sb_port, 0x2F0);
 }
 
