@@ -198,8 +198,7 @@ TEST(Session, QuittingWithoutAChangeWritesNothing) {
   EXPECT_EQ(FilesIn(folder), 2u);
 }
 
-// Where the Level entry's list has " Skill Level 2 ", and where YES and NO of a question opened
-// at a point lie.
+// Where the Level entry's list has " Skill Level 2 ".
 Point LevelTwo() {
   testing::ToolkitScreen probe;
   auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
@@ -216,24 +215,26 @@ Point LevelTwo() {
   return point;
 }
 
-Point LevelEntry() { return MenuBarEntry(MenuEntry::Level); }
+// The clicks that choose Skill Level 2 from the Level entry and answer YES to the overwrite.
+std::string ChooseLevelTwo() {
+  const Point level = MenuBarEntry(MenuEntry::Level);
+  const Point two = LevelTwo();
+  const Point overwriteYes =
+      YesNoButtons({" This action will overwrite all ", " all of your current options.   ",
+                    " Would you like to proceed with ", " the changes?                   "},
+                   two)
+          .first;
+  return Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y);
+}
 
 TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
   testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann"}));
   const Point ann = UserListEntries({"Ann"})[0];
-  const Point level = LevelEntry();
-  const Point two = LevelTwo();
   const Point quit = QuitEntry();
-  const Point overwriteYes =
-      YesNoButtons({" This action will overwrite all ", " all of your current options.   ",
-                    " Would you like to proceed with ", " the changes?                   "},
-                   two)
-          .first;
   const auto [saveYes, saveNo] = YesNoButtons({" Save your option changes ", " to disk? "}, quit);
-  const std::string change = Click(ann.x, ann.y) + "wait 300\n" + Click(level.x, level.y) +
-                             Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+  const std::string change = Click(ann.x, ann.y) + "wait 300\n" + ChooseLevelTwo() +
                              "wait 100\n" + Click(quit.x, quit.y);
 
   const auto no = testing::RunQltScripted({}, change + Click(saveNo.x, saveNo.y) + "wait 100\n");
@@ -281,14 +282,7 @@ Point ChartOk(Point at) {
 TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const Point level = LevelEntry();
-  const Point two = LevelTwo();
   const Point quit = QuitEntry();
-  const Point overwriteYes =
-      YesNoButtons({" This action will overwrite all ", " all of your current options.   ",
-                    " Would you like to proceed with ", " the changes?                   "},
-                   two)
-          .first;
   const testing::SummaryButtons summary =
       testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
   const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
@@ -303,8 +297,7 @@ TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
   const Point saveYes = YesNoButtons({" Save your option changes ", " to disk? "}, quit).first;
 
   std::string first = "wait 300\ntype Alice\nwait 50\nkey Enter\nwait 300\n";
-  first += Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
-           "wait 100\n";
+  first += ChooseLevelTwo() + "wait 100\n";
   first += testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
   for (int drill = 0; drill < 10; ++drill) first += std::string("heard\n") + testing::kNextDrill;
   first += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
