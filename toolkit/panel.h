@@ -1,5 +1,5 @@
 // Panel: the base of the framed pop-ups built from parts (the OK/cancel bar, the message panels,
-// the editors, the user and post-exercise panels). A panel keeps its parts in the order they
+// the help viewer, the editors, the user and post-exercise panels). A panel keeps its parts in the order they
 // were added: it shows them over its frame and destroys them with itself. A variant names its
 // parts in its own fields as well, handles its own messages and passes the rest on to PanelProc.
 //
