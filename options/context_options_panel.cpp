@@ -17,10 +17,8 @@ namespace {
 constexpr int kMargin = 2;
 
 void DestroyItems(ContextOptionsPanel* panel) {
-  for (int i = 0; i < panel->itemCount; ++i) {
-    Send(PushButtonProc, "DESTROY", panel->items[i]);
-    panel->items[i] = nullptr;
-  }
+  DestroyParts(panel);
+  panel->items = {};
   panel->itemCount = 0;
 }
 
@@ -48,22 +46,14 @@ int16_t Update(ContextOptionsPanel* panel, TextTable labels, const ActionProc* a
   int y = panel->y + b + kMargin;
   for (int i = 0; i < n; ++i) {
     const ActionProc action = actions != nullptr ? actions[i] : nullptr;
-    auto* item = Send(PushButtonProc, "CREATE", labels[i], panel->x + b + kMargin, y, bw, bh,
-                      labels[i], scheme, action)
-                     .As<PushButton>();
+    auto* item = AddPart<PushButton>(panel, PushButtonProc, labels[i], panel->x + b + kMargin, y,
+                                     bw, bh, labels[i], scheme, action);
     panel->items[i] = item;
     panel->itemCount = static_cast<int16_t>(i + 1);
     y = item->y + item->h + 1;
   }
   Send(ColorSchemeProc, "DESTROY", scheme);
   return n;
-}
-
-void Show(const ContextOptionsPanel* panel) {
-  HiddenMouse hidden;
-  FillFramed(panel->x, panel->y, panel->w, panel->h, panel->bw, panel->bg, panel->bc,
-             panel->pattern);
-  for (int i = 0; i < panel->itemCount; ++i) Send(PushButtonProc, "SHOW", panel->items[i]);
 }
 
 int16_t Act(ContextOptionsPanel* panel) {
@@ -89,10 +79,6 @@ Answer ContextOptionsPanelProc(std::string_view message, Target target, const Ar
     return Update(panel, args.Reference<const char* const>(0),
                   args.Reference<const ActionProc>(1));
   }
-  if (message == "SHOW") {
-    Show(panel);
-    return 0;
-  }
   if (message == "ACTIVE?") {
     return ClickInside(panel->x, panel->y, panel->w - 1, panel->h - 1) ? 1 : 0;
   }
@@ -101,12 +87,7 @@ Answer ContextOptionsPanelProc(std::string_view message, Target target, const Ar
     DestroyItems(panel);
     return 0;
   }
-  if (message == "DESTROY") {
-    DestroyItems(panel);
-    delete panel;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt
