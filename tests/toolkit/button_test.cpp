@@ -548,5 +548,44 @@ TEST(ButtonProtocolTest, UnknownMessagesAnswerZeroAndChangeNothing) {
   Send(PushButtonProc, "DESTROY", p);
 }
 
+// The buttons pass what they do not handle on to their bases: none takes a message that only a
+// sibling or a variant answers: nothing is drawn, and shown again each looks as it did.
+TEST(ButtonProtocolTest, AnotherButtonsMessagesAnswerZeroAndChangeNothing) {
+  ToolkitScreen screen;
+  const ColorScheme* s = screen.scheme();
+  struct Case {
+    const char* name;
+    Maker make;
+    std::vector<const char*> messages;
+  };
+  const Case cases[] = {
+      {"ToggleButton", Creates(ToggleButtonProc, "t", 10, 10, "C#", 1, s, nullptr),
+       {"new fg", "new bg", "new bc", "show inact", "show on", "UPDATE"}},
+      {"TextButton", Creates(TextButtonProc, "b", 10, 10, "HELLO", s, nullptr),
+       {"SET", "RESET", "show on", "show off", "UPDATE"}},
+      {"CheckBox", Creates(CheckBoxProc, "c", 10, 10, "BOX", s, nullptr),
+       {"REFRESH", "new bw", "show inact", "SET"}},
+      {"OkCancelBar", Creates(OkCancelBarProc, "bar", 10, 10, 200, " OK ", " NO ", s, nullptr),
+       {"new x", "new bw", "new bg", "REFRESH", "UPDATE"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Handle made = c.make();
+    const Object before = *made.instance;
+    made.Send("SHOW");
+    const std::vector<uint8_t> shown = screen.Pixels();
+    for (const char* message : c.messages) {
+      EXPECT_EQ(made.Send(message, 5).value(), 0) << message;
+    }
+    EXPECT_EQ(made.instance->x, before.x);
+    EXPECT_EQ(made.instance->w, before.w);
+    EXPECT_EQ(made.instance->h, before.h);
+    EXPECT_EQ(screen.Pixels(), shown);
+    made.Send("SHOW");
+    EXPECT_EQ(screen.Pixels(), shown);
+    made.Send("DESTROY");
+  }
+}
+
 }  // namespace
 }  // namespace qlt
