@@ -6,17 +6,14 @@
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
 
 Answer BackgroundPanelProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") {
-    auto* self = NewInstance<BackgroundPanel>(target.name());
-    self->x = args.Word(0);
-    self->y = args.Word(1);
-    self->w = args.Word(2);
-    self->h = args.Word(3);
+    auto* self = NewSizedElement<BackgroundPanel>(target.name(), args);
     self->unusedReference = args.Reference<const void>(4);
     self->unusedValue1 = args.Word(5);
     self->unusedValue2 = args.Word(6);
@@ -42,17 +39,12 @@ Answer BackgroundPanelProc(std::string_view message, Target target, const Args& 
     gfx::Line(self->x, bottom, self->x + self->w - 1, bottom);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(self->x, self->y, self->w, self->h) ? 1 : 0;
   if (message == "ACT") return self->action != nullptr ? self->action() : 0;
   if (message == "clear inst") {
     ClearInstrumentArea(self->areaX, self->areaY, self->areaW, self->areaH, self->deskColour);
     return 0;
   }
-  if (message == "DESTROY") {
-    delete self;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/push_button.h"
 
@@ -28,9 +29,7 @@ const EntrySpec kEntrySpecs[kEntries] = {
 };
 
 Answer Create(const char* name, const Args& args) {
-  auto* bar = NewInstance<MenuBar>(name);
-  bar->x = args.Word(0);
-  bar->y = args.Word(1);
+  auto* bar = NewElement<MenuBar>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   bar->bg = scheme.buttonBg;
   bar->pattern = scheme.menuBarPattern;
@@ -81,7 +80,6 @@ Answer MenuBarProc(std::string_view message, Target target, const Args& args) {
     Show(bar);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(bar->x, bar->y, bar->w, bar->h) ? 1 : 0;
   if (message == "ACT") return Act(bar);
   if (message == "DESTROY") {
     for (PushButton*& entry : bar->entries) {
@@ -91,7 +89,7 @@ Answer MenuBarProc(std::string_view message, Target target, const Args& args) {
     delete bar;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include "options/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 constexpr int16_t kGap = 2;
 
 Answer Create(const char* name, const Args& args) {
-  auto* menu = NewInstance<AnswerMenu>(name);
-  menu->x = args.Word(0);
-  menu->y = args.Word(1);
+  auto* menu = NewElement<AnswerMenu>(name, args);
   const int16_t maxHeight = args.Word(2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   menu->included = args.Reference<const int16_t>(4);
@@ -112,7 +111,6 @@ Answer AnswerMenuProc(std::string_view message, Target target, const Args& args)
     Show(menu);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(menu->x, menu->y, menu->w, menu->h) ? 1 : 0;
   if (message == "ACT") return Act(menu);
   if (message == "DESTROY") {
     for (int16_t i = 0; i < menu->count; ++i) {
@@ -121,7 +119,7 @@ Answer AnswerMenuProc(std::string_view message, Target target, const Args& args)
     delete menu;
     return 1;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -9,6 +9,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -28,11 +29,7 @@ const CellPicture& BrokenPicture() {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* display = NewInstance<DrillDisplay>(name);
-  display->x = args.Word(0);
-  display->y = args.Word(1);
-  display->w = args.Word(2);
-  display->h = args.Word(3);
+  auto* display = NewSizedElement<DrillDisplay>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   display->action = args.Action(5);
   display->bg = scheme.controlBg;
@@ -155,11 +152,7 @@ Answer DrillDisplayProc(std::string_view message, Target target, const Args& arg
     ResetAll(display);
     return 0;
   }
-  if (message == "DESTROY") {
-    delete display;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -35,9 +36,7 @@ ScoreIcon* Icon(const char* name, int x, int y, const ScorePicture& picture,
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* panel = NewInstance<ExercisePanel>(name);
-  panel->x = args.Word(0);
-  panel->y = args.Word(1);
+  auto* panel = NewElement<ExercisePanel>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   panel->action = args.Action(3);
   panel->fg = 15;
@@ -140,7 +139,6 @@ Answer ExercisePanelProc(std::string_view message, Target target, const Args& ar
     Show(panel);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(panel->x, panel->y, panel->w, panel->h) ? 1 : 0;
   if (message == "ACT") return Act(panel);
   if (message == "start active") return Send(PushButtonProc, "ACTIVE?", panel->start);
   if (message == "rep active") return Send(PushButtonProc, "ACTIVE?", panel->replay);
@@ -196,7 +194,7 @@ Answer ExercisePanelProc(std::string_view message, Target target, const Args& ar
     delete panel;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -12,9 +13,7 @@ namespace {
 constexpr int16_t kInset = 3;
 
 Answer Create(const char* name, const Args& args) {
-  auto* icon = NewInstance<ScoreIcon>(name);
-  icon->x = args.Word(0);
-  icon->y = args.Word(1);
+  auto* icon = NewElement<ScoreIcon>(name, args);
   icon->picture = args.Reference<const uint8_t>(2);
   icon->pictureW = args.Word(3);
   icon->pictureH = args.Word(4);
@@ -70,7 +69,6 @@ Answer ScoreIconProc(std::string_view message, Target target, const Args& args) 
     Show(icon);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(icon->x, icon->y, icon->w, icon->h) ? 1 : 0;
   if (message == "ACT") return icon->action != nullptr ? icon->action() : 0;
   if (message == "UPDATE") {
     if (icon->count < icon->maximum) ++icon->count;
@@ -94,7 +92,7 @@ Answer ScoreIconProc(std::string_view message, Target target, const Args& args) 
     delete icon;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

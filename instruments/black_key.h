@@ -7,24 +7,19 @@
 //   "SHOW"       -               nothing
 //   "ACTIVE?"    -               pointer inside (x, y, width, height)
 //   "ACT"        -               sounds and lights the key until the button is released -> note
-//   "quiz"       expected note   the same, with the answer mark -> note
-//   "play act"   duration        lights and plays the note for the duration -> note
-//   "on action", "off action"    lights / unlights the key, silently -> note
-//   "DESTROY"
+//   "quiz", "play act", "on action", "off action", "DESTROY": PianoKeyProc's
 #pragma once
 
 #include <cstdint>
 
 #include "core/object.h"
+#include "instruments/piano_key.h"
 
 namespace qlt {
 
-struct BlackKey : Object {
-  int16_t releasedColour = 0;  // blackKeyColour
-  int16_t pressedColour = 0;   // keyDownColour; 0 shows as close dots in colour 1
-  int16_t note = 0;
-  ActionProc action = nullptr;  // run while the key is held down
-};
+// Released in blackKeyColour, pressed in keyDownColour; a key-down colour 0 shows as close
+// dots in colour 1.
+struct BlackKey : PianoKey {};
 
 // The close-dot fill of a pressed black key where the key-down colour is black.
 extern const uint8_t kCloseDotPattern[8];

@@ -5,6 +5,7 @@
 #include "instruments/staff_view.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -15,9 +16,7 @@ constexpr int kTrebleTop = 16;
 constexpr int kBassTop = 72;
 
 Answer Create(const char* name, const Args& args) {
-  auto* c = NewInstance<ClefColumn>(name);
-  c->x = args.Word(0);
-  c->y = args.Word(1);
+  auto* c = NewElement<ClefColumn>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   c->action = args.Action(3);
   c->bw = 1;
@@ -52,11 +51,7 @@ Answer ClefColumnProc(std::string_view message, Target target, const Args& args)
   }
   if (message == "ACTIVE?") return ClickInside(c->x, c->y, c->w - 1, c->h - 1) ? 1 : 0;
   if (message == "ACT") return 0;
-  if (message == "DESTROY") {
-    delete c;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

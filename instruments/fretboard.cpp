@@ -10,6 +10,7 @@
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/message_panels.h"
 #include "toolkit/mouse.h"
 
@@ -50,9 +51,7 @@ void PositionUnderPointer(const Fretboard* b, int& s, int& f) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<Fretboard>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
+  auto* b = NewElement<Fretboard>(name, args);
   b->action = args.Action(2);
   b->picture = kFretCellPicture;
   b->cellWidth = kGuitarCellWidth;
@@ -130,7 +129,6 @@ Answer FretboardProc(std::string_view message, Target target, const Args& args) 
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Press(b);
   if (message == "quiz") return Quiz(b, args.Word(0));
   if (message == "play act") {
@@ -146,11 +144,7 @@ Answer FretboardProc(std::string_view message, Target target, const Args& args) 
     }
     return 0;
   }
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

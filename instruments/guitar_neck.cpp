@@ -6,15 +6,14 @@
 #include "instruments/open_strings_row.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* n = NewInstance<GuitarNeck>(name);
-  n->x = args.Word(0);
-  n->y = args.Word(1);
+  auto* n = NewElement<GuitarNeck>(name, args);
   n->idleAction = args.Action(2);
   n->backgroundColour = 0;
   n->border = 2;
@@ -56,7 +55,6 @@ Answer GuitarNeckProc(std::string_view message, Target target, const Args& args)
     Show(n);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(n->x, n->y, n->w, n->h) ? 1 : 0;
   if (message == "ACT") {
     const int16_t note = Dispatch(n, "ACT", 0);
     if (note == 0 && n->idleAction != nullptr) return n->idleAction();
@@ -83,7 +81,7 @@ Answer GuitarNeckProc(std::string_view message, Target target, const Args& args)
     delete n;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

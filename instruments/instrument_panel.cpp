@@ -6,6 +6,7 @@
 #include "instruments/guitar_neck.h"
 #include "instruments/piano_keyboard.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 
@@ -73,7 +74,6 @@ Answer InstrumentPanelProc(std::string_view message, Target target, const Args& 
     if (held.instance != nullptr) Send(held.proc, "SHOW", held.instance);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") {
     const Answer answer = held.instance != nullptr ? Send(held.proc, "ACT", held.instance) : 0;
     if (const Handle input = GetHandle("action")) input.Send("RESET");
@@ -106,7 +106,7 @@ Answer InstrumentPanelProc(std::string_view message, Target target, const Args& 
     delete p;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

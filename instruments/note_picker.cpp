@@ -4,6 +4,7 @@
 #include "instruments/note_picker_hold.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -12,9 +13,7 @@ namespace {
 constexpr int kMargin = 2;
 
 Answer Create(const char* name, const Args& args) {
-  auto* p = NewInstance<NotePicker>(name);
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<NotePicker>(name, args);
   const int16_t note = args.Word(2);
   p->label = TextArg(args, 3);
   const ColorScheme& scheme = SchemeArg(args, 4);

@@ -10,6 +10,7 @@
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -38,9 +39,7 @@ int StringUnderPointer(const OpenStringsRow* r) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* r = NewInstance<OpenStringsRow>(name);
-  r->x = args.Word(0);
-  r->y = args.Word(1);
+  auto* r = NewElement<OpenStringsRow>(name, args);
   r->action = args.Action(2);
   r->picture = kOpenStringCellPicture;
   r->cellWidth = kGuitarCellWidth;
@@ -100,7 +99,6 @@ Answer OpenStringsRowProc(std::string_view message, Target target, const Args& a
     Show(r);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(r->x, r->y, r->w, r->h) ? 1 : 0;
   if (message == "ACT") return Press(r);
   if (message == "quiz") return Quiz(r, args.Word(0));
   if (message == "play act") return PlayAct(r, args.Word(0), args.Word(1));
@@ -113,11 +111,7 @@ Answer OpenStringsRowProc(std::string_view message, Target target, const Args& a
     }
     return 0;
   }
-  if (message == "DESTROY") {
-    delete r;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

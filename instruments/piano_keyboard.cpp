@@ -4,6 +4,7 @@
 #include "instruments/instrument_colours.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -26,9 +27,7 @@ int16_t BlackKeyX(const WhiteKey* below, int whiteWidth) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* p = NewInstance<PianoKeyboard>(name);
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<PianoKeyboard>(name, args);
   p->whiteWidth = args.Word(2);
   p->whiteHeight = args.Word(3);
   p->idleAction = args.Action(4);
@@ -124,7 +123,6 @@ Answer PianoKeyboardProc(std::string_view message, Target target, const Args& ar
     Show(p);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") {
     const int16_t note = HitKey(p, "ACT", 0);
     if (note == 0 && p->idleAction != nullptr) return p->idleAction();
@@ -145,7 +143,7 @@ Answer PianoKeyboardProc(std::string_view message, Target target, const Args& ar
     delete p;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -8,6 +8,7 @@
 #include "sound/notes.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -19,9 +20,7 @@ constexpr int16_t kMoveNote_cs = 5;
 int16_t NoteShown(const StaffView* s) { return static_cast<int16_t>(s->index + kStaffLowestNote); }
 
 Answer Create(const char* name, const Args& args) {
-  auto* s = NewInstance<StaffView>(name);
-  s->x = args.Word(0);
-  s->y = args.Word(1);
+  auto* s = NewElement<StaffView>(name, args);
   const int16_t note = args.Word(2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   s->action = args.Action(4);
@@ -115,11 +114,7 @@ Answer StaffViewProc(std::string_view message, Target target, const Args& args) 
   if (message == "ACTIVE?") return ClickInside(s->x, s->y, s->w - 1, s->h - 1) ? 1 : 0;
   if (message == "ACT") return Act(s, args.Word(0));
   if (message == "UPDATE") return Update(s, args.Word(0), args.Word(1));
-  if (message == "DESTROY") {
-    delete s;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

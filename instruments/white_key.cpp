@@ -2,10 +2,10 @@
 #include "instruments/white_key.h"
 
 #include "instruments/button_release.h"
-#include "instruments/instrument_colours.h"
 #include "instruments/shown_note.h"
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -26,26 +26,16 @@ void Draw(const WhiteKey* k, int colour) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* k = NewInstance<WhiteKey>(name);
-  k->x = args.Word(0);
-  k->y = args.Word(1);
-  k->w = args.Word(2);
-  k->h = args.Word(3);
+  auto* k = NewSizedElement<WhiteKey>(name, args);
   k->notchWidth = args.Word(4);
   k->notchDepth = args.Word(5);
   k->shape = static_cast<KeyShape>(args.Word(6));
-  k->note = args.Word(7);
-  k->action = args.Action(8);
-  const InstrumentColours colours = ReadInstrumentColours();
-  k->releasedColour = colours.whiteKey;
-  k->pressedColour = colours.keyDown;
+  TakeNoteAndColours(k, args, 7, &InstrumentColours::whiteKey);
   return Answer(k);
 }
 
 Answer Clone(const WhiteKey* source, const Args& args) {
-  auto* k = NewInstance<WhiteKey>("key");  // the lowest key alone has a name of its own
-  *k = *source;
-  k->name = "key";
+  auto* k = CloneKey(source);
   k->x = static_cast<int16_t>(source->x + source->w + 2);
   k->shape = static_cast<KeyShape>(args.Word(0));
   k->note = args.Word(1);
@@ -60,12 +50,6 @@ int16_t Press(const WhiteKey* k) {
   return HeldKey(k->note, k->action, [k](bool on) { ShowPressed(k, on); }, WaitForButtonRelease);
 }
 
-int16_t PlayAct(const WhiteKey* k, int16_t duration) {
-  HiddenMouse hidden;  // for the whole note
-  PlayShownNote(k->note, duration, [k](bool on) { ShowPressed(k, on); });
-  return k->note;
-}
-
 }  // namespace
 
 Answer WhiteKeyProc(std::string_view message, Target target, const Args& args) {
@@ -78,23 +62,7 @@ Answer WhiteKeyProc(std::string_view message, Target target, const Args& args) {
   }
   if (message == "ACTIVE?") return ClickInside(k->x, k->y, k->w + 2, k->h) ? 1 : 0;
   if (message == "ACT") return Press(k);
-  if (message == "quiz") {
-    return JudgedClick(k->note, args.Word(0), [k](bool on) { ShowPressed(k, on); });
-  }
-  if (message == "play act") return PlayAct(k, args.Word(0));
-  if (message == "on action") {
-    Draw(k, k->pressedColour);
-    return k->note;
-  }
-  if (message == "off action") {
-    Draw(k, k->releasedColour);
-    return k->note;
-  }
-  if (message == "DESTROY") {
-    delete k;
-    return 0;
-  }
-  return 0;
+  return PianoKeyProc(message, target, args, [k](bool on) { ShowPressed(k, on); });
 }
 
 }  // namespace qlt

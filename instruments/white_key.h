@@ -7,15 +7,13 @@
 //   "SHOW"       -               draws the key released
 //   "ACTIVE?"    -               pointer inside (x, y, W + 2, H): the gap to the right is the key's
 //   "ACT"        -               sounds and lights the key until the button is released -> note
-//   "quiz"       expected note   the same, with the answer mark -> note
-//   "play act"   duration        lights and plays the note for the duration -> note
-//   "on action", "off action"    lights / unlights the key, silently -> note
-//   "DESTROY"
+//   "quiz", "play act", "on action", "off action", "DESTROY": PianoKeyProc's
 #pragma once
 
 #include <cstdint>
 
 #include "core/object.h"
+#include "instruments/piano_key.h"
 
 namespace qlt {
 
@@ -27,14 +25,11 @@ enum class KeyShape : int16_t {
   Plain = 3,       // the top C
 };
 
-struct WhiteKey : Object {
-  int16_t releasedColour = 0;  // whiteKeyColour
-  int16_t pressedColour = 0;   // keyDownColour
-  int16_t notchWidth = 0;      // W / 2
-  int16_t notchDepth = 0;      // 2 * H / 3
+// Released in whiteKeyColour, pressed in keyDownColour.
+struct WhiteKey : PianoKey {
+  int16_t notchWidth = 0;  // W / 2
+  int16_t notchDepth = 0;  // 2 * H / 3
   KeyShape shape = KeyShape::Plain;
-  int16_t note = 0;
-  ActionProc action = nullptr;  // run while the key is held down
 };
 
 Answer WhiteKeyProc(std::string_view message, Target target, const Args& args);

@@ -6,6 +6,7 @@
 #include "options/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/message_panels.h"
 #include "toolkit/screen_fit.h"
 
@@ -51,9 +52,7 @@ Answer Create(const char* name, const Args& args) {
   if (labels == nullptr || labels[0] == nullptr || flags == nullptr) {
     throw ProtocolError("a checklist needs labels and their flags");
   }
-  auto* list = NewInstance<Checklist>(name);
-  list->x = args.Word(0);
-  list->y = args.Word(1);
+  auto* list = NewElement<Checklist>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   list->extra = args.Reference<void>(5);
   TakeListLook(*list, scheme);
@@ -144,7 +143,6 @@ Answer ChecklistProc(std::string_view message, Target target, const Args& args) 
     Show(list);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(list->x, list->y, list->w, list->h) ? 1 : 0;
   if (message == "ACT") return Act(list, args);
   if (message == "RESET") {
     for (int i = 0; i < list->count; ++i) {
@@ -162,7 +160,7 @@ Answer ChecklistProc(std::string_view message, Target target, const Args& args) 
     delete list;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -5,6 +5,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
@@ -16,19 +17,13 @@ namespace {
 constexpr int kMargin = 2;
 
 void DestroyItems(ContextOptionsPanel* panel) {
-  for (int i = 0; i < panel->itemCount; ++i) {
-    Send(PushButtonProc, "DESTROY", panel->items[i]);
-    panel->items[i] = nullptr;
-  }
+  DestroyParts(panel);
+  panel->items = {};
   panel->itemCount = 0;
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* panel = NewInstance<ContextOptionsPanel>(name);
-  panel->x = args.Word(0);
-  panel->y = args.Word(1);
-  panel->w = args.Word(2);
-  panel->h = args.Word(3);
+  auto* panel = NewSizedElement<ContextOptionsPanel>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   panel->panelAction = args.Action(5);
   TakePanelColours(panel, scheme);
@@ -51,22 +46,14 @@ int16_t Update(ContextOptionsPanel* panel, TextTable labels, const ActionProc* a
   int y = panel->y + b + kMargin;
   for (int i = 0; i < n; ++i) {
     const ActionProc action = actions != nullptr ? actions[i] : nullptr;
-    auto* item = Send(PushButtonProc, "CREATE", labels[i], panel->x + b + kMargin, y, bw, bh,
-                      labels[i], scheme, action)
-                     .As<PushButton>();
+    auto* item = AddPart<PushButton>(panel, PushButtonProc, labels[i], panel->x + b + kMargin, y,
+                                     bw, bh, labels[i], scheme, action);
     panel->items[i] = item;
     panel->itemCount = static_cast<int16_t>(i + 1);
     y = item->y + item->h + 1;
   }
   Send(ColorSchemeProc, "DESTROY", scheme);
   return n;
-}
-
-void Show(const ContextOptionsPanel* panel) {
-  HiddenMouse hidden;
-  FillFramed(panel->x, panel->y, panel->w, panel->h, panel->bw, panel->bg, panel->bc,
-             panel->pattern);
-  for (int i = 0; i < panel->itemCount; ++i) Send(PushButtonProc, "SHOW", panel->items[i]);
 }
 
 int16_t Act(ContextOptionsPanel* panel) {
@@ -92,10 +79,6 @@ Answer ContextOptionsPanelProc(std::string_view message, Target target, const Ar
     return Update(panel, args.Reference<const char* const>(0),
                   args.Reference<const ActionProc>(1));
   }
-  if (message == "SHOW") {
-    Show(panel);
-    return 0;
-  }
   if (message == "ACTIVE?") {
     return ClickInside(panel->x, panel->y, panel->w - 1, panel->h - 1) ? 1 : 0;
   }
@@ -104,12 +87,7 @@ Answer ContextOptionsPanelProc(std::string_view message, Target target, const Ar
     DestroyItems(panel);
     return 0;
   }
-  if (message == "DESTROY") {
-    DestroyItems(panel);
-    delete panel;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -6,19 +6,17 @@
 #include <cstdint>
 
 #include "core/object.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
 struct PushButton;
 
-struct ContextOptionsPanel : Object {
+// A Panel in the panel colours (fg not used for drawing) whose parts are the item buttons;
+// "SHOW" and "DESTROY" are PanelProc's.
+struct ContextOptionsPanel : Panel {
   static constexpr int kMaxItems = 6;
 
-  int16_t bw = 1;
-  int16_t fg = 0;  // panelFg, not used for drawing
-  int16_t bg = 0;  // panelBg
-  int16_t bc = 0;  // panelBc
-  const uint8_t* pattern = nullptr;  // panelPattern
   std::array<PushButton*, kMaxItems> items{};
   int16_t itemCount = 0;
   ActionProc panelAction = nullptr;

@@ -5,6 +5,7 @@
 #include "theory/formula_tables.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -18,9 +19,7 @@ const int16_t* FlagsArg(const Args& args, size_t index) {
 int16_t State(int16_t flag) { return flag != 0 ? 1 : 0; }
 
 Answer Create(const char* name, const Args& args) {
-  auto* editor = NewInstance<DegreeEditor>(name);
-  editor->x = args.Word(0);
-  editor->y = args.Word(1);
+  auto* editor = NewElement<DegreeEditor>(name, args);
   const int16_t* flags = FlagsArg(args, 2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   editor->extra = args.Reference<void>(4);

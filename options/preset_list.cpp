@@ -7,6 +7,7 @@
 #include "options/selector_layout.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -38,9 +39,7 @@ std::span<const int16_t> FlagsArg(const Args& args, size_t index) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* list = NewInstance<PresetList>(name);
-  list->x = args.Word(0);
-  list->y = args.Word(1);
+  auto* list = NewElement<PresetList>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   list->extra = args.Reference<void>(3);
   TakeListLook(*list, scheme);
@@ -89,7 +88,6 @@ Answer PresetListProc(std::string_view message, Target target, const Args& args)
     Show(list);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(list->x, list->y, list->w, list->h) ? 1 : 0;
   if (message == "ACT") return Act(list, args);
   if (message == "RESET") {
     Unmark(list);
@@ -105,7 +103,7 @@ Answer PresetListProc(std::string_view message, Target target, const Args& args)
     delete list;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -11,6 +11,7 @@
 #include "options/play_range_notes.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/screen_fit.h"
@@ -24,50 +25,33 @@ constexpr int16_t kLower = 1;
 // Three bytes of 13: the display font draws them as eighth notes.
 constexpr char kPlayLabel[] = "\r\r\r";
 
-NotePicker* MakePicker(const char* name, int x, int y, int16_t note, const char* label,
-                       const ColorScheme& scheme) {
-  return Send(NotePickerProc, "CREATE", name, x, y, note, label, &scheme, nullptr)
-      .As<NotePicker>();
-}
-
-void DestroyParts(RangeEditor* e) {
-  Send(ClefColumnProc, "DESTROY", e->clefs);
-  Send(NotePickerProc, "DESTROY", e->low);
-  Send(NotePickerProc, "DESTROY", e->root);
-  Send(NotePickerProc, "DESTROY", e->high);
-  Send(OkCancelBarProc, "DESTROY", e->bar);
-  Send(PushButtonProc, "DESTROY", e->play);
-  e->clefs = nullptr;
-  e->low = e->root = e->high = nullptr;
-  e->bar = nullptr;
-  e->play = nullptr;
+NotePicker* MakePicker(RangeEditor* e, const char* name, int x, int y, int16_t note,
+                       const char* label, const ColorScheme& scheme) {
+  return AddPart<NotePicker>(e, NotePickerProc, name, x, y, note, label, &scheme, nullptr);
 }
 
 void Build(RangeEditor* e, const ColorScheme& scheme, const NoteRange& notes) {
   const int b = e->bw;
-  e->clefs = Send(ClefColumnProc, "CREATE", "clefs", e->x + b + kMargin, e->y + b + kMargin,
-                  &scheme, nullptr)
-                 .As<ClefColumn>();
+  e->clefs = AddPart<ClefColumn>(e, ClefColumnProc, "clefs", e->x + b + kMargin,
+                                 e->y + b + kMargin, &scheme, nullptr);
   const int top = e->clefs->y;
-  e->low = MakePicker("low range", e->clefs->x + e->clefs->w, top, notes.low, "low", scheme);
-  e->root = MakePicker("root", e->low->x + e->low->w, top, notes.root, "root", scheme);
-  e->high = MakePicker("high range", e->root->x + e->root->w, top, notes.high, "high", scheme);
-  e->bar = Send(OkCancelBarProc, "CREATE", "ack panel", e->clefs->x,
-                e->low->y + e->low->h + kMargin, e->clefs->w + 3 * e->low->w, "   OK   ",
-                " CANCEL ", &scheme, nullptr)
-               .As<OkCancelBar>();
-  e->play = Send(PushButtonProc, "CREATE", "play scale", e->clefs->x,
-                 e->clefs->y + e->clefs->h + kMargin, e->clefs->w,
-                 e->low->h - e->clefs->h - kMargin, kPlayLabel, &scheme, PlayRangeNotes)
-                .As<PushButton>();
+  e->low = MakePicker(e, "low range", e->clefs->x + e->clefs->w, top, notes.low, "low", scheme);
+  e->root = MakePicker(e, "root", e->low->x + e->low->w, top, notes.root, "root", scheme);
+  e->high =
+      MakePicker(e, "high range", e->root->x + e->root->w, top, notes.high, "high", scheme);
+  e->bar = AddPart<OkCancelBar>(e, OkCancelBarProc, "ack panel", e->clefs->x,
+                                e->low->y + e->low->h + kMargin, e->clefs->w + 3 * e->low->w,
+                                "   OK   ", " CANCEL ", &scheme, nullptr);
+  e->play = AddPart<PushButton>(e, PushButtonProc, "play scale", e->clefs->x,
+                                e->clefs->y + e->clefs->h + kMargin, e->clefs->w,
+                                e->low->h - e->clefs->h - kMargin, kPlayLabel, &scheme,
+                                PlayRangeNotes);
   e->w = static_cast<int16_t>(e->bar->w + 2 * (b + kMargin));
   e->h = static_cast<int16_t>(e->low->h + e->bar->h + 2 * b + 3 * kMargin);
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* e = NewInstance<RangeEditor>(name);
-  e->x = args.Word(0);
-  e->y = args.Word(1);
+  auto* e = NewElement<RangeEditor>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   e->extra = args.Reference<void>(3);
   e->bw = 1;
@@ -76,19 +60,8 @@ Answer Create(const char* name, const Args& args) {
   if (const OptionSet* options = CurrentOptions()) {
     notes = SaneRange(options->lowNote, options->rootNote, options->highNote);
   }
-  BuildOnScreen(*e, [&] { Build(e, scheme, notes); }, [&] { DestroyParts(e); });
+  BuildOnScreen(*e, [&] { Build(e, scheme, notes); });
   return Answer(e);
-}
-
-void Show(const RangeEditor* e) {
-  HiddenMouse hidden;
-  FillPanelFrame(e);
-  Send(ClefColumnProc, "SHOW", e->clefs);
-  Send(NotePickerProc, "SHOW", e->low);
-  Send(NotePickerProc, "SHOW", e->root);
-  Send(NotePickerProc, "SHOW", e->high);
-  Send(PushButtonProc, "SHOW", e->play);
-  Send(OkCancelBarProc, "SHOW", e->bar);
 }
 
 bool Hit(ClassProc proc, Object* part) { return Send(proc, "ACTIVE?", part).value() != 0; }
@@ -181,18 +154,9 @@ NoteRange SaneRange(int16_t low, int16_t root, int16_t high) {
 Answer RangeEditorProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") return Create(target.name(), args);
   auto* e = target.As<RangeEditor>();
-  if (message == "SHOW") {
-    Show(e);
-    return 0;
-  }
   if (message == "ACTIVE?") return ClickInside(e->x, e->y, e->w - 1, e->h - 1) ? 1 : 0;
   if (message == "ACT") return Act(e);
-  if (message == "DESTROY") {
-    DestroyParts(e);
-    delete e;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

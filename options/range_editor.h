@@ -20,23 +20,19 @@
 #include "instruments/clef_column.h"
 #include "instruments/note_picker.h"
 #include "toolkit/ok_cancel_bar.h"
+#include "toolkit/panel.h"
 #include "toolkit/push_button.h"
 
 namespace qlt {
 
-struct RangeEditor : Object {
-  int16_t bw = 1;
-  int16_t fg = 0;  // panelFg
-  int16_t bg = 0;  // panelBg
-  int16_t bc = 0;  // panelBc
-  const uint8_t* pattern = nullptr;  // panelPattern
+// A Panel in the panel colours; "SHOW" and "DESTROY" are PanelProc's.
+struct RangeEditor : Panel {
   ClefColumn* clefs = nullptr;  // "clefs"
   NotePicker* low = nullptr;    // "low range"
   NotePicker* root = nullptr;   // "root"
   NotePicker* high = nullptr;   // "high range"
   OkCancelBar* bar = nullptr;   // "ack panel"
   PushButton* play = nullptr;   // "play scale"
-  const void* extra = nullptr;
 };
 
 Answer RangeEditorProc(std::string_view message, Target target, const Args& args);

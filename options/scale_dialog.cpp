@@ -8,6 +8,7 @@
 #include "toolkit/button_look.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/pop_up.h"
 #include "toolkit/screen_fit.h"
 
@@ -70,9 +71,7 @@ void BuildParts(ScaleDialog* dialog, const ColorScheme& scheme) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* dialog = NewInstance<ScaleDialog>(name);
-  dialog->x = args.Word(0);
-  dialog->y = args.Word(1);
+  auto* dialog = NewElement<ScaleDialog>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   dialog->extra = args.Reference<void>(3);
   dialog->fg = scheme.panelFg;

@@ -7,6 +7,7 @@
 #include "options/editor_input.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/screen_fit.h"
@@ -17,78 +18,49 @@ namespace {
 constexpr int kMargin = 2;
 constexpr int kArrowGap = 60;  // between an arrow and the number
 
-void DestroyParts(ValueEditor* e) {
-  Send(OkCancelBarProc, "DESTROY", e->bar);
-  Send(ArrowButtonProc, "DESTROY", e->leftArrow);
-  Send(ArrowButtonProc, "DESTROY", e->rightArrow);
-  Send(IntegerFieldProc, "DESTROY", e->display);
-  e->bar = nullptr;
-  e->leftArrow = e->rightArrow = nullptr;
-  e->display = nullptr;
-}
-
-IntegerField* MakeDisplay(const ValueEditor* e, int x, int y, const ColorScheme& scheme) {
-  return Send(IntegerFieldProc, "CREATE", "value field", x, y, &scheme, e->value, e->minimum,
-              e->maximum, nullptr)
-      .As<IntegerField>();
-}
-
 // The parts at the editor's place, and the editor's size around them.
 void Build(ValueEditor* e, const ColorScheme& scheme) {
   const int b = e->bw;
-  IntegerField* measure = MakeDisplay(e, 0, 0, scheme);
+  // The number display's height, measured on a throwaway one.
+  Object* measure = Send(IntegerFieldProc, "CREATE", "value field", 0, 0, &scheme, e->value,
+                         e->minimum, e->maximum, nullptr)
+                        .instance();
   const int hf = measure->h;
   Send(IntegerFieldProc, "DESTROY", measure);
   const int aw = hf * 3 / 2;
   const int ah = hf;
   const int left_x = e->x + b + kMargin;
   const int top_y = e->y + b + kMargin;
-  e->leftArrow = Send(ArrowButtonProc, "CREATE", "up arrow", left_x, top_y, aw, ah,
-                      static_cast<int>(ArrowDirection::Left), &scheme, nullptr)
-                     .As<ArrowButton>();
-  e->display = MakeDisplay(e, left_x + aw + kArrowGap, top_y, scheme);
+  e->leftArrow = AddPart<ArrowButton>(e, ArrowButtonProc, "up arrow", left_x, top_y, aw, ah,
+                                      static_cast<int>(ArrowDirection::Left), &scheme, nullptr);
+  e->display = AddPart<IntegerField>(e, IntegerFieldProc, "value field", left_x + aw + kArrowGap,
+                                     top_y, &scheme, e->value, e->minimum, e->maximum, nullptr);
   Send(IntegerFieldProc, "new bw", e->display, 0);
   Send(IntegerFieldProc, "new bg", e->display, scheme.panelBg);
   Send(IntegerFieldProc, "new fg", e->display, scheme.sliderTextColour);
   const int right_x = e->display->x + e->display->w + kArrowGap;
-  e->rightArrow = Send(ArrowButtonProc, "CREATE", "down arrow", right_x, top_y, aw, ah,
-                       static_cast<int>(ArrowDirection::Right), &scheme, nullptr)
-                      .As<ArrowButton>();
-  e->bar = Send(OkCancelBarProc, "CREATE", "ack panel", left_x, top_y + ah + kMargin,
-                right_x + aw - left_x, "   OK   ", " CANCEL ", &scheme, nullptr)
-               .As<OkCancelBar>();
+  e->rightArrow = AddPart<ArrowButton>(e, ArrowButtonProc, "down arrow", right_x, top_y, aw, ah,
+                                       static_cast<int>(ArrowDirection::Right), &scheme, nullptr);
+  e->bar = AddPart<OkCancelBar>(e, OkCancelBarProc, "ack panel", left_x, top_y + ah + kMargin,
+                                right_x + aw - left_x, "   OK   ", " CANCEL ", &scheme, nullptr);
   e->w = static_cast<int16_t>(e->bar->w + 2 * (b + kMargin));
   e->h = static_cast<int16_t>(ah + e->bar->h + 2 * b + 3 * kMargin);
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* e = NewInstance<ValueEditor>(name);
-  e->x = args.Word(0);
-  e->y = args.Word(1);
+  auto* e = NewElement<ValueEditor>(name, args);
   const int16_t value = args.Word(2);
   e->minimum = args.Word(3);
   e->maximum = std::max(e->minimum, args.Word(4));
   const ColorScheme& scheme = SchemeArg(args, 5);
   e->changeAction = args.ChoiceAction(6);
-  e->fg = scheme.listFg;
-  e->bg = scheme.listBg;
-  e->bc = scheme.listBc;
-  e->pattern = scheme.listPattern;
+  TakeListColours(e, scheme);
   e->bw = 2;
   e->savedValue = value;
   e->value = std::clamp(value, e->minimum, e->maximum);
-  BuildOnScreen(*e, [&] { Build(e, scheme); }, [&] { DestroyParts(e); });
+  BuildOnScreen(*e, [&] { Build(e, scheme); });
   e->step = 1;
   return Answer(e);
-}
-
-void Show(const ValueEditor* e) {
-  HiddenMouse hidden;
-  FillPanelFrame(e);
-  Send(ArrowButtonProc, "SHOW", e->leftArrow);
-  Send(ArrowButtonProc, "SHOW", e->rightArrow);
-  Send(IntegerFieldProc, "SHOW", e->display);
-  Send(OkCancelBarProc, "SHOW", e->bar);
 }
 
 // One step by `delta` within the limits; a value already at its limit sends and calls nothing.
@@ -138,18 +110,9 @@ int16_t Act(ValueEditor* e) {
 Answer ValueEditorProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") return Create(target.name(), args);
   auto* e = target.As<ValueEditor>();
-  if (message == "SHOW") {
-    Show(e);
-    return 0;
-  }
   if (message == "ACTIVE?") return ClickInside(e->x, e->y, e->w - 1, e->h - 1) ? 1 : 0;
   if (message == "ACT") return Act(e);
-  if (message == "DESTROY") {
-    DestroyParts(e);
-    delete e;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

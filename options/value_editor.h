@@ -20,15 +20,12 @@
 #include "toolkit/arrow_button.h"
 #include "toolkit/integer_field.h"
 #include "toolkit/ok_cancel_bar.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
-struct ValueEditor : Object {
-  int16_t bw = 2;
-  int16_t fg = 0;  // listFg
-  int16_t bg = 0;  // listBg
-  int16_t bc = 0;  // listBc
-  const uint8_t* pattern = nullptr;  // listPattern
+// A Panel in the list colours with a border of 2; "SHOW" and "DESTROY" are PanelProc's.
+struct ValueEditor : Panel {
   int16_t value = 0;
   int16_t savedValue = 0;  // what the editor was given: CANCEL answers it
   int16_t maximum = 0;

@@ -12,6 +12,7 @@
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "toolkit/edit_field.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/panel_layout.h"
@@ -25,56 +26,32 @@ constexpr int kMargin = 2;
 
 void BuildParts(NameEntryPanel* p, const char* initial, const char* const* lines,
                 const ColorScheme* scheme) {
-  p->text = Send(TextPanelProc, "CREATE", "instructions", p->x + p->bw + kMargin,
-                 p->y + p->bw + kMargin, scheme, lines, nullptr)
-                .instance();
+  p->text = AddPart(p, TextPanelProc, "instructions", p->x + p->bw + kMargin,
+                    p->y + p->bw + kMargin, scheme, lines, nullptr);
   const Object* t = p->text;
   Object* probe =
       Send(EditFieldProc, "CREATE", "text field", 0, 0, "", kNameLength + 1, scheme, nullptr)
           .instance();
   const int fieldW = probe->w;
   Send(EditFieldProc, "DESTROY", probe);
-  p->field = Send(EditFieldProc, "CREATE", "text field", t->x + (t->w - fieldW) / 2,
-                  t->y + t->h + kMargin, initial, kNameLength, scheme, nullptr)
-                 .instance();
-  p->bar = Send(OkCancelBarProc, "CREATE", "ack panel", t->x, p->field->y + p->field->h + kMargin,
-                t->w, "   OK   ", " CANCEL ", scheme, nullptr)
-               .instance();
+  p->field = AddPart(p, EditFieldProc, "text field", t->x + (t->w - fieldW) / 2,
+                     t->y + t->h + kMargin, initial, kNameLength, scheme, nullptr);
+  p->bar = AddPart(p, OkCancelBarProc, "ack panel", t->x, p->field->y + p->field->h + kMargin,
+                   t->w, "   OK   ", " CANCEL ", scheme, nullptr);
   p->w = static_cast<int16_t>(p->bar->w + 2 * (p->bw + kMargin));
   p->h = static_cast<int16_t>(p->bar->y + p->bar->h + p->bw + kMargin - p->y);
 }
 
-void DestroyParts(NameEntryPanel* p) {
-  Send(OkCancelBarProc, "DESTROY", p->bar);
-  Send(TextPanelProc, "DESTROY", p->text);
-  Send(EditFieldProc, "DESTROY", p->field);
-  p->bar = p->text = p->field = nullptr;
-}
-
 Answer Create(Target target, const Args& args) {
-  auto* p = NewInstance<NameEntryPanel>(target.name());
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<NameEntryPanel>(target.name(), args);
   const char* initial = args.Text(2);
   const auto* lines = args.Reference<const char* const>(3);
   const auto* scheme = args.Reference<const ColorScheme>(4);
   p->extra = args.Reference<void>(5);
-  p->fg = scheme->listFg;
-  p->bg = scheme->listBg;
-  p->bc = scheme->listBc;
-  p->pattern = scheme->listPattern;
+  TakeListColours(p, *scheme);
   p->bw = 2;
-  BuildOnScreen(*p, [&] { BuildParts(p, initial, lines, scheme); }, [&] { DestroyParts(p); });
+  BuildOnScreen(*p, [&] { BuildParts(p, initial, lines, scheme); });
   return Answer(p);
-}
-
-void Show(const NameEntryPanel* p) {
-  MouseHide();
-  FillPanelFrame(p);
-  Send(TextPanelProc, "SHOW", p->text);
-  Send(EditFieldProc, "SHOW", p->field);
-  Send(OkCancelBarProc, "SHOW", p->bar);
-  MouseShow();
 }
 
 int16_t Act(NameEntryPanel* p, char* result) {
@@ -113,18 +90,9 @@ int16_t Act(NameEntryPanel* p, char* result) {
 Answer NameEntryPanelProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") return Create(target, args);
   auto* p = target.As<NameEntryPanel>();
-  if (message == "SHOW") {
-    Show(p);
-    return 0;
-  }
   if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w - 1, p->h - 1) ? 1 : 0;
   if (message == "ACT") return Act(p, args.Text(0) != nullptr ? const_cast<char*>(args.Text(0)) : nullptr);
-  if (message == "DESTROY") {
-    DestroyParts(p);
-    delete p;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

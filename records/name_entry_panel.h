@@ -6,19 +6,15 @@
 #include <cstdint>
 
 #include "core/object.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
-struct NameEntryPanel : Object {
-  int16_t fg = 0;  // listFg
-  int16_t bg = 0;  // listBg
-  int16_t bc = 0;  // listBc
-  const uint8_t* pattern = nullptr;  // listPattern
-  int16_t bw = 2;
+// A Panel in the list colours with a border of 2; "SHOW" and "DESTROY" are PanelProc's.
+struct NameEntryPanel : Panel {
   Object* text = nullptr;   // TextPanel "instructions"
   Object* field = nullptr;  // EditField "text field"
   Object* bar = nullptr;    // OkCancelBar "ack panel"
-  const void* extra = nullptr;
 };
 
 // The result buffer of "ACT": the name and a NUL.

@@ -13,6 +13,7 @@
 #include "records/run_facts.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
@@ -32,9 +33,8 @@ int16_t LeaveAction() {
 }
 
 void BuildParts(PostExercisePanel* p, const char* const* lines, const ColorScheme* scheme) {
-  p->text = Send(TextPanelProc, "CREATE", "warning message", p->x + p->bw + kMargin,
-                 p->y + p->bw + kMargin, scheme, lines, nullptr)
-                .instance();
+  p->text = AddPart(p, TextPanelProc, "warning message", p->x + p->bw + kMargin,
+                    p->y + p->bw + kMargin, scheme, lines, nullptr);
   const Object* t = p->text;
   const int buttonW = (t->w - 6) / 4;
   const int buttonH = gfx::TextHeight("X") + 8;
@@ -42,8 +42,7 @@ void BuildParts(PostExercisePanel* p, const char* const* lines, const ColorSchem
   int x = t->x;
   auto make = [&](const char* name, const char* label, ActionProc action) {
     Object* button =
-        Send(PushButtonProc, "CREATE", name, x, y, buttonW, buttonH, label, scheme, action)
-            .instance();
+        AddPart(p, PushButtonProc, name, x, y, buttonW, buttonH, label, scheme, action);
     x = button->x + button->w + 2;
     return button;
   };
@@ -53,18 +52,8 @@ void BuildParts(PostExercisePanel* p, const char* const* lines, const ColorSchem
   p->next = make("next", "NEXT", LeaveAction);
 }
 
-void DestroyParts(PostExercisePanel* p) {
-  for (Object* button : {p->report, p->progress, p->exit, p->next}) {
-    Send(PushButtonProc, "DESTROY", button);
-  }
-  Send(TextPanelProc, "DESTROY", p->text);
-  p->text = p->report = p->progress = p->exit = p->next = nullptr;
-}
-
 Answer Create(Target target, const Args& args) {
-  auto* p = NewInstance<PostExercisePanel>(target.name());
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<PostExercisePanel>(target.name(), args);
   const auto* lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   p->extra = args.Reference<void>(4);
@@ -79,17 +68,13 @@ Answer Create(Target target, const Args& args) {
   p->h = static_cast<int16_t>(text->h + probe->h + 2 * p->bw + 6);
   Send(PushButtonProc, "DESTROY", probe);
   Send(TextPanelProc, "DESTROY", text);
-  PlaceOnScreen(*p, [&] { BuildParts(p, lines, scheme); }, [p] { DestroyParts(p); });
+  PlaceOnScreen(*p, [&] { BuildParts(p, lines, scheme); });
   return Answer(p);
 }
 
 void Show(const PostExercisePanel* p) {
   MouseHide();
-  FillPanelFrame(p);
-  Send(TextPanelProc, "SHOW", p->text);
-  for (Object* button : {p->report, p->progress, p->next, p->exit}) {
-    Send(PushButtonProc, "SHOW", button);
-  }
+  DrawPanel(p);
   MouseMoveTo(static_cast<int16_t>(p->next->x + 20), static_cast<int16_t>(p->next->y + 5));
   MouseShow();
 }
@@ -141,14 +126,8 @@ Answer PostExercisePanelProc(std::string_view message, Target target, const Args
     Show(p);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") return Act(p);
-  if (message == "DESTROY") {
-    DestroyParts(p);
-    delete p;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

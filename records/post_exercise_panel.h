@@ -5,21 +5,17 @@
 #include <cstdint>
 
 #include "core/object.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
-struct PostExercisePanel : Object {
-  int16_t bw = 1;
-  int16_t fg = 0;  // panelFg
-  int16_t bg = 0;  // panelBg
-  int16_t bc = 0;  // panelBc
-  const uint8_t* pattern = nullptr;  // panelPattern
+// A Panel in the panel colours; "DESTROY" is PanelProc's.
+struct PostExercisePanel : Panel {
   Object* text = nullptr;      // TextPanel "warning message"
   Object* report = nullptr;    // PushButton "report"
   Object* progress = nullptr;  // PushButton "progress"
   Object* exit = nullptr;      // PushButton "exit"
   Object* next = nullptr;      // PushButton "next"
-  const void* extra = nullptr;
 };
 
 // "CREATE" (name, x, y, lines, scheme, extra), "SHOW", "ACTIVE?", "ACT" (1 NEXT, -1 EXIT),

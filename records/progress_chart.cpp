@@ -10,6 +10,7 @@
 #include "records/progress_file.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/pop_up.h"
@@ -32,9 +33,7 @@ void CreateButton(ProgressChart* chart, const ColorScheme* scheme, int bw, int b
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* chart = NewInstance<ProgressChart>(target.name());
-  chart->x = args.Word(0);
-  chart->y = args.Word(1);
+  auto* chart = NewElement<ProgressChart>(target.name(), args);
   const auto* scheme = args.Reference<const ColorScheme>(2);
   chart->extra = args.Reference<void>(3);
   TakePanelColours(chart, *scheme);
@@ -174,14 +173,13 @@ Answer ProgressChartProc(std::string_view message, Target target, const Args& ar
     Show(chart, args.Word(0), args.Word(1));
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(chart->x, chart->y, chart->w, chart->h) ? 1 : 0;
   if (message == "ACT") return Act(chart);
   if (message == "DESTROY") {
     Send(PushButtonProc, "DESTROY", chart->okButton);
     delete chart;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 int16_t ShowChart(int16_t exercise) {

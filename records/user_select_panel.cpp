@@ -8,6 +8,7 @@
 #include "core/handles.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/list_menu.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
@@ -33,37 +34,25 @@ constexpr std::array<ActionProc, sizeof...(I)> EntryActions(std::index_sequence<
 constexpr std::array<ActionProc, 12> kEntryActions = EntryActions(std::make_index_sequence<12>());
 
 Answer Create(Target target, const Args& args) {
-  auto* p = NewInstance<UserSelectPanel>(target.name());
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<UserSelectPanel>(target.name(), args);
   const auto* lines = args.Reference<const char* const>(2);
   const auto* entries = args.Reference<const char* const>(3);
   const auto* scheme = args.Reference<const ColorScheme>(4);
   p->extra = args.Reference<void>(5);
   TakePanelColours(p, *scheme);
   p->bw = 1;
-  p->text = Send(TextPanelProc, "CREATE", "user name inst", p->x + p->bw + kMargin,
-                 p->y + p->bw + kMargin, scheme, lines, nullptr)
-                .instance();
+  p->text = AddPart(p, TextPanelProc, "user name inst", p->x + p->bw + kMargin,
+                    p->y + p->bw + kMargin, scheme, lines, nullptr);
   p->w = static_cast<int16_t>(p->text->w + 2 * (p->bw + kMargin));
   Object* probe = Send(ListMenuProc, "CREATE", "name menu", 0, 0, scheme, entries,
                        kEntryActions.data())
                       .instance();
   const int listW = probe->w;
   Send(ListMenuProc, "DESTROY", probe);
-  p->list = Send(ListMenuProc, "CREATE", "name menu", p->x + (p->w - listW) / 2,
-                 p->text->y + p->text->h + 2, scheme, entries, kEntryActions.data())
-                .instance();
+  p->list = AddPart(p, ListMenuProc, "name menu", p->x + (p->w - listW) / 2,
+                    p->text->y + p->text->h + 2, scheme, entries, kEntryActions.data());
   p->h = static_cast<int16_t>(p->text->h + p->list->h + 6 + 2 * p->bw);
   return Answer(p);
-}
-
-void Show(const UserSelectPanel* p) {
-  MouseHide();
-  FillPanelFrame(p);
-  Send(TextPanelProc, "SHOW", p->text);
-  Send(ListMenuProc, "SHOW", p->list);
-  MouseShow();
 }
 
 int16_t Act(UserSelectPanel* p) {
@@ -86,19 +75,8 @@ int16_t Act(UserSelectPanel* p) {
 Answer UserSelectPanelProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") return Create(target, args);
   auto* p = target.As<UserSelectPanel>();
-  if (message == "SHOW") {
-    Show(p);
-    return 0;
-  }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") return Act(p);
-  if (message == "DESTROY") {
-    Send(TextPanelProc, "DESTROY", p->text);
-    Send(ListMenuProc, "DESTROY", p->list);
-    delete p;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -5,18 +5,14 @@
 #include <cstdint>
 
 #include "core/object.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
-struct UserSelectPanel : Object {
-  int16_t fg = 0;  // panelFg
-  int16_t bg = 0;  // panelBg
-  int16_t bc = 0;  // panelBc
-  const uint8_t* pattern = nullptr;  // panelPattern
-  int16_t bw = 1;
+// A Panel in the panel colours; "SHOW" and "DESTROY" are PanelProc's.
+struct UserSelectPanel : Panel {
   Object* text = nullptr;  // TextPanel "user name inst"
   Object* list = nullptr;  // ListMenu "name menu"
-  const void* extra = nullptr;
 };
 
 // "CREATE" (name, x, y, text lines, list entries (ended by a null entry), scheme, extra),

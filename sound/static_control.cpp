@@ -6,6 +6,7 @@
 #include "core/option_set_record.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 
@@ -16,11 +17,7 @@ namespace {
 int16_t Setting(int16_t value) { return std::clamp(value, kLowestSetting, kHighestSetting); }
 
 Answer Create(const char* name, const Args& args) {
-  auto* p = NewInstance<StaticControl>(name);
-  p->x = args.Word(0);
-  p->y = args.Word(1);
-  p->w = args.Word(2);
-  p->h = args.Word(3);
+  auto* p = NewSizedElement<StaticControl>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   p->extra = args.Reference<void>(5);
   p->bw = 1;
@@ -70,7 +67,6 @@ Answer StaticControlProc(std::string_view message, Target target, const Args& ar
     Show(p);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") {
     if (Send(SliderProc, "ACTIVE?", p->volume).value() != 0) {
       Take(p->volume, &OptionSet::volume);
@@ -85,7 +81,7 @@ Answer StaticControlProc(std::string_view message, Target target, const Args& ar
     delete p;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

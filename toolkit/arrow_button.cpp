@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -46,11 +47,7 @@ void DrawArrow(const ArrowButton* b, int colour) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<ArrowButton>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
-  b->w = args.Word(2);
-  b->h = args.Word(3);
+  auto* b = NewSizedElement<ArrowButton>(name, args);
   b->direction = args.Word(4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   b->action = args.Action(6);
@@ -94,13 +91,8 @@ Answer ArrowButtonProc(std::string_view message, Target target, const Args& args
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

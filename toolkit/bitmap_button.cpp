@@ -3,24 +3,20 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<BitmapButton>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
+  auto* b = NewElement<BitmapButton>(name, args);
   b->bitmap = args.Reference<const uint8_t>(2);
   b->bmW = args.Word(3);
   b->bmH = args.Word(4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   b->action = args.Action(6);
-  b->bg = scheme.buttonBg;
-  b->fg = scheme.buttonFg;
-  b->bc = scheme.buttonBc;
-  b->pattern = scheme.buttonPattern;
+  TakeButtonColours(b, scheme);
   b->bw = 1;
   b->w = static_cast<int16_t>(b->bmW + 2 * b->bw);
   b->h = static_cast<int16_t>(b->bmH + 2 * b->bw);
@@ -52,15 +48,10 @@ Answer BitmapButtonProc(std::string_view message, Target target, const Args& arg
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
   if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "toolkit/color_scheme.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "core/object.h"
 
@@ -68,22 +69,28 @@ void ShowLabelBox(const B* b, int face, int ink) {
   DrawLabelBox(b, face, ink);
 }
 
-// A text button from the "CREATE" arguments x, y, label, scheme: the text colours, border 1,
-// the display kind's margin, sized to the label. The caller takes the action.
+// A label in a box from the "CREATE" arguments x, y, label and the scheme's text border and
+// pattern: border 1, the display kind's margin, sized to the label.
 template <class B>
-B* NewLabelButton(const char* name, const Args& args) {
-  auto* b = NewInstance<B>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
+B* NewLabelBox(const char* name, const Args& args, const ColorScheme& scheme) {
+  auto* b = NewElement<B>(name, args);
   b->label = TextArg(args, 2);
-  const ColorScheme& scheme = SchemeArg(args, 3);
-  b->bg = scheme.textBg;
-  b->fg = scheme.textFg;
   b->bc = scheme.textBc;
   b->pattern = scheme.textPattern;
   b->bw = 1;
   b->margin = TextMargin();
   FitLabelBox(b);
+  return b;
+}
+
+// A text button from the "CREATE" arguments x, y, label, scheme: a label box in the text
+// colours. The caller takes the action.
+template <class B>
+B* NewLabelButton(const char* name, const Args& args) {
+  const ColorScheme& scheme = SchemeArg(args, 3);
+  auto* b = NewLabelBox<B>(name, args, scheme);
+  b->bg = scheme.textBg;
+  b->fg = scheme.textFg;
   return b;
 }
 

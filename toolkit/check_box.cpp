@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -75,7 +76,6 @@ Answer CheckBoxProc(std::string_view message, Target target, const Args& args) {
     ShowBox(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
   if (message == "RESET") {
     if (b->state == 1) {
@@ -94,11 +94,7 @@ Answer CheckBoxProc(std::string_view message, Target target, const Args& args) {
   }
   if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -70,6 +70,35 @@ struct ColorScheme : Object {
   int16_t sliderMarkColour = 0;
 };
 
+// An instance's fg, bg, bc and pattern from one of the scheme's groups.
+template <class B>
+void TakeColours(B* b, int16_t fg, int16_t bg, int16_t bc, const uint8_t* pattern) {
+  b->fg = fg;
+  b->bg = bg;
+  b->bc = bc;
+  b->pattern = pattern;
+}
+template <class B>
+void TakeTextColours(B* b, const ColorScheme& s) {
+  TakeColours(b, s.textFg, s.textBg, s.textBc, s.textPattern);
+}
+template <class B>
+void TakeButtonColours(B* b, const ColorScheme& s) {
+  TakeColours(b, s.buttonFg, s.buttonBg, s.buttonBc, s.buttonPattern);
+}
+template <class B>
+void TakeListColours(B* b, const ColorScheme& s) {
+  TakeColours(b, s.listFg, s.listBg, s.listBc, s.listPattern);
+}
+template <class B>
+void TakePanelColours(B* b, const ColorScheme& s) {
+  TakeColours(b, s.panelFg, s.panelBg, s.panelBc, s.panelPattern);
+}
+template <class B>
+void TakeControlColours(B* b, const ColorScheme& s) {
+  TakeColours(b, s.controlFg, s.controlBg, s.controlBc, s.controlPattern);
+}
+
 // "CREATE" (name): a scheme for the current display kind and black-and-white option;
 // "DESTROY": frees it.
 Answer ColorSchemeProc(std::string_view message, Target target, const Args& args);

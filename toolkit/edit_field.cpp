@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/line_edit.h"
 #include "toolkit/mouse.h"
 
@@ -32,17 +33,12 @@ void SetFill(const EditField* f) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* f = NewInstance<EditField>(name);
-  f->x = args.Word(0);
-  f->y = args.Word(1);
+  auto* f = NewElement<EditField>(name, args);
   const char* text = args.Text(2);
   f->maxLen = args.Word(3) < 0 ? 0 : args.Word(3);
   const ColorScheme& scheme = SchemeArg(args, 4);
   f->action = args.Action(5);
-  f->bg = scheme.textBg;
-  f->fg = scheme.textFg;
-  f->bc = scheme.textBc;
-  f->pattern = scheme.textPattern;
+  TakeTextColours(f, scheme);
   f->bw = 1;
   f->buffer.assign(static_cast<size_t>(f->maxLen) + 1, '\0');
   CopyText(f, text);
@@ -81,7 +77,6 @@ Answer EditFieldProc(std::string_view message, Target target, const Args& args) 
     Show(f);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
   if (message == "ACT") return Act(f);
   if (message == "UPDATE") {
     CopyText(f, args.Text(0));
@@ -89,11 +84,7 @@ Answer EditFieldProc(std::string_view message, Target target, const Args& args) 
   }
   if (SetPlace(message, f, args)) return 0;  // "new x", "new y"
   if (SetColour(message, f, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
-    delete f;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

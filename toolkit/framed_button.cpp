@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -12,18 +13,11 @@ namespace {
 int16_t FrameWidth(const FramedButton* f) { return static_cast<int16_t>(2 + f->bw); }
 
 Answer Create(const char* name, const Args& args) {
-  auto* f = NewInstance<FramedButton>(name);
-  f->x = args.Word(0);
-  f->y = args.Word(1);
-  f->w = args.Word(2);
-  f->h = args.Word(3);
+  auto* f = NewSizedElement<FramedButton>(name, args);
   const char* label = args.Text(4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   f->action = args.Action(6);
-  f->bg = scheme.panelBg;
-  f->fg = scheme.panelFg;
-  f->pattern = scheme.panelPattern;
-  f->bc = scheme.panelBc;
+  TakePanelColours(f, scheme);
   f->bw = 1;
   const int16_t frame = FrameWidth(f);
   const int innerW = f->w - 2 * frame;
@@ -54,14 +48,13 @@ Answer FramedButtonProc(std::string_view message, Target target, const Args& arg
     Show(f);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
   if (message == "ACT") return Send(PushButtonProc, "ACT", f->inner);
   if (message == "DESTROY") {
     Send(PushButtonProc, "DESTROY", f->inner);
     delete f;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

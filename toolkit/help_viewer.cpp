@@ -7,6 +7,7 @@
 #include "toolkit/arrow_button.h"
 #include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/element.h"
 #include "toolkit/help_text.h"
 #include "toolkit/mouse.h"
 #include "toolkit/pop_up.h"
@@ -42,61 +43,34 @@ void Update(HelpViewer* viewer) {
 
 void BuildParts(HelpViewer* viewer, const ColorScheme* scheme) {
   const int b = viewer->bw;
-  viewer->text = Send(TextPanelProc, "CREATE", "info", viewer->x + b + kMargin,
-                      viewer->y + b + kMargin, scheme, viewer->shown.data(), nullptr)
-                     .instance();
+  viewer->text = AddPart(viewer, TextPanelProc, "info", viewer->x + b + kMargin,
+                         viewer->y + b + kMargin, scheme, viewer->shown.data(), nullptr);
   const Object* text = viewer->text;
   const int button_h = gfx::TextHeight("X") + 8;
-  viewer->okButton =
-      Send(PushButtonProc, "CREATE", "ok", text->x + text->w - kButtonWidth,
-           text->y + text->h + kMargin, kButtonWidth, button_h, "OK", scheme, nullptr)
-          .instance();
+  viewer->okButton = AddPart(viewer, PushButtonProc, "ok", text->x + text->w - kButtonWidth,
+                             text->y + text->h + kMargin, kButtonWidth, button_h, "OK", scheme,
+                             nullptr);
   const Object* ok = viewer->okButton;
-  viewer->upArrow = Send(ArrowButtonProc, "CREATE", "up arrow", text->x, ok->y, ok->h, ok->h,
-                         kArrowUp, scheme, nullptr)
-                        .instance();
+  viewer->upArrow = AddPart(viewer, ArrowButtonProc, "up arrow", text->x, ok->y, ok->h, ok->h,
+                            kArrowUp, scheme, nullptr);
   const Object* up = viewer->upArrow;
-  viewer->downArrow = Send(ArrowButtonProc, "CREATE", "down arrow", up->x + up->w + kMargin,
-                           ok->y, ok->h, ok->h, kArrowDown, scheme, nullptr)
-                          .instance();
+  viewer->downArrow = AddPart(viewer, ArrowButtonProc, "down arrow", up->x + up->w + kMargin,
+                              ok->y, ok->h, ok->h, kArrowDown, scheme, nullptr);
   viewer->w = static_cast<int16_t>(text->w + 2 * (b + kMargin));
   viewer->h = static_cast<int16_t>(text->h + ok->h + 3 * kMargin + 2 * b);
 }
 
-void DestroyParts(HelpViewer* viewer) {
-  Send(ArrowButtonProc, "DESTROY", viewer->downArrow);
-  Send(ArrowButtonProc, "DESTROY", viewer->upArrow);
-  Send(PushButtonProc, "DESTROY", viewer->okButton);
-  Send(TextPanelProc, "DESTROY", viewer->text);
-  viewer->downArrow = viewer->upArrow = viewer->okButton = viewer->text = nullptr;
-}
-
 Answer Create(Target target, const Args& args) {
-  auto* viewer = NewInstance<HelpViewer>(target.name());
-  viewer->x = args.Word(0);
-  viewer->y = args.Word(1);
+  auto* viewer = NewElement<HelpViewer>(target.name(), args);
   viewer->lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   viewer->extra = args.Reference<void>(4);
-  viewer->fg = scheme->listFg;
-  viewer->bg = scheme->listBg;
-  viewer->bc = scheme->listBc;
-  viewer->pattern = scheme->listPattern;
+  TakeListColours(viewer, *scheme);
+  viewer->bw = 2;
   viewer->firstShown = 0;
   Update(viewer);
-  BuildOnScreen(*viewer, [&] { BuildParts(viewer, scheme); }, [&] { DestroyParts(viewer); });
+  BuildOnScreen(*viewer, [&] { BuildParts(viewer, scheme); });
   return Answer(viewer);
-}
-
-void Show(const HelpViewer* viewer) {
-  MouseHide();
-  FillFramed(viewer->x, viewer->y, viewer->w, viewer->h, viewer->bw, viewer->bg, viewer->bc,
-             viewer->pattern);
-  Send(TextPanelProc, "SHOW", viewer->text);
-  Send(PushButtonProc, "SHOW", viewer->okButton);
-  Send(ArrowButtonProc, "SHOW", viewer->upArrow);
-  Send(ArrowButtonProc, "SHOW", viewer->downArrow);
-  MouseShow();
 }
 
 void RefreshPage(HelpViewer* viewer) {
@@ -144,20 +118,11 @@ Answer HelpViewerProc(std::string_view message, Target target, const Args& args)
     Update(viewer);
     return 0;
   }
-  if (message == "SHOW") {
-    Show(viewer);
-    return 0;
-  }
   if (message == "ACTIVE?") {
     return ClickInside(viewer->x, viewer->y, viewer->w - 1, viewer->h - 1) ? 1 : 0;
   }
   if (message == "ACT") return Act(viewer);
-  if (message == "DESTROY") {
-    DestroyParts(viewer);
-    delete viewer;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 int16_t ShowHelp(int16_t index) {

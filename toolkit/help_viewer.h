@@ -8,18 +8,14 @@
 
 #include "toolkit/color_scheme.h"
 #include "core/object.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
-struct HelpViewer : Object {
+// A Panel in the list colours with a border of 2; "SHOW" and "DESTROY" are PanelProc's.
+struct HelpViewer : Panel {
   static constexpr int kPageLines = 12;
 
-  int16_t bw = 2;
-  int16_t fg = 0;
-  int16_t bg = 0;
-  int16_t bc = 0;
-  const uint8_t* pattern = nullptr;
-  void* extra = nullptr;                // kept, not used
   const char* const* lines = nullptr;   // the caller's table, ended by a null entry
   int16_t firstShown = 0;               // 0, 12, 24 ...
   std::array<const char*, kPageLines + 1> shown{};  // the page, then a null entry

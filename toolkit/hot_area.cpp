@@ -3,17 +3,14 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* a = NewInstance<HotArea>(name);
-  a->x = args.Word(0);
-  a->y = args.Word(1);
-  a->w = args.Word(2);
-  a->h = args.Word(3);
+  auto* a = NewSizedElement<HotArea>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 4);
   a->action = args.Action(5);
   a->bg = scheme.controlBg;
@@ -33,13 +30,8 @@ Answer HotAreaProc(std::string_view message, Target target, const Args& args) {
     FillFramed(a->x, a->y, a->w, a->h, a->bw, a->bg, a->bc, a->pattern);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(a->x, a->y, a->w, a->h) ? 1 : 0;
   // The owner decides when the event is consumed.
   if (message == "ACT") return a->action != nullptr ? a->action() : 0;
-  if (message == "DESTROY") {
-    delete a;
-    return 0;
-  }
   if (SetPlace(message, a, args)) return 0;  // "new x", "new y"
   if (message == "new bw") {
     a->bw = args.Word(0);
@@ -53,7 +45,7 @@ Answer HotAreaProc(std::string_view message, Target target, const Args& args) {
     a->bc = args.Word(0);
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

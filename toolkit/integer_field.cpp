@@ -5,6 +5,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 
 namespace qlt {
 namespace {
@@ -13,18 +14,13 @@ std::string Decimal(int16_t value) { return std::to_string(value); }
 
 // The display is made with the text of limitB so it is wide enough for every value shown.
 Answer Create(const char* name, const Args& args) {
-  auto* f = NewInstance<IntegerField>(name);
-  f->x = args.Word(0);
-  f->y = args.Word(1);
+  auto* f = NewElement<IntegerField>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   f->value = args.Word(3);
   f->limitA = args.Word(4);
   f->limitB = args.Word(5);
   f->action = args.Action(6);
-  f->fg = scheme.textFg;
-  f->bg = scheme.textBg;
-  f->bc = scheme.textBc;
-  f->pattern = scheme.textPattern;
+  TakeTextColours(f, scheme);
   f->bw = 1;
   const std::string widest = Decimal(f->limitB);
   f->display = Send(TextFieldProc, "CREATE", "integer value field", f->x, f->y, widest.c_str(),
@@ -49,7 +45,6 @@ Answer IntegerFieldProc(std::string_view message, Target target, const Args& arg
   if (message == "CREATE") return Create(target.name(), args);
   auto* f = target.As<IntegerField>();
   if (message == "SHOW") return Send(TextFieldProc, "SHOW", f->display);
-  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
   if (message == "ACT") {
     ConsumeInputEvent();
     return f->action != nullptr ? f->action() : 0;
@@ -71,7 +66,7 @@ Answer IntegerFieldProc(std::string_view message, Target target, const Args& arg
     delete f;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 
 #include "platform/graphics.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/screen_fit.h"
 #include "toolkit/text_button.h"
@@ -45,16 +46,11 @@ void BuildItems(ListMenu* list, const ColorScheme* scheme) {
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* list = NewInstance<ListMenu>(target.name());
-  list->x = args.Word(0);
-  list->y = args.Word(1);
+  auto* list = NewElement<ListMenu>(target.name(), args);
   const auto* scheme = args.Reference<const ColorScheme>(2);
   list->labels = args.Reference<const char* const>(3);
   list->actions = args.Reference<const ActionProc>(4);
-  list->fg = scheme->listFg;
-  list->bg = scheme->listBg;
-  list->bc = scheme->listBc;
-  list->pattern = scheme->listPattern;
+  TakeListColours(list, *scheme);
   list->margin = gfx::GetMaxY() <= 199 ? 1 : 2;
   while (list->labels[list->count] != nullptr) {
     if (list->count == ListMenu::kMaxItems) {
@@ -100,14 +96,13 @@ Answer ListMenuProc(std::string_view message, Target target, const Args& args) {
     Show(list);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(list->x, list->y, list->w, list->h) ? 1 : 0;
   if (message == "ACT") return Act(list);
   if (message == "DESTROY") {
     DestroyItems(list);
     delete list;
     return 1;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 
@@ -13,19 +14,16 @@ constexpr int kGap = 2;
 
 // Both buttons look like push buttons. Callers give both labels one length, so the OK button
 // ends flush with the bar's inner edge.
-TextButton* MakeButton(const char* name, int x, int y, const char* label,
+TextButton* MakeButton(OkCancelBar* bar, const char* name, int x, int y, const char* label,
                        const ColorScheme& scheme) {
-  TextButton* button =
-      Send(TextButtonProc, "CREATE", name, x, y, label, &scheme, nullptr).As<TextButton>();
+  auto* button = AddPart<TextButton>(bar, TextButtonProc, name, x, y, label, &scheme, nullptr);
   Send(TextButtonProc, "new fg", button, scheme.buttonFg);
   Send(TextButtonProc, "new bg", button, scheme.buttonBg);
   return button;
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* bar = NewInstance<OkCancelBar>(name);
-  bar->x = args.Word(0);
-  bar->y = args.Word(1);
+  auto* bar = NewElement<OkCancelBar>(name, args);
   bar->w = args.Word(2);
   const char* okLabel = args.Text(3);
   const char* cancelLabel = args.Text(4);
@@ -34,20 +32,12 @@ Answer Create(const char* name, const Args& args) {
   TakePanelColours(bar, scheme);
   bar->bw = 1;
   const int edge = bar->bw + kGap;
-  bar->cancelButton = MakeButton("cancel", bar->x + edge, bar->y + edge, cancelLabel, scheme);
-  bar->okButton = MakeButton("ok", bar->x + bar->w - bar->cancelButton->w - edge,
+  bar->cancelButton =
+      MakeButton(bar, "cancel", bar->x + edge, bar->y + edge, cancelLabel, scheme);
+  bar->okButton = MakeButton(bar, "ok", bar->x + bar->w - bar->cancelButton->w - edge,
                              bar->cancelButton->y, okLabel, scheme);
   bar->h = static_cast<int16_t>(bar->cancelButton->h + 2 * edge);
   return Answer(bar);
-}
-
-void Show(const OkCancelBar* bar) {
-  {
-    HiddenMouse hidden;
-    FillFramed(bar->x, bar->y, bar->w, bar->h, bar->bw, bar->bg, bar->bc, bar->pattern);
-  }
-  Send(TextButtonProc, "SHOW", bar->cancelButton);
-  Send(TextButtonProc, "SHOW", bar->okButton);
 }
 
 // The cancel button is asked first; a click on the frame between the buttons answers 0.
@@ -68,19 +58,8 @@ int16_t Act(const OkCancelBar* bar) {
 Answer OkCancelBarProc(std::string_view message, Target target, const Args& args) {
   if (message == "CREATE") return Create(target.name(), args);
   auto* bar = target.As<OkCancelBar>();
-  if (message == "SHOW") {
-    Show(bar);
-    return 0;
-  }
-  if (message == "ACTIVE?") return ClickInside(bar->x, bar->y, bar->w, bar->h) ? 1 : 0;
   if (message == "ACT") return Act(bar);
-  if (message == "DESTROY") {
-    Send(TextButtonProc, "DESTROY", bar->cancelButton);
-    Send(TextButtonProc, "DESTROY", bar->okButton);
-    delete bar;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

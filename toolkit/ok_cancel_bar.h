@@ -13,19 +13,16 @@
 #include <cstdint>
 
 #include "core/object.h"
+#include "toolkit/panel.h"
 #include "toolkit/text_button.h"
 
 namespace qlt {
 
-struct OkCancelBar : Object {
-  int16_t fg = 0;  // panelFg
-  int16_t bg = 0;  // panelBg
-  int16_t bc = 0;  // panelBc
-  const uint8_t* pattern = nullptr;  // panelPattern
-  int16_t bw = 1;
+// A Panel in the panel colours whose parts are the two buttons; "SHOW" and "DESTROY" are
+// PanelProc's.
+struct OkCancelBar : Panel {
   TextButton* okButton = nullptr;      // "ok", on the right
   TextButton* cancelButton = nullptr;  // "cancel", on the left
-  const void* extra = nullptr;
 };
 
 Answer OkCancelBarProc(std::string_view message, Target target, const Args& args);

@@ -3,6 +3,7 @@
 
 #include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/push_button.h"
@@ -21,28 +22,18 @@ struct Parts {
 // The text panel inside the frame and the OK button inside the text's lower right corner.
 void BuildParts(OkPanel* panel, const char* const* lines, const ColorScheme* scheme,
                 const Parts& parts) {
-  panel->text = CreateMessageText(*panel, panel->bw, lines, scheme, true);
+  panel->text = CreateMessageText(panel, lines, scheme, true);
   const Object* text = panel->text;
-  panel->okButton =
-      Send(PushButtonProc, "CREATE", "ok", text->x + text->w - parts.buttonW - kPanelMargin - 1,
-           text->y + text->h - parts.buttonH - kPanelMargin, parts.buttonW, parts.buttonH,
-           kOkLabel, scheme, nullptr)
-          .instance();
+  panel->okButton = AddPart(panel, PushButtonProc, "ok",
+                            text->x + text->w - parts.buttonW - kPanelMargin - 1,
+                            text->y + text->h - parts.buttonH - kPanelMargin, parts.buttonW,
+                            parts.buttonH, kOkLabel, scheme, nullptr);
   Send(PushButtonProc, "new fg", panel->okButton, scheme->buttonFg);
   Send(PushButtonProc, "new bg", panel->okButton, scheme->buttonBg);
 }
 
-void DestroyParts(OkPanel* panel) {
-  Send(PushButtonProc, "DESTROY", panel->okButton);
-  Send(TextPanelProc, "DESTROY", panel->text);
-  panel->okButton = nullptr;
-  panel->text = nullptr;
-}
-
 Answer Create(Target target, const Args& args) {
-  auto* panel = NewInstance<OkPanel>(target.name());
-  panel->x = args.Word(0);
-  panel->y = args.Word(1);
+  auto* panel = NewElement<OkPanel>(target.name(), args);
   const auto* lines = args.Reference<const char* const>(2);
   const auto* scheme = args.Reference<const ColorScheme>(3);
   panel->extra = args.Reference<void>(4);
@@ -58,16 +49,13 @@ Answer Create(Target target, const Args& args) {
   const Parts parts{button->w, button->h};
   Send(PushButtonProc, "DESTROY", button);
 
-  PlaceOnScreen(
-      *panel, [&] { BuildParts(panel, lines, scheme, parts); }, [panel] { DestroyParts(panel); });
+  PlaceOnScreen(*panel, [&] { BuildParts(panel, lines, scheme, parts); });
   return Answer(panel);
 }
 
 void Show(const OkPanel* panel) {
   MouseHide();
-  FillPanelFrame(panel);
-  Send(TextPanelProc, "SHOW", panel->text);
-  Send(PushButtonProc, "SHOW", panel->okButton);
+  DrawPanel(panel);
   const Object* ok = panel->okButton;
   MouseMoveTo(static_cast<int16_t>(ok->x + ok->w / 2), static_cast<int16_t>(ok->y + ok->h / 2));
   MouseShow();
@@ -98,19 +86,13 @@ Answer OkPanelProc(std::string_view message, Target target, const Args& args) {
     Show(panel);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(panel->x, panel->y, panel->w, panel->h) ? 1 : 0;
   if (message == "ACT") return Act(panel);
   if (message == "UPDATE") {
     Send(TextPanelProc, "new fg", panel->text, args.Word(0));
     Send(TextPanelProc, "new bg", panel->text, args.Word(1));
     return 0;
   }
-  if (message == "DESTROY") {
-    DestroyParts(panel);
-    delete panel;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

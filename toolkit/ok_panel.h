@@ -6,18 +6,14 @@
 
 #include "toolkit/color_scheme.h"
 #include "core/object.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
-struct OkPanel : Object {
-  int16_t bw = 1;
-  int16_t fg = 0;
-  int16_t bg = 0;
-  int16_t bc = 0;
-  const uint8_t* pattern = nullptr;
+// A Panel in the panel colours; "DESTROY" is PanelProc's.
+struct OkPanel : Panel {
   Object* okButton = nullptr;  // PushButton "ok"
   Object* text = nullptr;      // TextPanel "warning message"
-  void* extra = nullptr;       // kept, not used
 };
 
 // "CREATE" (name, x, y, lines, scheme, extra): laid out from the lines and moved to stay on the

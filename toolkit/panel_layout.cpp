@@ -15,11 +15,11 @@ TextSize MeasureMessageText(const char* const* lines, const ColorScheme* scheme)
   return size;
 }
 
-Object* CreateMessageText(const Object& panel, int bw, const char* const* lines,
-                          const ColorScheme* scheme, bool alertColours) {
-  Object* text = Send(TextPanelProc, "CREATE", "warning message", panel.x + bw + kPanelMargin,
-                      panel.y + bw + kPanelMargin, scheme, lines, nullptr)
-                     .instance();
+Object* CreateMessageText(Panel* panel, const char* const* lines, const ColorScheme* scheme,
+                          bool alertColours) {
+  const int edge = panel->bw + kPanelMargin;
+  Object* text = AddPart(panel, TextPanelProc, "warning message", panel->x + edge,
+                         panel->y + edge, scheme, lines, nullptr);
   if (alertColours) {
     Send(TextPanelProc, "new fg", text, scheme->alertFg);
     Send(TextPanelProc, "new bg", text, scheme->alertBg);
@@ -27,11 +27,10 @@ Object* CreateMessageText(const Object& panel, int bw, const char* const* lines,
   return text;
 }
 
-void PlaceOnScreen(Object& panel, const std::function<void()>& build,
-                   const std::function<void()>& destroy) {
+void PlaceOnScreen(Panel& panel, const std::function<void()>& build) {
   if (panel.x + panel.w > gfx::GetMaxX()) panel.x = static_cast<int16_t>(gfx::GetMaxX() - panel.w);
   if (panel.y + panel.h > gfx::GetMaxY()) panel.y = static_cast<int16_t>(gfx::GetMaxY() - panel.h);
-  BuildOnScreen(panel, build, destroy);
+  BuildOnScreen(panel, build);
 }
 
 }  // namespace qlt

@@ -8,27 +8,12 @@
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
 #include "core/object.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
 // Space between a panel's frame and its parts, and between the parts.
 constexpr int kPanelMargin = 2;
-
-// The frame's colours and pattern: the scheme's panel colours.
-template <class P>
-void TakePanelColours(P* panel, const ColorScheme& scheme) {
-  panel->fg = scheme.panelFg;
-  panel->bg = scheme.panelBg;
-  panel->bc = scheme.panelBc;
-  panel->pattern = scheme.panelPattern;
-}
-
-// The frame in bc and the face inside it in bg and the pattern.
-template <class P>
-void FillPanelFrame(const P* panel) {
-  FillFramed(panel->x, panel->y, panel->w, panel->h, panel->bw, panel->bg, panel->bc,
-             panel->pattern);
-}
 
 struct TextSize {
   int16_t w = 0;
@@ -38,15 +23,14 @@ struct TextSize {
 // The size of the text panel the lines make, measured on a throwaway one.
 TextSize MeasureMessageText(const char* const* lines, const ColorScheme* scheme);
 
-// The text panel "warning message" inside a frame of width bw around the panel's corner, in
-// the alert colours when asked, else in the text colours.
-Object* CreateMessageText(const Object& panel, int bw, const char* const* lines,
-                          const ColorScheme* scheme, bool alertColours);
+// The text panel "warning message", added to the panel inside its frame's corner, in the alert
+// colours when asked, else in the text colours.
+Object* CreateMessageText(Panel* panel, const char* const* lines, const ColorScheme* scheme,
+                          bool alertColours);
 
 // A panel of known size that reaches past the screen's largest coordinates is moved back to
 // end on them; then build() makes its parts. While it is still not on the screen and can be
-// moved, it is moved on and its parts made again (destroy() first).
-void PlaceOnScreen(Object& panel, const std::function<void()>& build,
-                   const std::function<void()>& destroy);
+// moved, it is moved on and its parts made again (the old ones destroyed first).
+void PlaceOnScreen(Panel& panel, const std::function<void()>& build);
 
 }  // namespace qlt

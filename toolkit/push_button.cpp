@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -18,18 +19,11 @@ void DrawFace(const PushButton* b, int face, int ink) {
 // A button too small for its label grows to the label plus 2 * bw on each side. The label sits
 // one pixel right of the centre here, unlike after "UPDATE".
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<PushButton>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
-  b->w = args.Word(2);
-  b->h = args.Word(3);
+  auto* b = NewSizedElement<PushButton>(name, args);
   b->label = TextArg(args, 4);
   const ColorScheme& scheme = SchemeArg(args, 5);
   b->action = args.Action(6);
-  b->bg = scheme.buttonBg;
-  b->fg = scheme.buttonFg;
-  b->pattern = scheme.buttonPattern;
-  b->bc = scheme.buttonBc;
+  TakeButtonColours(b, scheme);
   b->bw = 1;
   const int tw = gfx::TextWidth(b->label.c_str());
   const int th = gfx::TextHeight(b->label.c_str());
@@ -69,14 +63,9 @@ Answer PushButtonProc(std::string_view message, Target target, const Args& args)
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
   if (message == "UPDATE") {
     Update(b, args.Text(0));
-    return 0;
-  }
-  if (message == "DESTROY") {
-    delete b;
     return 0;
   }
   if (message == "show inact") {
@@ -84,7 +73,7 @@ Answer PushButtonProc(std::string_view message, Target target, const Args& args)
     return 0;
   }
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

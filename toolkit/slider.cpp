@@ -4,28 +4,22 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* s = NewInstance<Slider>(name);
-  s->x = args.Word(0);
-  s->y = args.Word(1);
-  s->w = args.Word(2);
-  s->h = args.Word(3);
+  auto* s = NewSizedElement<Slider>(name, args);
   const int16_t min = args.Word(4);
   const int16_t max = args.Word(5);
   const int16_t value = args.Word(6);
   s->label = args.Text(7) != nullptr ? args.Text(7) : "";
   const ColorScheme& scheme = SchemeArg(args, 8);
   s->action = args.Action(9);
-  s->fg = scheme.controlFg;
-  s->bg = scheme.controlBg;
-  s->bc = scheme.controlBc;
+  TakeControlColours(s, scheme);
   s->labelColour = scheme.sliderTextColour;
-  s->pattern = scheme.controlPattern;
   s->bw = 1;
   s->track = Send(SliderTrackProc, "CREATE", "slider", s->x + 2, s->y + 2, s->w - 4, s->h / 2, min,
                   max, value, &scheme, nullptr)
@@ -54,7 +48,6 @@ Answer SliderProc(std::string_view message, Target target, const Args& args) {
     Show(s);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(s->x, s->y, s->w, s->h) ? 1 : 0;
   // A click beside the mark leaves the value as it was.
   if (message == "ACT") {
     if (Send(SliderTrackProc, "ACTIVE?", s->track).value() != 0) {
@@ -68,7 +61,7 @@ Answer SliderProc(std::string_view message, Target target, const Args& args) {
     delete s;
     return 0;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

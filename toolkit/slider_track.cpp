@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -20,11 +21,7 @@ int16_t MulDiv16(int a, int b, int d) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* t = NewInstance<SliderTrack>(name);
-  t->x = args.Word(0);
-  t->y = args.Word(1);
-  t->w = args.Word(2);
-  t->h = args.Word(3);
+  auto* t = NewSizedElement<SliderTrack>(name, args);
   t->min = args.Word(4);
   t->max = args.Word(5);
   t->value = args.Word(6);

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -22,16 +23,11 @@ void Resize(TextBox* b) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<TextBox>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
+  auto* b = NewElement<TextBox>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   b->lines = args.Reference<const char* const>(3);
   b->action = args.Action(4);
-  b->fg = scheme.textFg;
-  b->bg = scheme.textBg;
-  b->bc = scheme.textBc;
-  b->pattern = scheme.textPattern;
+  TakeTextColours(b, scheme);
   b->frameBg = scheme.panelBg;
   b->frameBc = scheme.panelBc;
   b->framePattern = scheme.panelPattern;
@@ -85,7 +81,6 @@ Answer TextBoxProc(std::string_view message, Target target, const Args& args) {
     Resize(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") {
     ConsumeInputEvent();
     return b->action != nullptr ? b->action() : 0;
@@ -95,7 +90,7 @@ Answer TextBoxProc(std::string_view message, Target target, const Args& args) {
     delete b;
     return 1;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

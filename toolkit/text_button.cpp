@@ -27,28 +27,13 @@ Answer TextButtonProc(std::string_view message, Target target, const Args& args)
     ShowLabelBox(b, b->bg, b->fg);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
-  if (message == "REFRESH") {
-    FitLabelBox(b);
-    return 0;
-  }
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
   if (message == "show inact") {
     Hatch(b->x, b->y, b->w, b->h, b->bw, b->bg);
     return 0;
   }
-  if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
-  if (message == "new bw") {
-    b->bw = args.Word(0);
-    FitLabelBox(b);
-    return 0;
-  }
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  return 0;
+  return LabelButtonProc(message, target, args);
 }
 
 }  // namespace qlt

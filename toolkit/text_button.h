@@ -11,27 +11,20 @@
 //   "DESTROY"    -                 frees label and instance
 //   "show inact" -                 Hatch over the face (inset bw) in bg
 //   "new x", "new y" value;  "new bw" value (then REFRESH);  "new fg", "new bg", "new bc" colour
-// The label is an owned std::string copy of the text given.
+// The label is an owned std::string copy of the text given. "REFRESH", the place and border
+// setters, "ACTIVE?" and "DESTROY" are LabelButtonProc's.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "core/object.h"
+#include "toolkit/label_button.h"
 
 namespace qlt {
 
-struct TextButton : Object {
-  std::string label;
-  int16_t boxH = 0;  // text height + 2 * margin
-  int16_t boxW = 0;  // text width + 2 * margin
-  int16_t bg = 0;    // textBg
-  int16_t fg = 0;    // textFg
-  int16_t bc = 0;    // textBc
-  const uint8_t* pattern = nullptr;  // textPattern, not used for drawing
-  int16_t bw = 1;
-  int16_t margin = 2;  // 1 on display kind 1
-  ActionProc action = nullptr;
+struct TextButton : LabelButton {
+  int16_t bg = 0;  // textBg
+  int16_t fg = 0;  // textFg
 };
 
 Answer TextButtonProc(std::string_view message, Target target, const Args& args);

@@ -3,6 +3,7 @@
 
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -15,16 +16,11 @@ void Refresh(TextField* f) {
 }
 
 Answer Create(const char* name, const Args& args) {
-  auto* f = NewInstance<TextField>(name);
-  f->x = args.Word(0);
-  f->y = args.Word(1);
+  auto* f = NewElement<TextField>(name, args);
   f->text = TextArg(args, 2);
   const ColorScheme& scheme = SchemeArg(args, 3);
   f->action = args.Action(4);
-  f->bg = scheme.textBg;
-  f->fg = scheme.textFg;
-  f->bc = scheme.textBc;
-  f->pattern = scheme.textPattern;
+  TakeTextColours(f, scheme);
   f->bw = 1;
   f->margin = TextMargin();
   SizeTextBox(f, f->text);
@@ -56,7 +52,6 @@ Answer TextFieldProc(std::string_view message, Target target, const Args& args) 
     Refresh(f);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(f->x, f->y, f->w, f->h) ? 1 : 0;
   if (message == "ACT") {
     ConsumeInputEvent();
     return f->action != nullptr ? f->action() : 0;
@@ -68,11 +63,7 @@ Answer TextFieldProc(std::string_view message, Target target, const Args& args) 
     return 0;
   }
   if (SetColour(message, f, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
-    delete f;
-    return 0;
-  }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

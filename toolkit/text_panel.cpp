@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "toolkit/button_look.h"
 #include "toolkit/drawing.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -14,16 +15,11 @@ constexpr int kPad = 2;
 
 // Rows are one pixel apart; the width comes from the first line only.
 Answer Create(const char* name, const Args& args) {
-  auto* p = NewInstance<TextPanel>(name);
-  p->x = args.Word(0);
-  p->y = args.Word(1);
+  auto* p = NewElement<TextPanel>(name, args);
   const ColorScheme& scheme = SchemeArg(args, 2);
   p->lines = args.Reference<const char* const>(3);
   p->action = args.Action(4);
-  p->fg = scheme.textFg;
-  p->bg = scheme.textBg;
-  p->bc = scheme.textBc;
-  p->pattern = scheme.textPattern;
+  TakeTextColours(p, scheme);
   p->bw = 1;
   p->count = CountLines(p->lines);
   const int th = gfx::TextHeight("X");
@@ -65,7 +61,6 @@ Answer TextPanelProc(std::string_view message, Target target, const Args& args) 
     Refresh(p);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
   if (message == "ACT") {
     ConsumeInputEvent();
     return p->action != nullptr ? p->action() : 0;
@@ -79,7 +74,7 @@ Answer TextPanelProc(std::string_view message, Target target, const Args& args) 
     delete p;
     return 1;
   }
-  return 0;
+  return ElementProc(message, target, args);
 }
 
 }  // namespace qlt

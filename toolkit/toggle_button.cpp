@@ -9,22 +9,14 @@ namespace qlt {
 namespace {
 
 Answer Create(const char* name, const Args& args) {
-  auto* b = NewInstance<ToggleButton>(name);
-  b->x = args.Word(0);
-  b->y = args.Word(1);
-  b->label = TextArg(args, 2);
-  b->state = args.Word(3);
   const ColorScheme& scheme = SchemeArg(args, 4);
+  auto* b = NewLabelBox<ToggleButton>(name, args, scheme);
+  b->state = args.Word(3);
   b->action = args.Action(5);
   b->onColour = scheme.onColour;
   b->offColour = scheme.offColour;
   b->onTextColour = scheme.onTextColour;
   b->offTextColour = scheme.offTextColour;
-  b->pattern = scheme.textPattern;
-  b->bc = scheme.textBc;
-  b->bw = 1;
-  b->margin = TextMargin();
-  FitLabelBox(b);
   return Answer(b);
 }
 
@@ -50,7 +42,6 @@ Answer ToggleButtonProc(std::string_view message, Target target, const Args& arg
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(b->x, b->y, b->w, b->h) ? 1 : 0;
   if (message == "ACT") return Act(b);
   if (message == "SET") {
     if (b->state == 0) {
@@ -66,21 +57,7 @@ Answer ToggleButtonProc(std::string_view message, Target target, const Args& arg
     }
     return 0;
   }
-  if (message == "REFRESH") {
-    FitLabelBox(b);
-    return 0;
-  }
-  if (message == "DESTROY") {
-    delete b;
-    return 0;
-  }
-  if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
-  if (message == "new bw") {
-    b->bw = args.Word(0);
-    FitLabelBox(b);
-    return 0;
-  }
-  return 0;
+  return LabelButtonProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -12,30 +12,24 @@
 //   "REFRESH"    -                 size recomputed as for TextButton
 //   "DESTROY"    -                 frees label and instance
 //   "new x", "new y" value;  "new bw" value (then REFRESH)
-// The label is an owned std::string copy of the text given.
+// The label is an owned std::string copy of the text given. "REFRESH", the place and border
+// setters, "ACTIVE?" and "DESTROY" are LabelButtonProc's. There are no colour setters and no
+// inactive look: the colours are the on and off pairs.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "core/object.h"
+#include "toolkit/label_button.h"
 
 namespace qlt {
 
-struct ToggleButton : Object {
-  std::string label;
-  int16_t boxH = 0;
-  int16_t boxW = 0;
+struct ToggleButton : LabelButton {
   int16_t onColour = 0;
   int16_t offColour = 0;
   int16_t onTextColour = 0;
   int16_t offTextColour = 0;
-  const uint8_t* pattern = nullptr;  // textPattern, not used for drawing
-  int16_t bc = 0;                    // textBc
-  int16_t bw = 1;
-  int16_t margin = 2;  // 1 on display kind 1
-  int16_t state = 0;   // 0 off, 1 on
-  ActionProc action = nullptr;
+  int16_t state = 0;  // 0 off, 1 on
 };
 
 Answer ToggleButtonProc(std::string_view message, Target target, const Args& args);

@@ -3,6 +3,7 @@
 
 #include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/panel_layout.h"
@@ -16,26 +17,16 @@ constexpr const char* kYesLabel = "  YES   ";
 constexpr const char* kNoLabel = "   NO   ";
 
 void BuildParts(YesNoPanel* panel, const char* const* lines, const ColorScheme* scheme) {
-  panel->text = CreateMessageText(*panel, panel->bw, lines, scheme, panel->keepColours == 0);
+  panel->text = CreateMessageText(panel, lines, scheme, panel->keepColours == 0);
   const Object* text = panel->text;
   // The bar's OK side is YES (answer 1), its cancel side NO (answer -1).
-  panel->pair = Send(OkCancelBarProc, "CREATE", "ack panel", text->x,
-                     text->y + text->h + kPanelMargin, text->w, kYesLabel, kNoLabel, scheme,
-                     nullptr)
-                    .instance();
-}
-
-void DestroyParts(YesNoPanel* panel) {
-  Send(OkCancelBarProc, "DESTROY", panel->pair);
-  Send(TextPanelProc, "DESTROY", panel->text);
-  panel->pair = nullptr;
-  panel->text = nullptr;
+  panel->pair = AddPart(panel, OkCancelBarProc, "ack panel", text->x,
+                        text->y + text->h + kPanelMargin, text->w, kYesLabel, kNoLabel, scheme,
+                        nullptr);
 }
 
 Answer Create(Target target, const Args& args) {
-  auto* panel = NewInstance<YesNoPanel>(target.name());
-  panel->x = args.Word(0);
-  panel->y = args.Word(1);
+  auto* panel = NewElement<YesNoPanel>(target.name(), args);
   const auto* lines = args.Reference<const char* const>(2);
   panel->keepColours = args.Word(3);
   const auto* scheme = args.Reference<const ColorScheme>(4);
@@ -52,16 +43,13 @@ Answer Create(Target target, const Args& args) {
   panel->h = static_cast<int16_t>(text.h + pair->h + 2 * b + 3 * kPanelMargin);
   Send(OkCancelBarProc, "DESTROY", pair);
 
-  PlaceOnScreen(
-      *panel, [&] { BuildParts(panel, lines, scheme); }, [panel] { DestroyParts(panel); });
+  PlaceOnScreen(*panel, [&] { BuildParts(panel, lines, scheme); });
   return Answer(panel);
 }
 
 void Show(const YesNoPanel* panel) {
   MouseHide();
-  FillPanelFrame(panel);
-  Send(TextPanelProc, "SHOW", panel->text);
-  Send(OkCancelBarProc, "SHOW", panel->pair);
+  DrawPanel(panel);
   const Object* pair = panel->pair;
   MouseMoveTo(static_cast<int16_t>(pair->x + pair->w - 30),
               static_cast<int16_t>(pair->y + pair->h / 2));
@@ -91,14 +79,8 @@ Answer YesNoPanelProc(std::string_view message, Target target, const Args& args)
     Show(panel);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(panel->x, panel->y, panel->w, panel->h) ? 1 : 0;
   if (message == "ACT") return Act(panel);
-  if (message == "DESTROY") {
-    DestroyParts(panel);
-    delete panel;
-    return 0;
-  }
-  return 0;
+  return PanelProc(message, target, args);
 }
 
 }  // namespace qlt

@@ -6,18 +6,14 @@
 
 #include "toolkit/color_scheme.h"
 #include "core/object.h"
+#include "toolkit/panel.h"
 
 namespace qlt {
 
-struct YesNoPanel : Object {
-  int16_t bw = 1;
-  int16_t fg = 0;
-  int16_t bg = 0;
-  int16_t bc = 0;
-  const uint8_t* pattern = nullptr;
+// A Panel in the panel colours; "DESTROY" is PanelProc's.
+struct YesNoPanel : Panel {
   Object* pair = nullptr;  // OkCancelBar "ack panel": NO on the left, YES on the right
   Object* text = nullptr;  // TextPanel "warning message"
-  void* extra = nullptr;   // kept, not used
   int16_t keepColours = 0;  // 1: the text keeps the text colours instead of the alert colours
 };
 

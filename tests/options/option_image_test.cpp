@@ -8,14 +8,10 @@
 
 #include "options/option_image.h"
 #include "options/option_set.h"
+#include "tests/options/option_references.h"
 
 namespace qlt {
 namespace {
-
-void SetUpA() {}
-void SetUpB() {}
-int16_t AnswerMenu() { return 0; }
-const char* const kLabels[] = {"x", nullptr};
 
 OptionSet* NewDefaults() { return Send(OptionSetProc, "CREATE", "config").As<OptionSet>(); }
 
@@ -41,9 +37,9 @@ std::vector<int16_t> DefaultWords() {
 
 TEST(OptionImage, DefaultRecordWordByWord) {
   OptionSet* o = NewDefaults();
-  o->exerciseSetup = SetUpA;  // references are 0 in a file image whatever they hold
-  o->itemLabels = kLabels;
-  o->identityAnswer = AnswerMenu;
+  o->exerciseSetup = testing::SetUpA;  // references are 0 in a file image whatever they hold
+  o->itemLabels = testing::kLabels;
+  o->identityAnswer = testing::AnswerMenu;
   const OptionImage image = WriteOptionImage(*o, ImageUse::File);
   const std::vector<int16_t> expected = DefaultWords();
   for (size_t word = 0; word < kOptionWords; ++word) {
@@ -78,12 +74,12 @@ TEST(OptionImage, EveryWordFieldReadsBackFromItsOwnWord) {
     file[word * 2 + 1] = static_cast<uint8_t>(value >> 8);
   }
   OptionSet* o = NewDefaults();
-  o->exerciseSetup = SetUpB;
-  o->itemLabels = kLabels;
+  o->exerciseSetup = testing::SetUpB;
+  o->itemLabels = testing::kLabels;
   ReadOptionImage(*o, file);
   // The record keeps its own references: the file's are meaningless.
-  EXPECT_EQ(o->exerciseSetup, &SetUpB);
-  EXPECT_EQ(o->itemLabels, static_cast<const void*>(kLabels));
+  EXPECT_EQ(o->exerciseSetup, &testing::SetUpB);
+  EXPECT_EQ(o->itemLabels, static_cast<const void*>(testing::kLabels));
   EXPECT_STREQ(o->name, "config");
   EXPECT_EQ(o->volume, 1003);
   EXPECT_EQ(o->scales[13], 1091);
@@ -102,11 +98,11 @@ TEST(OptionImage, EveryWordFieldReadsBackFromItsOwnWord) {
 // A snapshot tells referents apart with small tags, never with their addresses.
 TEST(OptionImage, SnapshotReferencesAreTagsThatTellReferentsApart) {
   OptionSet* o = NewDefaults();
-  o->exerciseSetup = SetUpA;
+  o->exerciseSetup = testing::SetUpA;
   const OptionImage a1 = WriteOptionImage(*o, ImageUse::Snapshot);
-  o->exerciseSetup = SetUpB;
+  o->exerciseSetup = testing::SetUpB;
   const OptionImage b = WriteOptionImage(*o, ImageUse::Snapshot);
-  o->exerciseSetup = SetUpA;
+  o->exerciseSetup = testing::SetUpA;
   const OptionImage a2 = WriteOptionImage(*o, ImageUse::Snapshot);
   EXPECT_EQ(a1, a2);
   EXPECT_NE(ImageWord(a1, 118), ImageWord(b, 118));

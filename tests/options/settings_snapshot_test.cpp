@@ -8,21 +8,18 @@
 #include "options/option_image.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
+#include "tests/options/option_references.h"
 
 namespace qlt {
 namespace {
 
-void SetUpA() {}
-void SetUpB() {}
-int16_t AnswerMenu() { return 0; }
-const char* const kLabels[] = {"x", nullptr};
 
 class SettingsSnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearHandles();
     config_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
-    config_->exerciseSetup = SetUpA;
+    config_->exerciseSetup = testing::SetUpA;
     SetHandle("config", Handle{OptionSetProc, config_});
   }
   void TearDown() override {
@@ -42,12 +39,12 @@ TEST_F(SettingsSnapshotTest, RunTimeWordsAreNotComparedEverythingElseIs) {
   const Case cases[] = {
       {"nothing", [](OptionSet&) {}, false},
       {"current inversion", [](OptionSet& o) { o.currentInversion = 2; }, false},
-      {"item labels", [](OptionSet& o) { o.itemLabels = kLabels; }, false},
-      {"identity answer", [](OptionSet& o) { o.identityAnswer = AnswerMenu; }, false},
+      {"item labels", [](OptionSet& o) { o.itemLabels = testing::kLabels; }, false},
+      {"identity answer", [](OptionSet& o) { o.identityAnswer = testing::AnswerMenu; }, false},
       {"reserved 120-127", [](OptionSet& o) { o.reserved120[3] = 9; }, false},
       {"word 130", [](OptionSet& o) { o.reserved130 = 1; }, false},
       {"volume", [](OptionSet& o) { o.volume = 51; }, true},
-      {"exercise", [](OptionSet& o) { o.exerciseSetup = SetUpB; }, true},
+      {"exercise", [](OptionSet& o) { o.exerciseSetup = testing::SetUpB; }, true},
       {"skill level", [](OptionSet& o) { o.skillLevel = 2; }, true},
       {"an interval", [](OptionSet& o) { o.intervals[0] = 1; }, true},
       {"exercise number", [](OptionSet& o) { o.exerciseNumber = 4; }, true},
@@ -55,7 +52,7 @@ TEST_F(SettingsSnapshotTest, RunTimeWordsAreNotComparedEverythingElseIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OptionSet* fresh = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
-    fresh->exerciseSetup = SetUpA;
+    fresh->exerciseSetup = testing::SetUpA;
     *config_ = *fresh;
     Send(OptionSetProc, "DESTROY", fresh);
     TakeSettingsSnapshot();
@@ -68,9 +65,9 @@ TEST_F(SettingsSnapshotTest, TheTestAnswersChangedOrNot) {
   TakeSettingsSnapshot();
   std::vector<int> answers;
   answers.push_back(RunSettingsChangeTest() ? 1 : 0);
-  config_->exerciseSetup = SetUpB;  // another exercise chosen
+  config_->exerciseSetup = testing::SetUpB;  // another exercise chosen
   answers.push_back(RunSettingsChangeTest() ? 1 : 0);
-  config_->exerciseSetup = SetUpA;  // and back
+  config_->exerciseSetup = testing::SetUpA;  // and back
   answers.push_back(RunSettingsChangeTest() ? 1 : 0);
   EXPECT_EQ(answers, (std::vector<int>{0, 1, 0}));
 }
@@ -80,8 +77,8 @@ TEST_F(SettingsSnapshotTest, TheTestAnswersChangedOrNot) {
 TEST_F(SettingsSnapshotTest, TheSaveFindsTheRunTimeWordsCleared) {
   TakeSettingsSnapshot();
   config_->currentInversion = 3;
-  config_->itemLabels = kLabels;
-  config_->identityAnswer = AnswerMenu;
+  config_->itemLabels = testing::kLabels;
+  config_->identityAnswer = testing::AnswerMenu;
   config_->reserved120[2] = 7;
   config_->reserved130 = 5;
   config_->volume = 64;
@@ -94,7 +91,7 @@ TEST_F(SettingsSnapshotTest, TheSaveFindsTheRunTimeWordsCleared) {
   EXPECT_EQ(ImageWord(saved, 3), 64);
   EXPECT_EQ(config_->itemLabels, nullptr);
   EXPECT_EQ(config_->identityAnswer, nullptr);
-  EXPECT_EQ(config_->exerciseSetup, SetUpA);  // compared, and kept
+  EXPECT_EQ(config_->exerciseSetup, testing::SetUpA);  // compared, and kept
 }
 
 }  // namespace

@@ -20,35 +20,14 @@
 #include "platform/io_bus.h"
 #include "platform/machine.h"
 #include "platform/mpu401.h"
+#include "tests/support/scoped_env.h"
 
 namespace pc {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using qlt::testing::ScopedEnv;
 
 std::vector<Bytes> Assemble(const Bytes& stream) {
   std::vector<Bytes> messages;

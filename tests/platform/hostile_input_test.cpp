@@ -16,6 +16,7 @@
 #include "platform/program_exit.h"
 #include "platform/script.h"
 #include "tests/support/qlt_run.h"
+#include "tests/support/scoped_env.h"
 
 namespace pc {
 namespace {
@@ -89,25 +90,7 @@ TEST(HostileScript, AbsurdWaitsAndBrokenTextAreMalformedLines) {
   EXPECT_EQ(good.commands()[2].keys_char, (std::vector<uint8_t>{'c', 'a', 'f', 0x82}));
 }
 
-// Sets an environment variable for one check and puts the old value back.
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~EnvVar() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using qlt::testing::ScopedEnv;
 
 TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
   const std::pair<const char*, const char*> bad[] = {
@@ -121,7 +104,7 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
       {"QLT_DATE", "1979-12-31"},  {"QLT_DATE", "2100-01-01"},  {"QLT_DATE", "03-01-1994"},
   };
   for (auto [name, value] : bad) {
-    EnvVar var(name, value);
+    ScopedEnv var(name, value);
     try {
       MachineConfig::FromEnvironment();
       ADD_FAILURE() << name << "=\"" << value << "\" was taken";
@@ -130,16 +113,16 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
     }
   }
   {
-    EnvVar var("QLT_TIME", "09:30:05");
+    ScopedEnv var("QLT_TIME", "09:30:05");
     EXPECT_EQ(MachineConfig::FromEnvironment().start_time_cs, (9 * 3600 + 30 * 60 + 5) * 100);
   }
   // Days since 1970-01-01: the first and last days DOS holds, and a leap day.
   for (auto [text, day] : {std::pair{"1980-01-01", 3652}, std::pair{"2099-12-31", 47481},
                            std::pair{"2024-02-29", 19782}}) {
-    EnvVar var("QLT_DATE", text);
+    ScopedEnv var("QLT_DATE", text);
     EXPECT_EQ(MachineConfig::FromEnvironment().start_day, day) << text;
   }
-  EnvVar var("QLT_SB_PORT", "2F0");
+  ScopedEnv var("QLT_SB_PORT", "2F0");
   EXPECT_EQ(MachineConfig::FromEnvironment().sb_port, 0x2F0);
 }
 

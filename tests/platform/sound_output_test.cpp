@@ -11,6 +11,7 @@
 #include "platform/gm_synth.h"
 #include "platform/io_bus.h"
 #include "sound_fixture.h"
+#include "tests/support/scoped_env.h"
 
 namespace pc::soundtest {
 namespace {
@@ -18,24 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-// Sets an environment variable for the life of the object.
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~EnvVar() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using qlt::testing::ScopedEnv;
 
 Strings Lines(const std::string& text) {
   Strings lines;
@@ -170,7 +154,7 @@ TEST(SoundOutput, SoundfontSearchPrefersTheDefaultGeneralMidiSet) {
 }
 
 TEST(SoundOutput, WithoutAnAudioDeviceTheMachinePlaysSilently) {
-  EnvVar driver("SDL_AUDIODRIVER", "no-such-driver");
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   testing::internal::CaptureStderr();
   {
     SoundMachine sound([](MachineConfig& c) { c.audio = AudioMode::Device; });
@@ -241,7 +225,7 @@ TEST(SoundOutput, SettingsChooseTheDevicesAndTheOutput) {
   EXPECT_TRUE(defaults.sound_blaster && defaults.mpu401 && !defaults.adlib_driver);
   EXPECT_EQ(defaults.sb_port, 0x220);
   for (const Case& c : cases) {
-    EnvVar var(c.name, c.value);
+    ScopedEnv var(c.name, c.value);
     EXPECT_TRUE(c.holds(MachineConfig::FromEnvironment())) << c.name << "=" << c.value;
   }
   const std::pair<const char*, const char*> bad[] = {
@@ -249,7 +233,7 @@ TEST(SoundOutput, SettingsChooseTheDevicesAndTheOutput) {
       {"QLT_SB_PORT", "330"},    {"QLT_SB_PORT", "x"},      {"QLT_SB", "yes"},
       {"QLT_MPU", "2"},          {"QLT_ADLIB_DRIVER", "on"}};
   for (auto [name, value] : bad) {
-    EnvVar var(name, value);
+    ScopedEnv var(name, value);
     try {
       MachineConfig::FromEnvironment();
       ADD_FAILURE() << name << "=" << value << " was taken";

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "records/stats_command.h"
 #include "tests/records/records_fixtures.h"
+#include "tests/support/scoped_env.h"
 
 namespace qlt {
 namespace {
@@ -16,35 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Sets (or, for nullptr, unsets) the three variables for the life of the object.
-class Environment {
- public:
-  Environment(const char* qlt_home, const char* xdg_data_home, const char* home) {
-    for (const char* name : kNames) {
-      const char* value = std::getenv(name);
-      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-    }
-    Set("QLT_HOME", qlt_home);
-    Set("XDG_DATA_HOME", xdg_data_home);
-    Set("HOME", home);
-  }
-  ~Environment() {
-    for (size_t i = 0; i < saved_.size(); ++i) {
-      Set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-    }
-  }
-  Environment(const Environment&) = delete;
-  Environment& operator=(const Environment&) = delete;
-
- private:
-  static void Set(const char* name, const char* value) {
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  static constexpr const char* kNames[] = {"QLT_HOME", "XDG_DATA_HOME", "HOME"};
-  std::vector<std::optional<std::string>> saved_;
+struct Environment {
+  Environment(const char* qlt_home, const char* xdg_data_home, const char* home)
+      : qltHome("QLT_HOME", qlt_home), xdgDataHome("XDG_DATA_HOME", xdg_data_home),
+        home("HOME", home) {}
+  testing::ScopedEnv qltHome, xdgDataHome, home;
 };
 
 TEST(DataFolder, RulesOfTheEnvironment) {

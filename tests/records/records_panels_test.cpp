@@ -23,6 +23,7 @@
 #include "records/run_facts.h"
 #include "records/user_session.h"
 #include "sound/mpu_port.h"
+#include "tests/records/panel_buttons.h"
 #include "tests/records/records_fixtures.h"
 #include "tests/support/program_start.h"
 #include "tests/support/qlt_run.h"
@@ -36,39 +37,10 @@ namespace qlt {
 namespace {
 
 using testing::Bytes;
-
-std::string Click(int x, int y) {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-struct Point {
-  int x = 0, y = 0;
-};
-
-// Where a YES/NO panel with these lines opened at (x, y) has YES and NO, on display kind 2.
-std::pair<Point, Point> YesNoButtons(std::vector<const char*> lines, int x, int y) {
-  lines.push_back(nullptr);
-  testing::ToolkitScreen probe;
-  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", x, y, lines.data(), 1, probe.scheme(),
-                     nullptr)
-                    .As<YesNoPanel>();
-  const auto* bar = static_cast<const OkCancelBar*>(panel->pair);
-  const std::pair<Point, Point> buttons{{bar->okButton->x + 5, bar->okButton->y + 3},
-                                        {bar->cancelButton->x + 5, bar->cancelButton->y + 3}};
-  Send(YesNoPanelProc, "DESTROY", panel);
-  return buttons;
-}
-
-Point OkButton(std::vector<const char*> lines, int x, int y) {
-  lines.push_back(nullptr);
-  testing::ToolkitScreen probe;
-  auto* panel =
-      Send(OkPanelProc, "CREATE", "warning", x, y, lines.data(), probe.scheme(), nullptr)
-          .As<OkPanel>();
-  const Point ok{panel->okButton->x + 5, panel->okButton->y + 3};
-  Send(OkPanelProc, "DESTROY", panel);
-  return ok;
-}
+using testing::Click;
+using testing::OkButton;
+using testing::Point;
+using testing::YesNoButtons;
 
 // The tones the PC speaker sounded (the test screen has no sound card), in hertz.
 std::vector<std::string> SpeakerTones(pc::Machine& machine) {
@@ -107,7 +79,7 @@ const std::vector<const char*> kSaveLines = {" Save your option changes ", " to 
 TEST(SaveAtQuit, YesWritesTheFileNoAndNoChangeWriteNothing) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  const auto [yes, no] = YesNoButtons(kSaveLines, {200, 100});
   {
     RecordsScreen records(Click(no.x, no.y));
     globalSettings.currentUser = 2;
@@ -140,7 +112,7 @@ TEST(SaveAtQuit, ASettingsFileThatLinksElsewhereIsWrittenThroughTheLink) {
   fs::create_directory(folder / "shared");
   testing::WriteBytes(folder / "shared" / "ann.cfg", Bytes(262, 0x11));
   fs::create_symlink(fs::path("shared") / "ann.cfg", folder / "USER1.CFG");
-  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  const auto [yes, no] = YesNoButtons(kSaveLines, {200, 100});
   RecordsScreen records(Click(yes.x, yes.y));
   TakeSettingsSnapshot();
   records.options->volume = 90;
@@ -158,7 +130,7 @@ TEST(SaveAtQuit, TheReplacedFileKeepsItsPermissions) {
   const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                       fs::perms::group_write;
   fs::permissions(folder / "USER1.CFG", shared);
-  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  const auto [yes, no] = YesNoButtons(kSaveLines, {200, 100});
   RecordsScreen records(Click(yes.x, yes.y));
   TakeSettingsSnapshot();
   records.options->volume = 90;
@@ -172,7 +144,7 @@ TEST(SaveAtQuit, AReadOnlyOrFullDiskSoundsTheErrorToneAndKeepsTheOldFile) {
   testing::WorkingFolder inside(folder.string());
   const Bytes old(262, 0x11);
   testing::WriteBytes(folder / "USER1.CFG", old);
-  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  const auto [yes, no] = YesNoButtons(kSaveLines, {200, 100});
   for (pc::DiskMode mode : {pc::DiskMode::ReadOnly, pc::DiskMode::Full}) {
     pc::MachineConfig config = pc::MachineConfig::TestMachine();
     config.disk = mode;
@@ -197,7 +169,7 @@ TEST(SaveAtQuit, AReadOnlySettingsFileIsNotReplacedNorAReadOnlyProgressFileAppen
   const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
   std::filesystem::permissions(folder / "USER1.CFG", read_only);
   std::filesystem::permissions(folder / "USER1.PRG", read_only);
-  const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
+  const auto [yes, no] = YesNoButtons(kSaveLines, {200, 100});
   {
     RecordsScreen screen(Click(yes.x, yes.y) + "wait 1000\n");
     TakeSettingsSnapshot();
@@ -254,9 +226,9 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
   testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann"}));
-  const auto [yes, no] = YesNoButtons(kPrintLines, 200, 100);
-  const Point check = OkButton(kCheckLines, 640 / 2 - 100, 350 / 2 - 20);
-  const Point fault = OkButton(kFaultLines, 640 / 2 - 100, 350 / 2 - 20);
+  const auto [yes, no] = YesNoButtons(kPrintLines, {200, 100});
+  const Point check = OkButton(kCheckLines, {640 / 2 - 100, 350 / 2 - 20});
+  const Point fault = OkButton(kFaultLines, {640 / 2 - 100, 350 / 2 - 20});
   struct Case {
     uint8_t faults;
     int messages;
@@ -269,7 +241,7 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
     Point ok = fault;
     for (int i = 0; i < c.messages; ++i) {
       script += Click(ok.x, ok.y);
-      if (i + 1 < c.messages) ok = OkButton(kFaultLines, ok.x, ok.y);
+      if (i + 1 < c.messages) ok = OkButton(kFaultLines, ok);
     }
     script += "wait 100\n";
     RecordsScreen records(script);
@@ -284,7 +256,7 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
     }
   }
   // Forced: printed whatever the status says; NO: nothing at all.
-  const Point noAgain = YesNoButtons(kPrintLines, check.x, check.y).second;
+  const Point noAgain = YesNoButtons(kPrintLines, check).second;
   RecordsScreen forced(Click(yes.x, yes.y) + Click(check.x, check.y) +
                        Click(noAgain.x, noAgain.y) + "wait 100\n");
   forced.screen.machine().printer().SetFaults(pc::kPrinterOutOfPaper);
@@ -314,31 +286,12 @@ TEST(EndOfRun, BeforeTheLastDrillNothingIsShownOrStored) {
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-// The summary panel's buttons where the end-of-run step opens it, at (150, maxY / 2 - 25).
-struct PanelButtons {
-  Point report, progress, exit, next;
-};
-
-PanelButtons SummaryButtons() {
-  testing::ToolkitScreen probe;
-  const std::vector<std::string> lines = SummaryLines(SomeRun(), 0, 0, 2);
-  std::vector<const char*> table;
-  for (const std::string& line : lines) table.push_back(line.c_str());
-  table.push_back(nullptr);
-  auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150, probe.maxY() / 2 - 25,
-                     table.data(), probe.scheme(), nullptr)
-                    .As<PostExercisePanel>();
-  auto at = [](const Object* b) { return Point{b->x + 5, b->y + 3}; };
-  const PanelButtons buttons{at(panel->report), at(panel->progress), at(panel->exit), at(panel->next)};
-  Send(PostExercisePanelProc, "DESTROY", panel);
-  return buttons;
-}
-
 TEST(EndOfRun, TheLastDrillStoresTheRecordAndNextOrMiddleCEndThePanel) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const PanelButtons b = SummaryButtons();
-  const auto [yes, no] = YesNoButtons(kPrintLines, b.report.x, b.report.y);
+  const testing::SummaryButtons b =
+      testing::SummaryPanelButtons(SummaryLines(SomeRun(), 0, 0, 2));
+  const auto [yes, no] = YesNoButtons(kPrintLines, b.report);
   struct Case {
     const char* what;
     std::string script;
@@ -378,8 +331,8 @@ TEST(PrintReport, ThroughLpToAPdfPrinter) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
   testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Printed Person"}));
-  const auto [yes, no] = YesNoButtons(kPrintLines, 200, 100);
-  const Point check = OkButton(kCheckLines, 640 / 2 - 100, 350 / 2 - 20);
+  const auto [yes, no] = YesNoButtons(kPrintLines, {200, 100});
+  const Point check = OkButton(kCheckLines, {640 / 2 - 100, 350 / 2 - 20});
   pc::MachineConfig config = pc::MachineConfig::TestMachine();
   config.printer = *pc::ParsePrinterSetting("command:lp -d PDF");
   config.script_path = testing::WriteTempFile(

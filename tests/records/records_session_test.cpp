@@ -22,6 +22,7 @@
 #include "records/progress_chart.h"
 #include "records/progress_file.h"
 #include "tests/exercise/run_script.h"
+#include "tests/records/panel_buttons.h"
 
 namespace qlt {
 namespace {
@@ -29,13 +30,10 @@ namespace {
 using testing::Bytes;
 namespace fs = std::filesystem;
 
-std::string Click(int x, int y) {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-struct Point {
-  int x = 0, y = 0;
-};
+using testing::Click;
+using testing::OkButton;
+using testing::Point;
+using testing::YesNoButtons;
 
 const char* const kWelcome[] = {"                                    ", nullptr};
 
@@ -200,8 +198,7 @@ TEST(Session, QuittingWithoutAChangeWritesNothing) {
   EXPECT_EQ(FilesIn(folder), 2u);
 }
 
-// Where the Level entry's list has " Skill Level 2 ", and where YES and NO of a question opened
-// at a point lie.
+// Where the Level entry's list has " Skill Level 2 ".
 Point LevelTwo() {
   testing::ToolkitScreen probe;
   auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
@@ -218,19 +215,16 @@ Point LevelTwo() {
   return point;
 }
 
-Point LevelEntry() { return MenuBarEntry(MenuEntry::Level); }
-
-std::pair<Point, Point> YesNo(std::vector<const char*> lines, Point at) {
-  lines.push_back(nullptr);
-  testing::ToolkitScreen probe;
-  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), 1,
-                     probe.scheme(), nullptr)
-                    .As<YesNoPanel>();
-  const auto* bar = static_cast<const OkCancelBar*>(panel->pair);
-  const std::pair<Point, Point> buttons{{bar->okButton->x + 5, bar->okButton->y + 3},
-                                        {bar->cancelButton->x + 5, bar->cancelButton->y + 3}};
-  Send(YesNoPanelProc, "DESTROY", panel);
-  return buttons;
+// The clicks that choose Skill Level 2 from the Level entry and answer YES to the overwrite.
+std::string ChooseLevelTwo() {
+  const Point level = MenuBarEntry(MenuEntry::Level);
+  const Point two = LevelTwo();
+  const Point overwriteYes =
+      YesNoButtons({" This action will overwrite all ", " all of your current options.   ",
+                    " Would you like to proceed with ", " the changes?                   "},
+                   two)
+          .first;
+  return Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y);
 }
 
 TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
@@ -238,17 +232,9 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
   testing::WorkingFolder inside(folder.string());
   testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann"}));
   const Point ann = UserListEntries({"Ann"})[0];
-  const Point level = LevelEntry();
-  const Point two = LevelTwo();
   const Point quit = QuitEntry();
-  const Point overwriteYes =
-      YesNo({" This action will overwrite all ", " all of your current options.   ",
-             " Would you like to proceed with ", " the changes?                   "},
-            two)
-          .first;
-  const auto [saveYes, saveNo] = YesNo({" Save your option changes ", " to disk? "}, quit);
-  const std::string change = Click(ann.x, ann.y) + "wait 300\n" + Click(level.x, level.y) +
-                             Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
+  const auto [saveYes, saveNo] = YesNoButtons({" Save your option changes ", " to disk? "}, quit);
+  const std::string change = Click(ann.x, ann.y) + "wait 300\n" + ChooseLevelTwo() +
                              "wait 100\n" + Click(quit.x, quit.y);
 
   const auto no = testing::RunQltScripted({}, change + Click(saveNo.x, saveNo.y) + "wait 100\n");
@@ -279,39 +265,6 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
   EXPECT_EQ(fs::last_write_time(folder / "USER1.CFG"), stamp);
 }
 
-// Where OK of a message opened at a point lies.
-Point OkOf(std::vector<const char*> lines, Point at) {
-  lines.push_back(nullptr);
-  testing::ToolkitScreen probe;
-  auto* panel = Send(OkPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), probe.scheme(),
-                     nullptr)
-                    .As<OkPanel>();
-  const Point ok{panel->okButton->x + 5, panel->okButton->y + 3};
-  Send(OkPanelProc, "DESTROY", panel);
-  return ok;
-}
-
-// The summary panel's buttons (the panel's place follows from its text's size alone).
-struct SummaryButtons {
-  Point report, progress, exit, next;
-};
-
-SummaryButtons SummaryPanelButtons() {
-  testing::ToolkitScreen probe;
-  const std::vector<std::string> lines = SummaryLines({10, 0, 10, 0}, 0, 0, 2);
-  std::vector<const char*> table;
-  for (const std::string& line : lines) table.push_back(line.c_str());
-  table.push_back(nullptr);
-  auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150, probe.maxY() / 2 - 25,
-                     table.data(), probe.scheme(), nullptr)
-                    .As<PostExercisePanel>();
-  auto at = [](const Object* b) { return Point{b->x + 5, b->y + 3}; };
-  const SummaryButtons buttons{at(panel->report), at(panel->progress), at(panel->exit),
-                               at(panel->next)};
-  Send(PostExercisePanelProc, "DESTROY", panel);
-  return buttons;
-}
-
 // OK of the progress chart opened at a point (moved to stay on the screen).
 Point ChartOk(Point at) {
   testing::ToolkitScreen probe;
@@ -329,28 +282,22 @@ Point ChartOk(Point at) {
 TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const Point level = LevelEntry();
-  const Point two = LevelTwo();
   const Point quit = QuitEntry();
-  const Point overwriteYes =
-      YesNo({" This action will overwrite all ", " all of your current options.   ",
-             " Would you like to proceed with ", " the changes?                   "},
-            two)
-          .first;
-  const SummaryButtons summary = SummaryPanelButtons();
-  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
-                                " this last exercise? "},
-                               summary.report)
+  const testing::SummaryButtons summary =
+      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
+  const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
+                                       " this last exercise? "},
+                                      summary.report)
                              .first;
-  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
-                                 " properly configured. ", " "},
-                                {640 / 2 - 100, 350 / 2 - 20});
+  const Point printCheck =
+      OkButton({" Please make sure your printer ", " is powered up, connected and  ",
+                " properly configured. ", " "},
+               {640 / 2 - 100, 350 / 2 - 20});
   const Point chartOk = ChartOk(summary.progress);
-  const Point saveYes = YesNo({" Save your option changes ", " to disk? "}, quit).first;
+  const Point saveYes = YesNoButtons({" Save your option changes ", " to disk? "}, quit).first;
 
   std::string first = "wait 300\ntype Alice\nwait 50\nkey Enter\nwait 300\n";
-  first += Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
-           "wait 100\n";
+  first += ChooseLevelTwo() + "wait 100\n";
   first += testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
   for (int drill = 0; drill < 10; ++drill) first += std::string("heard\n") + testing::kNextDrill;
   first += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
@@ -397,7 +344,8 @@ TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
 TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const SummaryButtons summary = SummaryPanelButtons();
+  const testing::SummaryButtons summary =
+      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
   const Point quit = QuitEntry();
   // Melody, the default exercise, answered by ear: the run sets only run-time words.
   std::string script = std::string(testing::kStart) + testing::kCountdownAndDrill;
@@ -413,9 +361,9 @@ TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
 
   // A drive not ready at the first file access (the name file): the disk question in the middle
   // of the screen; YES tries again and the program goes on to the name entry.
-  const Point retry = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
-                             "                         "},
-                            {640 / 2 - 100, 350 / 2 - 50})
+  const Point retry = YesNoButtons({"                         ", "   DISK ERROR.  Retry?   ",
+                                    "                         "},
+                                   {640 / 2 - 100, 350 / 2 - 50})
                           .first;
   const auto notReady = testing::RunQltScripted(
       {}, Click(retry.x, retry.y) + "wait 300\ntype Bo\nwait 50\nkey Enter\nwait 100\n",
@@ -440,21 +388,22 @@ TEST(Session, ANameFileThatCouldNotBeReadIsNeverWrittenOverAndTheNewUserSavesNot
   testing::WriteBytes(folder / "USER1.CFG", settings);
   testing::WriteBytes(folder / "USER1.PRG", progress);
 
-  const Point no = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
+  const Point no = YesNoButtons({"                         ", "   DISK ERROR.  Retry?   ",
                           "                         "},
                          {640 / 2 - 100, 350 / 2 - 50})
                        .second;
   const Point diskOk =
-      OkOf({"                                   ", " Sorry... an error occured while   ",
+      OkButton({"                                   ", " Sorry... an error occured while   ",
             " saving your information. Have you ", " run out of room on your disk?     ",
             "                                   "},
            no);
-  const SummaryButtons summary = SummaryPanelButtons();
-  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
+  const testing::SummaryButtons summary =
+      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
+  const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
                                 " this last exercise? "},
                                summary.report)
                              .first;
-  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
+  const Point printCheck = OkButton({" Please make sure your printer ", " is powered up, connected and  ",
                                  " properly configured. ", " "},
                                 {640 / 2 - 100, 350 / 2 - 20});
   const Point quit = QuitEntry();
@@ -491,12 +440,13 @@ TEST(Session, ANameFileThatCouldNotBeReadIsNeverWrittenOverAndTheNewUserSavesNot
 // On the virtual clock the report's date and time are the machine's: the same session prints the
 // same report, to the byte, whenever it runs.
 TEST(Session, AReportPrintedOnTheVirtualClockRepeatsExactly) {
-  const SummaryButtons summary = SummaryPanelButtons();
-  const Point printYes = YesNo({" Would you like to print ", " an activity report for  ",
+  const testing::SummaryButtons summary =
+      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
+  const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
                                 " this last exercise? "},
                                summary.report)
                              .first;
-  const Point printCheck = OkOf({" Please make sure your printer ", " is powered up, connected and  ",
+  const Point printCheck = OkButton({" Please make sure your printer ", " is powered up, connected and  ",
                                  " properly configured. ", " "},
                                 {640 / 2 - 100, 350 / 2 - 20});
   std::string script = testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
@@ -523,9 +473,9 @@ TEST(Session, ASettingsFileThatCouldNotBeReadIsNotReplaced) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
   const auto notReady = [](pc::MachineConfig& config) { config.disk = pc::DiskMode::NotReady; };
-  const Point no = YesNo({"                         ", "   DISK ERROR.  Retry?   ",
-                          "                         "},
-                         {640 / 2 - 100, 350 / 2 - 50})
+  const Point no = YesNoButtons({"                         ", "   DISK ERROR.  Retry?   ",
+                                 "                         "},
+                                {640 / 2 - 100, 350 / 2 - 50})
                        .second;
   Bytes settings(262, 0);
   settings[4] = 9;     // melody length
@@ -533,29 +483,18 @@ TEST(Session, ASettingsFileThatCouldNotBeReadIsNotReplaced) {
   settings[232] = 1;
   settings[18] = 8;    // word 9: 4 in every file this program writes
   testing::WriteBytes(folder / "USER1.CFG", settings);
-  const Point level = LevelEntry();
-  const Point two = LevelTwo();
   const Point quit = QuitEntry();
-  const Point overwriteYes =
-      YesNo({" This action will overwrite all ", " all of your current options.   ",
-             " Would you like to proceed with ", " the changes?                   "},
-            two)
-          .first;
-  const Point saveYes = YesNo({" Save your option changes ", " to disk? "}, quit).first;
+  const Point saveYes = YesNoButtons({" Save your option changes ", " to disk? "}, quit).first;
+  const std::string change = ChooseLevelTwo() + "wait 100\n" + Click(quit.x, quit.y) +
+                             Click(saveYes.x, saveYes.y);
   const auto save = testing::RunQltScripted(
-      {"U"},
-      Click(no.x, no.y) + "wait 300\n" + Click(level.x, level.y) + Click(two.x, two.y) +
-          Click(overwriteYes.x, overwriteYes.y) + "wait 100\n" + Click(quit.x, quit.y) +
-          Click(saveYes.x, saveYes.y) + "wait 1000\n",  // through the error tone
+      {"U"}, Click(no.x, no.y) + "wait 300\n" + change + "wait 1000\n",  // through the error tone
       notReady);
   EXPECT_EQ(save.status, 0);
   EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), settings);
 
   // The drive ready, the same change is saved.
-  const auto ready = testing::RunQltScripted(
-      {"U"},
-      Click(level.x, level.y) + Click(two.x, two.y) + Click(overwriteYes.x, overwriteYes.y) +
-          "wait 100\n" + Click(quit.x, quit.y) + Click(saveYes.x, saveYes.y) + "wait 100\n");
+  const auto ready = testing::RunQltScripted({"U"}, change + "wait 100\n");
   EXPECT_EQ(ready.status, 0);
   EXPECT_EQ(testing::WordAt(testing::ReadBytes(folder / "USER1.CFG"), 20), 2) << "skill level";
 }

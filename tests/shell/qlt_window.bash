@@ -1,11 +1,16 @@
 # Sourced by the X window tests: QLT started in a window, its picture waited for, where that
 # picture lies in the window and what it must look like.
+#   qlt_window_begin QLT WORK      the inner script's start: sets qlt, enters the work folder
+#   fail MESSAGE...                prints FAIL: MESSAGE and QLT's error output, runs the test's
+#                                  on_fail when it defines one, ends QLT and exits 1
 #   qlt_start QLT                  starts QLT (U I: no user selection, no sound probing) in the
 #                                  current folder with its trace in trace.txt and its exit snapshot
 #                                  in snap.png; sets pid and win (its window). Answers 1 with the
 #                                  reason in $qlt_reason when no window appears.
 #   settle                         waits until two captures of the window in a row are equal and
 #                                  not all black; 1 when that never happens
+#   wait_for_geometry WANT         waits up to 10 s until the test's geometry function prints
+#                                  WANT; 1 when it never does
 #   qlt_stop                       ends QLT as closing its window does (SIGTERM ends it that
 #                                  way); 1 with $qlt_reason when it does not end or
 #                                  writes no snapshot
@@ -26,6 +31,19 @@
 #                                  across the window: a pattern scaled unevenly turns to stripes
 
 pid= win= qlt_reason=
+
+qlt_window_begin() {
+  qlt=$1
+  cd "$2" || exit 1
+}
+
+fail() {
+  echo "FAIL: $*"
+  [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
+  declare -F on_fail >/dev/null && on_fail
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
 
 qlt_start() {
   QLT_TRACE="$PWD/trace.txt" QLT_SNAP="$PWD/snap.png" "$1" U I > qlt.out 2> qlt.err &
@@ -49,6 +67,14 @@ settle() {
     mean=$(timeout 10 import -window "$win" -format '%[fx:mean]' info: 2>/dev/null) || continue
     if [ "$sum" = "$last" ] && [ "$mean" != 0 ]; then return 0; fi
     last=$sum
+  done
+  return 1
+}
+
+wait_for_geometry() {
+  for _ in $(seq 100); do
+    [ "$(geometry)" = "$1" ] && return 0
+    sleep 0.1
   done
   return 1
 }

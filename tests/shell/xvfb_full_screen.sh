@@ -5,42 +5,18 @@
 # at its size.
 # Arguments: path to QLT, source directory. Exit 0 pass, 1 fail, 77 when Xvfb is not installed.
 set -u
-qlt=${1:?usage: xvfb_full_screen.sh path-to-QLT source-dir}
-source_dir=${2:?usage: xvfb_full_screen.sh path-to-QLT source-dir}
-case $qlt in /*) ;; *) qlt=$PWD/$qlt ;; esac
-case $source_dir in /*) ;; *) source_dir=$PWD/$source_dir ;; esac
-
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "SKIP: xvfb-run is not installed"
-  exit 77
-fi
-for tool in openbox xprop xdotool import convert compare identify; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed"
-    exit 1
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb_test.bash"
+xvfb_test_begin xvfb_full_screen.sh "${1-}" "${2-}" openbox xprop xdotool import convert compare identify
 
 cat > "$work/in_x.sh" <<'INNER'
 set -u
-qlt=$1
-work=$2
 source "$3/tests/shell/qlt_window.bash"
-cd "$work" || exit 1
+qlt_window_begin "$@"
 screen_w=1600 screen_h=900  # 16:9, so the 4:3 picture has bars left and right
 mode_w=640 mode_h=350
 
 wm=
-fail() {
-  echo "FAIL: $*"
-  [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  exit 1
-}
+on_fail() { [ -n "$wm" ] && kill "$wm" 2>/dev/null; }
 
 # Full screen granted by a window manager (xvfb_window_sizes covers a bare X server).
 openbox --sm-disable > wm.log 2>&1 &
@@ -58,12 +34,7 @@ windowed=$(geometry)
 
 xdotool windowactivate --sync "$win" 2>/dev/null
 xdotool key alt+Return
-full=
-for _ in $(seq 100); do
-  [ "$(geometry)" = "WIDTH=$screen_w HEIGHT=$screen_h " ] && { full=1; break; }
-  sleep 0.1
-done
-[ -n "$full" ] || fail "Alt+Enter did not make the window full screen: $(geometry)"
+wait_for_geometry "WIDTH=$screen_w HEIGHT=$screen_h " || fail "Alt+Enter did not make the window full screen: $(geometry)"
 settle || fail "the full screen never showed a settled picture"
 
 # The picture: the screen's height at 4:3, centred.
@@ -94,12 +65,7 @@ done
 
 # Back to the window, at the size it had.
 xdotool key alt+Return
-back=
-for _ in $(seq 100); do
-  [ "$(geometry)" = "$windowed" ] && { back=1; break; }
-  sleep 0.1
-done
-[ -n "$back" ] || fail "Alt+Enter again gave $(geometry), not the window's $windowed"
+wait_for_geometry "$windowed" || fail "Alt+Enter again gave $(geometry), not the window's $windowed"
 
 qlt_stop || fail "$qlt_reason"
 kill "$wm" 2>/dev/null
@@ -114,4 +80,4 @@ echo "PASS: full screen letterboxed, clicks mapped, window restored ($differ pix
 exit 0
 INNER
 
-xvfb-run -a -s "-screen 0 1600x900x24" bash "$work/in_x.sh" "$qlt" "$work" "$source_dir"
+xvfb_test_run 1600x900x24

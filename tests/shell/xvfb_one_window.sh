@@ -3,19 +3,8 @@
 # window mapped from start-up until the program is stopped (no first window that flashes and goes).
 # Arguments: path to QLT, source directory. Exit 0 pass, 1 fail, 77 when Xvfb is not installed.
 set -u
-qlt=${1:?usage: xvfb_one_window.sh path-to-QLT source-dir}
-case $qlt in /*) ;; *) qlt=$PWD/$qlt ;; esac
-
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "SKIP: xvfb-run is not installed"
-  exit 77
-fi
-for tool in xev xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb_test.bash"
+xvfb_test_begin xvfb_one_window.sh "${1-}" "${2-}" xev xdotool
 
 cat > "$work/in_x.sh" <<'INNER'
 set -u
@@ -48,4 +37,4 @@ fi
 echo "PASS: one window, mapped once"
 INNER
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/in_x.sh" "$qlt" "$work"
+xvfb_test_run 1600x1200x24

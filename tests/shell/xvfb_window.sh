@@ -3,43 +3,19 @@
 # under the pointer, and the window shows the picture the program drew (its exit snapshot).
 # Arguments: path to QLT, source directory. Exit 0 pass, 1 fail, 77 when Xvfb is not installed.
 set -u
-qlt=${1:?usage: xvfb_window.sh path-to-QLT source-dir}
-source_dir=${2:?usage: xvfb_window.sh path-to-QLT source-dir}
-case $qlt in /*) ;; *) qlt=$PWD/$qlt ;; esac
-case $source_dir in /*) ;; *) source_dir=$PWD/$source_dir ;; esac
-
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "SKIP: xvfb-run is not installed"
-  exit 77
-fi
-for tool in xdotool import convert compare identify; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed"
-    exit 1
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb_test.bash"
+xvfb_test_begin xvfb_window.sh "${1-}" "${2-}" xdotool import convert compare identify
 
 # Runs inside the X server.
 cat > "$work/in_x.sh" <<'INNER'
 set -u
-qlt=$1
-work=$2
 source "$3/tests/shell/qlt_window.bash"
-cd "$work" || exit 1
+qlt_window_begin "$@"
 
 mode_w=640 mode_h=350      # the mode QLT opens on the default (VGA) machine
 click_x=433 click_y=9      # a pixel of the title line that no object claims
 
-fail() {
-  echo "FAIL: $*"
-  [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
-  [ -s trace.txt ] && tail -5 trace.txt | sed 's/^/  trace: /'
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+on_fail() { [ -s trace.txt ] && tail -5 trace.txt | sed 's/^/  trace: /'; }
 
 qlt_start "$qlt" || fail "$qlt_reason"
 
@@ -96,4 +72,4 @@ echo "PASS: click arrived as ($click_x,$click_y); window matches the snapshot ($
 exit 0
 INNER
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/in_x.sh" "$qlt" "$work" "$source_dir"
+xvfb_test_run 1600x1200x24

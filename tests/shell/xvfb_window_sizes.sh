@@ -7,31 +7,13 @@
 # screen, and gives the window back where it was.
 # Arguments: path to QLT, source directory. Exit 0 pass, 1 fail, 77 when Xvfb is not installed.
 set -u
-qlt=${1:?usage: xvfb_window_sizes.sh path-to-QLT source-dir}
-source_dir=${2:?usage: xvfb_window_sizes.sh path-to-QLT source-dir}
-case $qlt in /*) ;; *) qlt=$PWD/$qlt ;; esac
-case $source_dir in /*) ;; *) source_dir=$PWD/$source_dir ;; esac
-
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "SKIP: xvfb-run is not installed"
-  exit 77
-fi
-for tool in xdotool import convert compare identify awk; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed"
-    exit 1
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb_test.bash"
+xvfb_test_begin xvfb_window_sizes.sh "${1-}" "${2-}" xdotool import convert compare identify awk
 
 cat > "$work/in_x.sh" <<'INNER'
 set -u
-qlt=$1
-work=$2
 source "$3/tests/shell/qlt_window.bash"
-cd "$work" || exit 1
+qlt_window_begin "$@"
 screen_w=1600 screen_h=1200
 mode_w=640 mode_h=350
 sizes="921x690 1280x960 800x600 1366x768 1100x825"
@@ -41,13 +23,6 @@ desk="12 226 628 231"
 rest_x=300 rest_y=5
 # Clicks: the title strip's corners and inside; no object claims them.
 clicks="0 0|639 23|433 9|5 22"
-
-fail() {
-  echo "FAIL: $*"
-  [ -s qlt.err ] && sed 's/^/  QLT stderr: /' qlt.err
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
 
 qlt_start "$qlt" || fail "$qlt_reason"
 geometry() { xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
@@ -86,11 +61,7 @@ eval "$(xdotool getwindowgeometry --shell "$win")"  # X Y: the window stays wher
 for size in $sizes; do
   w=${size%x*} h=${size#*x}
   xdotool windowsize "$win" "$w" "$h"
-  for _ in $(seq 100); do
-    [ "$(geometry)" = "X=$X Y=$Y WIDTH=$w HEIGHT=$h " ] && break
-    sleep 0.05
-  done
-  [ "$(geometry)" = "X=$X Y=$Y WIDTH=$w HEIGHT=$h " ] || fail "the window did not take the size $size: $(geometry)"
+  wait_for_geometry "X=$X Y=$Y WIDTH=$w HEIGHT=$h " || fail "the window did not take the size $size: $(geometry)"
   photograph "$w" "$h" "shot-$size.png"
   click_all "$w" "$h"
 done
@@ -99,21 +70,11 @@ done
 windowed=$(geometry)
 xdotool windowactivate "$win" 2>/dev/null
 xdotool key --window "$win" alt+Return
-full=
-for _ in $(seq 100); do
-  [ "$(geometry)" = "X=0 Y=0 WIDTH=$screen_w HEIGHT=$screen_h " ] && { full=1; break; }
-  sleep 0.1
-done
-[ -n "$full" ] || fail "Alt+Enter without a window manager gave $(geometry), not the whole ${screen_w}x$screen_h screen"
+wait_for_geometry "X=0 Y=0 WIDTH=$screen_w HEIGHT=$screen_h " || fail "Alt+Enter without a window manager gave $(geometry), not the whole ${screen_w}x$screen_h screen"
 photograph "$screen_w" "$screen_h" "shot-full.png"
 click_all "$screen_w" "$screen_h"
 xdotool key --window "$win" alt+Return
-back=
-for _ in $(seq 100); do
-  [ "$(geometry)" = "$windowed" ] && { back=1; break; }
-  sleep 0.1
-done
-[ -n "$back" ] || fail "Alt+Enter again gave $(geometry), not the window's $windowed"
+wait_for_geometry "$windowed" || fail "Alt+Enter again gave $(geometry), not the window's $windowed"
 
 qlt_stop || fail "$qlt_reason"
 
@@ -137,4 +98,4 @@ echo "PASS: sharp at every size, clicks mapped, full screen without a window man
 exit 0
 INNER
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/in_x.sh" "$qlt" "$work" "$source_dir"
+xvfb_test_run 1600x1200x24

@@ -38,6 +38,13 @@ struct ActionProbe {
 };
 ActionProbe probe;
 
+// A table case's instance, made when the case runs, with the class that made it.
+using Maker = std::function<Handle()>;
+template <class... A>
+Maker Creates(ClassProc proc, A... args) {
+  return [=] { return Handle{proc, Send(proc, "CREATE", args...).instance()}; };
+}
+
 int16_t LookAtOwnButton() {
   probe.pixel = gfx::GetPixel(probe.x, probe.y);
   probe.pending = Lookup<InputState>("action")->pending;
@@ -308,97 +315,59 @@ TEST(PressedLookTest, ActionSeesThePressedLookAndTheConsumedEvent) {
   const ColorScheme* s = screen.scheme();
   struct Case {
     const char* name;
-    ClassProc proc;
-    std::function<Object*()> make;
+    Maker make;
     int px, py;
     int before, during, after;
     int16_t pendingDuring;
     int32_t answer;
   };
   const Case cases[] = {
-      {"TextButton face", TextButtonProc,
-       [&] {
-         return Send(TextButtonProc, "CREATE", "b", 100, 50, "HELLO", s, LookAtOwnButton)
-             .instance();
-       },
-       101, 51, s->textBg, s->textFg, s->textBg, -1, 7},
-      {"ChoiceButton face", ChoiceButtonProc,
-       [&] {
-         return Send(ChoiceButtonProc, "CREATE", "b", 100, 50, "HELLO", s, LookAtOwnChoice)
-             .instance();
-       },
+      {"TextButton face", Creates(TextButtonProc, "b", 100, 50, "HELLO", s, LookAtOwnButton), 101,
+       51, s->textBg, s->textFg, s->textBg, -1, 7},
+      {"ChoiceButton face", Creates(ChoiceButtonProc, "b", 100, 50, "HELLO", s, LookAtOwnChoice),
        101, 51, s->textBg, s->textFg, s->textBg, -1, 42},
-      {"PushButton face", PushButtonProc,
-       [&] {
-         return Send(PushButtonProc, "CREATE", "b", 100, 50, 60, 20, "GO", s, LookAtOwnButton)
-             .instance();
-       },
+      {"PushButton face", Creates(PushButtonProc, "b", 100, 50, 60, 20, "GO", s, LookAtOwnButton),
        101, 51, s->buttonBg, s->buttonFg, s->buttonBg, -1, 7},
-      {"PushButton border", PushButtonProc,
-       [&] {
-         return Send(PushButtonProc, "CREATE", "b", 100, 50, 60, 20, "GO", s, LookAtOwnButton)
-             .instance();
-       },
+      {"PushButton border", Creates(PushButtonProc, "b", 100, 50, 60, 20, "GO", s, LookAtOwnButton),
        100, 50, s->buttonBc, s->buttonBc, s->buttonBc, -1, 7},
-      {"FramedButton inner face", FramedButtonProc,
-       [&] {
-         return Send(FramedButtonProc, "CREATE", "f", 100, 50, 60, 30, "GO", s, LookAtOwnButton)
-             .instance();
-       },
-       104, 54, s->buttonBg, s->buttonFg, s->buttonBg, -1, 7},
-      {"ArrowButton face", ArrowButtonProc,
-       [&] {
-         return Send(ArrowButtonProc, "CREATE", "a", 100, 50, 20, 20, 0, s, LookAtOwnButton)
-             .instance();
-       },
+      {"FramedButton inner face",
+       Creates(FramedButtonProc, "f", 100, 50, 60, 30, "GO", s, LookAtOwnButton), 104, 54,
+       s->buttonBg, s->buttonFg, s->buttonBg, -1, 7},
+      {"ArrowButton face", Creates(ArrowButtonProc, "a", 100, 50, 20, 20, 0, s, LookAtOwnButton),
        101, 51, s->arrowBg, s->arrowColour, s->arrowBg, -1, 7},
-      {"ArrowButton triangle", ArrowButtonProc,
-       [&] {
-         return Send(ArrowButtonProc, "CREATE", "a", 100, 50, 20, 20, 0, s, LookAtOwnButton)
-             .instance();
-       },
-       110, 63, s->arrowColour, s->arrowBg, s->arrowColour, -1, 7},
-      {"BitmapButton picture", BitmapButtonProc,
-       [&] {
-         return Send(BitmapButtonProc, "CREATE", "i", 100, 50, kHalfBlock, 8, 4, s, LookAtOwnButton)
-             .instance();
-       },
-       101, 51, s->buttonFg, s->buttonBg, s->buttonFg, -1, 7},
-      {"BitmapButton ground", BitmapButtonProc,
-       [&] {
-         return Send(BitmapButtonProc, "CREATE", "i", 100, 50, kHalfBlock, 8, 4, s, LookAtOwnButton)
-             .instance();
-       },
-       106, 51, s->buttonBg, s->buttonFg, s->buttonBg, -1, 7},
-      {"ToggleButton shows its new state first", ToggleButtonProc,
-       [&] {
-         return Send(ToggleButtonProc, "CREATE", "t", 100, 50, "C#", 0, s, LookAtOwnButton)
-             .instance();
-       },
-       101, 51, s->offColour, s->onColour, s->onColour, -1, 7},
-      {"HotArea shows nothing and leaves the event", HotAreaProc,
-       [&] {
-         return Send(HotAreaProc, "CREATE", "h", 100, 50, 30, 20, s, LookAtOwnButton).instance();
-       },
-       101, 51, s->controlBg, s->controlBg, s->controlBg, 0, 7},
+      {"ArrowButton triangle",
+       Creates(ArrowButtonProc, "a", 100, 50, 20, 20, 0, s, LookAtOwnButton), 110, 63,
+       s->arrowColour, s->arrowBg, s->arrowColour, -1, 7},
+      {"BitmapButton picture",
+       Creates(BitmapButtonProc, "i", 100, 50, kHalfBlock, 8, 4, s, LookAtOwnButton), 101, 51,
+       s->buttonFg, s->buttonBg, s->buttonFg, -1, 7},
+      {"BitmapButton ground",
+       Creates(BitmapButtonProc, "i", 100, 50, kHalfBlock, 8, 4, s, LookAtOwnButton), 106, 51,
+       s->buttonBg, s->buttonFg, s->buttonBg, -1, 7},
+      {"ToggleButton shows its new state first",
+       Creates(ToggleButtonProc, "t", 100, 50, "C#", 0, s, LookAtOwnButton), 101, 51, s->offColour,
+       s->onColour, s->onColour, -1, 7},
+      {"HotArea shows nothing and leaves the event",
+       Creates(HotAreaProc, "h", 100, 50, 30, 20, s, LookAtOwnButton), 101, 51, s->controlBg,
+       s->controlBg, s->controlBg, 0, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Object* o = c.make();
-    Send(c.proc, "SHOW", o);
+    const Handle made = c.make();
+    const Object* o = made.instance;
+    made.Send("SHOW");
     screen.SetPointer(o->x + 2, o->y + 2);
     screen.input()->pending = 0;  // the click that led here
-    ASSERT_NE(Send(c.proc, "ACTIVE?", o).value(), 0);
+    ASSERT_NE(made.Send("ACTIVE?").value(), 0);
     probe = ActionProbe{c.px, c.py};
     EXPECT_EQ(gfx::GetPixel(c.px, c.py), c.before);
-    const Answer answer =
-        c.proc == ChoiceButtonProc ? Send(c.proc, "ACT", o, 21) : Send(c.proc, "ACT", o);
+    const Answer answer = made.proc == ChoiceButtonProc ? made.Send("ACT", 21) : made.Send("ACT");
     EXPECT_EQ(answer.value(), c.answer);
     EXPECT_EQ(probe.runs, 1);
     EXPECT_EQ(probe.pixel, c.during);
     EXPECT_EQ(probe.pending, c.pendingDuring);
     EXPECT_EQ(gfx::GetPixel(c.px, c.py), c.after);
-    Send(c.proc, "DESTROY", o);
+    made.Send("DESTROY");
   }
 }
 
@@ -526,29 +495,23 @@ TEST(InactiveLookTest, HatchCoversEveryOtherColumnOfTheFace) {
   const ColorScheme* s = screen.scheme();
   struct Case {
     const char* name;
-    ClassProc proc;
-    std::function<Object*()> make;
+    Maker make;
     int face, border;
   };
   const char* full = "\xDB\xDB\xDB";
   const Case cases[] = {
-      {"TextButton", TextButtonProc,
-       [&] { return Send(TextButtonProc, "CREATE", "b", 20, 30, full, s, nullptr).instance(); },
-       s->textBg, s->textBc},
-      {"ChoiceButton", ChoiceButtonProc,
-       [&] { return Send(ChoiceButtonProc, "CREATE", "b", 20, 30, full, s, nullptr).instance(); },
-       s->textBg, s->textBc},
-      {"PushButton", PushButtonProc,
-       [&] {
-         return Send(PushButtonProc, "CREATE", "b", 20, 30, 0, 0, full, s, nullptr).instance();
-       },
-       s->buttonBg, s->buttonBc},
+      {"TextButton", Creates(TextButtonProc, "b", 20, 30, full, s, nullptr), s->textBg, s->textBc},
+      {"ChoiceButton", Creates(ChoiceButtonProc, "b", 20, 30, full, s, nullptr), s->textBg,
+       s->textBc},
+      {"PushButton", Creates(PushButtonProc, "b", 20, 30, 0, 0, full, s, nullptr), s->buttonBg,
+       s->buttonBc},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Object* o = c.make();
-    Send(c.proc, "SHOW", o);
-    Send(c.proc, "show inact", o);
+    const Handle made = c.make();
+    const Object* o = made.instance;
+    made.Send("SHOW");
+    made.Send("show inact");
     for (int y = o->y; y < o->y + o->h; ++y) {
       for (int x = o->x; x < o->x + o->w; ++x) {
         const bool border = x == o->x || y == o->y || x == o->x + o->w - 1 || y == o->y + o->h - 1;
@@ -562,7 +525,7 @@ TEST(InactiveLookTest, HatchCoversEveryOtherColumnOfTheFace) {
     }
     // The label still shows between the stripes.
     EXPECT_NE(gfx::GetPixel(o->x + 4, o->y + o->h / 2), c.face);
-    Send(c.proc, "DESTROY", o);
+    made.Send("DESTROY");
   }
 }
 
@@ -583,6 +546,45 @@ TEST(ButtonProtocolTest, UnknownMessagesAnswerZeroAndChangeNothing) {
   EXPECT_EQ(p->fg, 4);
   EXPECT_EQ(screen.Pixels(), blank);
   Send(PushButtonProc, "DESTROY", p);
+}
+
+// The buttons pass what they do not handle on to their bases: none takes a message that only a
+// sibling or a variant answers: nothing is drawn, and shown again each looks as it did.
+TEST(ButtonProtocolTest, AnotherButtonsMessagesAnswerZeroAndChangeNothing) {
+  ToolkitScreen screen;
+  const ColorScheme* s = screen.scheme();
+  struct Case {
+    const char* name;
+    Maker make;
+    std::vector<const char*> messages;
+  };
+  const Case cases[] = {
+      {"ToggleButton", Creates(ToggleButtonProc, "t", 10, 10, "C#", 1, s, nullptr),
+       {"new fg", "new bg", "new bc", "show inact", "show on", "UPDATE"}},
+      {"TextButton", Creates(TextButtonProc, "b", 10, 10, "HELLO", s, nullptr),
+       {"SET", "RESET", "show on", "show off", "UPDATE"}},
+      {"CheckBox", Creates(CheckBoxProc, "c", 10, 10, "BOX", s, nullptr),
+       {"REFRESH", "new bw", "show inact", "SET"}},
+      {"OkCancelBar", Creates(OkCancelBarProc, "bar", 10, 10, 200, " OK ", " NO ", s, nullptr),
+       {"new x", "new bw", "new bg", "REFRESH", "UPDATE"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Handle made = c.make();
+    const Object before = *made.instance;
+    made.Send("SHOW");
+    const std::vector<uint8_t> shown = screen.Pixels();
+    for (const char* message : c.messages) {
+      EXPECT_EQ(made.Send(message, 5).value(), 0) << message;
+    }
+    EXPECT_EQ(made.instance->x, before.x);
+    EXPECT_EQ(made.instance->w, before.w);
+    EXPECT_EQ(made.instance->h, before.h);
+    EXPECT_EQ(screen.Pixels(), shown);
+    made.Send("SHOW");
+    EXPECT_EQ(screen.Pixels(), shown);
+    made.Send("DESTROY");
+  }
 }
 
 }  // namespace

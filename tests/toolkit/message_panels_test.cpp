@@ -27,6 +27,12 @@ using testing::DisplayCase;
 using testing::ToolkitScreen;
 
 // Three lines of 20 characters: a text panel of 166 x 33.
+// Where a pop-up opened with the pointer at (px, py) must lie: (x, y).
+struct Placement {
+  int px, py;
+  int x, y;
+};
+
 const char* const kLines[] = {"                    ", "  Something to say  ",
                               "                    ", nullptr};
 
@@ -36,19 +42,15 @@ TEST(OkPanel, IsLaidOutFromTheTextAndKeptTwoPixelsInsideTheEdges) {
     ToolkitScreen screen(display);
     const int max_x = screen.maxX();
     const int max_y = screen.maxY();
-    struct Case {
-      int px, py;
-      int x, y;
-    };
     // 172 x 39 pixels.
-    const Case cases[] = {
+    const Placement cases[] = {
         {100, 60, 100, 60},
         {max_x, max_y, max_x - 174, max_y - 41},  // the lower right corner
         {max_x - 173, 60, max_x - 173, 60},       // ends one pixel before the largest x
         {max_x - 172, 60, max_x - 174, 60},       // reaches it
         {40, max_y - 39, 40, max_y - 41},
     };
-    for (const Case& c : cases) {
+    for (const Placement& c : cases) {
       SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
       auto* panel = Send(OkPanelProc, "CREATE", "warning", c.px, c.py, kLines, screen.scheme(),
                          nullptr)
@@ -235,11 +237,7 @@ TEST(TransientMessage, IsCentredOnThePointerAndKeptOnTheScreen) {
   ToolkitScreen screen;
   const int max_x = screen.maxX();
   const int max_y = screen.maxY();
-  struct Case {
-    int px, py;
-    int x, y;
-  };
-  const Case cases[] = {
+  const Placement cases[] = {
       {100, 100, 71, 82},
       {5, 100, 2, 82},      // nearer than half a width to the left edge
       {28, 100, 2, 82},
@@ -248,7 +246,7 @@ TEST(TransientMessage, IsCentredOnThePointerAndKeptOnTheScreen) {
       {300, max_y, 271, max_y - 37},
       {300, 5, 271, 2},     // would pass the top
   };
-  for (const Case& c : cases) {
+  for (const Placement& c : cases) {
     SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
     Object* box = CreateTransientBox(lines, 1, c.px, c.py);
     EXPECT_EQ(box->w, 58);
