@@ -241,6 +241,13 @@ void Machine::Sleep(int ms) {
   }
 }
 
+void Machine::Settle(int ms) {
+  if (ms <= 0) return;
+  clock_.Skip(int64_t(ms) * 1000);
+  Housekeeping();
+  ServiceInterrupts();
+}
+
 void Machine::ServiceInterrupts() { pic_->Service(); }
 
 void Machine::NoteStarted(int note) {
