@@ -21,14 +21,14 @@ using testing::ClickOn;
 using testing::DisplayCase;
 using testing::EditorScreen;
 
-constexpr int kX = 200;
-constexpr int kY = 40;
+constexpr int kChecklistX = 200;
+constexpr int kChecklistY = 40;
 
-// Clicks on the given items of a list opened at (kX, kY), then on OK or CANCEL.
+// Clicks on the given items of a list opened at (kChecklistX, kChecklistY), then on OK or CANCEL.
 std::string Clicks(const char* const* labels, const std::vector<int>& items, bool ok) {
   EditorScreen probe;
   const std::array<int16_t, 24> flags{};
-  auto* list = Send(ChecklistProc, "CREATE", "probe", kX, kY, labels, flags.data(),
+  auto* list = Send(ChecklistProc, "CREATE", "probe", kChecklistX, kChecklistY, labels, flags.data(),
                     probe.scheme(), nullptr)
                    .As<Checklist>();
   std::string script;
@@ -65,7 +65,7 @@ TEST(IncludedChecklistTest, ARequiredListEmptiedKeepsItsSelectionAndTheSwitchesM
     int16_t* flags = c.entry == EditArpeggiation ? s.options().arpeggiate.data()
                                                  : s.options().triads.data();
     for (size_t i = 0; i < c.before.size(); ++i) flags[i] = c.before[i];
-    s.screen().SetPointer(kX, kY);
+    s.screen().SetPointer(kChecklistX, kChecklistY);
     EXPECT_EQ(c.entry(), 1);
     InstallChecklistClass(nullptr);
     EXPECT_EQ(std::vector<int16_t>(flags, flags + c.after.size()), c.after);

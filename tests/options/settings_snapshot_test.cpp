@@ -11,10 +11,10 @@
 namespace qlt {
 namespace {
 
-void SetUpA() {}
-void SetUpB() {}
-int16_t AnswerMenu() { return 0; }
-const char* const kLabels[] = {"x", nullptr};
+void SnapshotSetUpA() {}
+void SnapshotSetUpB() {}
+int16_t SnapshotAnswerMenu() { return 0; }
+const char* const kSnapshotLabels[] = {"x", nullptr};
 
 std::vector<int> heard;
 void RecordSave(bool changed) { heard.push_back(changed ? 1 : 0); }
@@ -24,7 +24,7 @@ class SettingsSnapshotTest : public ::testing::Test {
   void SetUp() override {
     ClearHandles();
     config_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
-    config_->exerciseSetup = SetUpA;
+    config_->exerciseSetup = SnapshotSetUpA;
     SetHandle("config", Handle{OptionSetProc, config_});
     heard.clear();
     SetSettingsSaveAction(RecordSave);
@@ -47,12 +47,12 @@ TEST_F(SettingsSnapshotTest, RunTimeWordsAreNotComparedEverythingElseIs) {
   const Case cases[] = {
       {"nothing", [](OptionSet&) {}, false},
       {"current inversion", [](OptionSet& o) { o.currentInversion = 2; }, false},
-      {"item labels", [](OptionSet& o) { o.itemLabels = kLabels; }, false},
-      {"identity answer", [](OptionSet& o) { o.identityAnswer = AnswerMenu; }, false},
+      {"item labels", [](OptionSet& o) { o.itemLabels = kSnapshotLabels; }, false},
+      {"identity answer", [](OptionSet& o) { o.identityAnswer = SnapshotAnswerMenu; }, false},
       {"reserved 120-127", [](OptionSet& o) { o.reserved120[3] = 9; }, false},
       {"word 130", [](OptionSet& o) { o.reserved130 = 1; }, false},
       {"volume", [](OptionSet& o) { o.volume = 51; }, true},
-      {"exercise", [](OptionSet& o) { o.exerciseSetup = SetUpB; }, true},
+      {"exercise", [](OptionSet& o) { o.exerciseSetup = SnapshotSetUpB; }, true},
       {"skill level", [](OptionSet& o) { o.skillLevel = 2; }, true},
       {"an interval", [](OptionSet& o) { o.intervals[0] = 1; }, true},
       {"exercise number", [](OptionSet& o) { o.exerciseNumber = 4; }, true},
@@ -60,7 +60,7 @@ TEST_F(SettingsSnapshotTest, RunTimeWordsAreNotComparedEverythingElseIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OptionSet* fresh = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
-    fresh->exerciseSetup = SetUpA;
+    fresh->exerciseSetup = SnapshotSetUpA;
     *config_ = *fresh;
     Send(OptionSetProc, "DESTROY", fresh);
     TakeSettingsSnapshot();
@@ -72,9 +72,9 @@ TEST_F(SettingsSnapshotTest, RunTimeWordsAreNotComparedEverythingElseIs) {
 TEST_F(SettingsSnapshotTest, TheSaveHearsChangedOrNot) {
   TakeSettingsSnapshot();
   RunSettingsChangeTest();
-  config_->exerciseSetup = SetUpB;  // another exercise chosen
+  config_->exerciseSetup = SnapshotSetUpB;  // another exercise chosen
   RunSettingsChangeTest();
-  config_->exerciseSetup = SetUpA;  // and back
+  config_->exerciseSetup = SnapshotSetUpA;  // and back
   RunSettingsChangeTest();
   EXPECT_EQ(heard, (std::vector<int>{0, 1, 0}));
 }
@@ -88,8 +88,8 @@ void RecordImage(bool) { saved = WriteOptionImage(*CurrentOptions(), ImageUse::F
 TEST_F(SettingsSnapshotTest, TheSaveFindsTheRunTimeWordsCleared) {
   TakeSettingsSnapshot();
   config_->currentInversion = 3;
-  config_->itemLabels = kLabels;
-  config_->identityAnswer = AnswerMenu;
+  config_->itemLabels = kSnapshotLabels;
+  config_->identityAnswer = SnapshotAnswerMenu;
   config_->reserved120[2] = 7;
   config_->reserved130 = 5;
   config_->volume = 64;
@@ -102,7 +102,7 @@ TEST_F(SettingsSnapshotTest, TheSaveFindsTheRunTimeWordsCleared) {
   EXPECT_EQ(ImageWord(saved, 3), 64);
   EXPECT_EQ(config_->itemLabels, nullptr);
   EXPECT_EQ(config_->identityAnswer, nullptr);
-  EXPECT_EQ(config_->exerciseSetup, SetUpA);  // compared, and kept
+  EXPECT_EQ(config_->exerciseSetup, SnapshotSetUpA);  // compared, and kept
 }
 
 }  // namespace

@@ -37,35 +37,35 @@ namespace {
 
 using testing::Bytes;
 
-std::string Click(int x, int y) {
+std::string ClickAt(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
-struct Point {
+struct PanelPoint {
   int x = 0, y = 0;
 };
 
 // Where a YES/NO panel with these lines opened at (x, y) has YES and NO, on display kind 2.
-std::pair<Point, Point> YesNoButtons(std::vector<const char*> lines, int x, int y) {
+std::pair<PanelPoint, PanelPoint> YesNoButtons(std::vector<const char*> lines, int x, int y) {
   lines.push_back(nullptr);
   testing::ToolkitScreen probe;
   auto* panel = Send(YesNoPanelProc, "CREATE", "warning", x, y, lines.data(), 1, probe.scheme(),
                      nullptr)
                     .As<YesNoPanel>();
   const auto* bar = static_cast<const OkCancelBar*>(panel->pair);
-  const std::pair<Point, Point> buttons{{bar->okButton->x + 5, bar->okButton->y + 3},
+  const std::pair<PanelPoint, PanelPoint> buttons{{bar->okButton->x + 5, bar->okButton->y + 3},
                                         {bar->cancelButton->x + 5, bar->cancelButton->y + 3}};
   Send(YesNoPanelProc, "DESTROY", panel);
   return buttons;
 }
 
-Point OkButton(std::vector<const char*> lines, int x, int y) {
+PanelPoint OkButton(std::vector<const char*> lines, int x, int y) {
   lines.push_back(nullptr);
   testing::ToolkitScreen probe;
   auto* panel =
       Send(OkPanelProc, "CREATE", "warning", x, y, lines.data(), probe.scheme(), nullptr)
           .As<OkPanel>();
-  const Point ok{panel->okButton->x + 5, panel->okButton->y + 3};
+  const PanelPoint ok{panel->okButton->x + 5, panel->okButton->y + 3};
   Send(OkPanelProc, "DESTROY", panel);
   return ok;
 }
@@ -109,7 +109,7 @@ TEST(SaveAtQuit, YesWritesTheFileNoAndNoChangeWriteNothing) {
   testing::WorkingFolder inside(folder.string());
   const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
   {
-    RecordsScreen records(Click(no.x, no.y));
+    RecordsScreen records(ClickAt(no.x, no.y));
     globalSettings.currentUser = 2;
     TakeSettingsSnapshot();
     records.options->currentInversion = 3;  // run-time: not a change
@@ -119,7 +119,7 @@ TEST(SaveAtQuit, YesWritesTheFileNoAndNoChangeWriteNothing) {
     SaveChangedSettings(OptionsChangedSinceSnapshot());  // NO
     EXPECT_TRUE(std::filesystem::is_empty(folder));
   }
-  RecordsScreen records(Click(yes.x, yes.y));
+  RecordsScreen records(ClickAt(yes.x, yes.y));
   globalSettings.currentUser = 2;
   TakeSettingsSnapshot();
   records.options->volume = 90;
@@ -141,7 +141,7 @@ TEST(SaveAtQuit, ASettingsFileThatLinksElsewhereIsWrittenThroughTheLink) {
   testing::WriteBytes(folder / "shared" / "ann.cfg", Bytes(262, 0x11));
   fs::create_symlink(fs::path("shared") / "ann.cfg", folder / "USER1.CFG");
   const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
-  RecordsScreen records(Click(yes.x, yes.y));
+  RecordsScreen records(ClickAt(yes.x, yes.y));
   TakeSettingsSnapshot();
   records.options->volume = 90;
   SaveChangedSettings(OptionsChangedSinceSnapshot());
@@ -159,7 +159,7 @@ TEST(SaveAtQuit, TheReplacedFileKeepsItsPermissions) {
                       fs::perms::group_write;
   fs::permissions(folder / "USER1.CFG", shared);
   const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
-  RecordsScreen records(Click(yes.x, yes.y));
+  RecordsScreen records(ClickAt(yes.x, yes.y));
   TakeSettingsSnapshot();
   records.options->volume = 90;
   SaveChangedSettings(OptionsChangedSinceSnapshot());
@@ -176,7 +176,7 @@ TEST(SaveAtQuit, AReadOnlyOrFullDiskSoundsTheErrorToneAndKeepsTheOldFile) {
   for (pc::DiskMode mode : {pc::DiskMode::ReadOnly, pc::DiskMode::Full}) {
     pc::MachineConfig config = pc::MachineConfig::TestMachine();
     config.disk = mode;
-    RecordsScreen records(Click(yes.x, yes.y) + "wait 1000\n", &config);
+    RecordsScreen records(ClickAt(yes.x, yes.y) + "wait 1000\n", &config);
     TakeSettingsSnapshot();
     records.options->volume = 90;
     SaveChangedSettings(OptionsChangedSinceSnapshot());
@@ -199,7 +199,7 @@ TEST(SaveAtQuit, AReadOnlySettingsFileIsNotReplacedNorAReadOnlyProgressFileAppen
   std::filesystem::permissions(folder / "USER1.PRG", read_only);
   const auto [yes, no] = YesNoButtons(kSaveLines, 200, 100);
   {
-    RecordsScreen screen(Click(yes.x, yes.y) + "wait 1000\n");
+    RecordsScreen screen(ClickAt(yes.x, yes.y) + "wait 1000\n");
     TakeSettingsSnapshot();
     screen.options->volume = 90;
     SaveChangedSettings(OptionsChangedSinceSnapshot());
@@ -223,7 +223,7 @@ TEST(AppendRecord, AFullDiskShowsTheMessageAndTheFileKeepsWholeRecords) {
   pc::MachineConfig config = pc::MachineConfig::TestMachine();
   config.disk = pc::DiskMode::Full;
   for (int64_t room : {0, 2}) {
-    RecordsScreen records(Click(2, 340), &config);
+    RecordsScreen records(ClickAt(2, 340), &config);
     records.screen.machine().disk.free_bytes = room;
     EXPECT_EQ(AppendRecord(1, 3, 700), AppendResult::ShortWrite);
     EXPECT_EQ(testing::ReadBytes(folder / "USER1.PRG"), two);
@@ -255,8 +255,8 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
   testing::WorkingFolder inside(folder.string());
   testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Ann"}));
   const auto [yes, no] = YesNoButtons(kPrintLines, 200, 100);
-  const Point check = OkButton(kCheckLines, 640 / 2 - 100, 350 / 2 - 20);
-  const Point fault = OkButton(kFaultLines, 640 / 2 - 100, 350 / 2 - 20);
+  const PanelPoint check = OkButton(kCheckLines, 640 / 2 - 100, 350 / 2 - 20);
+  const PanelPoint fault = OkButton(kFaultLines, 640 / 2 - 100, 350 / 2 - 20);
   struct Case {
     uint8_t faults;
     int messages;
@@ -264,11 +264,11 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
   for (const Case& c : {Case{pc::kPrinterTimeOut | pc::kPrinterOutOfPaper, 2},
                         Case{pc::kPrinterIoError, 1},
                         Case{pc::kPrinterTimeOut | pc::kPrinterIoError | pc::kPrinterOutOfPaper, 3}}) {
-    std::string script = Click(yes.x, yes.y) + Click(check.x, check.y) + "wait 600\n";
+    std::string script = ClickAt(yes.x, yes.y) + ClickAt(check.x, check.y) + "wait 600\n";
     // The first message opens in the middle, each further one where OK was clicked.
-    Point ok = fault;
+    PanelPoint ok = fault;
     for (int i = 0; i < c.messages; ++i) {
-      script += Click(ok.x, ok.y);
+      script += ClickAt(ok.x, ok.y);
       if (i + 1 < c.messages) ok = OkButton(kFaultLines, ok.x, ok.y);
     }
     script += "wait 100\n";
@@ -284,9 +284,9 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
     }
   }
   // Forced: printed whatever the status says; NO: nothing at all.
-  const Point noAgain = YesNoButtons(kPrintLines, check.x, check.y).second;
-  RecordsScreen forced(Click(yes.x, yes.y) + Click(check.x, check.y) +
-                       Click(noAgain.x, noAgain.y) + "wait 100\n");
+  const PanelPoint noAgain = YesNoButtons(kPrintLines, check.x, check.y).second;
+  RecordsScreen forced(ClickAt(yes.x, yes.y) + ClickAt(check.x, check.y) +
+                       ClickAt(noAgain.x, noAgain.y) + "wait 100\n");
   forced.screen.machine().printer().SetFaults(pc::kPrinterOutOfPaper);
   globalSettings.forcePrint = 1;
   SetFinishedRun(SomeRun());
@@ -314,10 +314,10 @@ TEST(EndOfRun, BeforeTheLastDrillNothingIsShownOrStored) {
 
 // The summary panel's buttons where the end-of-run step opens it, at (150, maxY / 2 - 25).
 struct PanelButtons {
-  Point report, progress, exit, next;
+  PanelPoint report, progress, exit, next;
 };
 
-PanelButtons SummaryButtons() {
+PanelButtons SummaryPanelButtonSpots() {
   testing::ToolkitScreen probe;
   const std::vector<std::string> lines = SummaryLines(SomeRun(), 0, 0, 2);
   std::vector<const char*> table;
@@ -326,7 +326,7 @@ PanelButtons SummaryButtons() {
   auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150, probe.maxY() / 2 - 25,
                      table.data(), probe.scheme(), nullptr)
                     .As<PostExercisePanel>();
-  auto at = [](const Object* b) { return Point{b->x + 5, b->y + 3}; };
+  auto at = [](const Object* b) { return PanelPoint{b->x + 5, b->y + 3}; };
   const PanelButtons buttons{at(panel->report), at(panel->progress), at(panel->exit), at(panel->next)};
   Send(PostExercisePanelProc, "DESTROY", panel);
   return buttons;
@@ -335,7 +335,7 @@ PanelButtons SummaryButtons() {
 TEST(EndOfRun, TheLastDrillStoresTheRecordAndNextOrMiddleCEndThePanel) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const PanelButtons b = SummaryButtons();
+  const PanelButtons b = SummaryPanelButtonSpots();
   const auto [yes, no] = YesNoButtons(kPrintLines, b.report.x, b.report.y);
   struct Case {
     const char* what;
@@ -343,12 +343,12 @@ TEST(EndOfRun, TheLastDrillStoresTheRecordAndNextOrMiddleCEndThePanel) {
     int16_t answer;
   };
   const Case cases[] = {
-      {"NEXT", Click(b.next.x, b.next.y), 1},
+      {"NEXT", ClickAt(b.next.x, b.next.y), 1},
       {"middle C", "midi 90 3c 40\n", 1},
-      {"another note is ignored", "midi 90 3e 40\nwait 50\n" + Click(b.exit.x, b.exit.y), -1},
+      {"another note is ignored", "midi 90 3e 40\nwait 50\n" + ClickAt(b.exit.x, b.exit.y), -1},
       {"REPORT (no), PROGRESS (closed beside it), then EXIT",
-       Click(b.report.x, b.report.y) + Click(no.x, no.y) + Click(b.progress.x, b.progress.y) +
-           Click(2, 2) + Click(b.exit.x, b.exit.y),
+       ClickAt(b.report.x, b.report.y) + ClickAt(no.x, no.y) + ClickAt(b.progress.x, b.progress.y) +
+           ClickAt(2, 2) + ClickAt(b.exit.x, b.exit.y),
        -1},
   };
   size_t records = 0;
@@ -377,11 +377,11 @@ TEST(PrintReport, ThroughLpToAPdfPrinter) {
   testing::WorkingFolder inside(folder.string());
   testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"Printed Person"}));
   const auto [yes, no] = YesNoButtons(kPrintLines, 200, 100);
-  const Point check = OkButton(kCheckLines, 640 / 2 - 100, 350 / 2 - 20);
+  const PanelPoint check = OkButton(kCheckLines, 640 / 2 - 100, 350 / 2 - 20);
   pc::MachineConfig config = pc::MachineConfig::TestMachine();
   config.printer = *pc::ParsePrinterSetting("command:lp -d PDF");
   config.script_path = testing::WriteTempFile(
-      "cups.script", Click(yes.x, yes.y) + Click(check.x, check.y) + "wait 100\n");
+      "cups.script", ClickAt(yes.x, yes.y) + ClickAt(check.x, check.y) + "wait 100\n");
   // The test screen's set-up, on a machine whose printer is the print command.
   pc::MachineScope scope(config);
   ResetProgramState();
