@@ -177,12 +177,12 @@ TEST(MainScreen, QuitEndsTheProgramAtOnce) {
   EXPECT_EQ(result.output, "");
 }
 
-std::vector<int> heard;
-void RecordSave(bool changed) { heard.push_back(changed ? 1 : 0); }
+std::vector<int> savesHeard;
+void RecordSave(bool changed) { savesHeard.push_back(changed ? 1 : 0); }
 
 // The snapshot is taken after start-up has set the exercise up: quitting at once is no change.
 TEST(MainScreen, TheChangeTestAtQuitComparesWithTheStartUpSnapshot) {
-  heard.clear();
+  savesHeard.clear();
   SetSettingsSaveAction(RecordSave);
   RunQltScripted({"U"}, "click 580 34\n");
   // Level 2, YES: the question opens at the click on the level.
@@ -198,7 +198,7 @@ TEST(MainScreen, TheChangeTestAtQuitComparesWithTheStartUpSnapshot) {
   RunQltScripted({"U"}, "click 265 34\nclick 260 70\nclick " + std::to_string(yes.x) + " " +
                             std::to_string(yes.y) + "\nclick 580 34\n");
   SetSettingsSaveAction(nullptr);
-  EXPECT_EQ(heard, (std::vector<int>{0, 1}));
+  EXPECT_EQ(savesHeard, (std::vector<int>{0, 1}));
 }
 
 }  // namespace
