@@ -26,7 +26,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-start_jack "$work/jackd.log"
+# Every measurement gets a server of its own: on one that earlier clients used, the latency test
+# was seen to settle into a different rhythm (every echo two cycles later, or half as many late).
+fresh_jack() {
+  stop_jack
+  start_jack "$work/jackd.log"
+}
 
 # One measurement: prints "average lowest highest" in ms.
 measure() {
@@ -38,6 +43,7 @@ measure() {
        END { if (a == "") exit 1; print a, l, h }' "$work/latency.txt"
 }
 
+fresh_jack
 "$copy" copy &
 client_pid=$!
 wait_for_port copy:out
@@ -48,6 +54,7 @@ printf '%-26s average %6.2f ms, lowest %6.2f ms, highest %6.2f ms\n' "copying cl
 
 status=0
 for options in "U T" "U T Z"; do
+  fresh_jack
   (cd "$work" && QLT_DISPLAY=headless QLT_AUDIO=none QLT_MIDI_SYSTEM=jack QLT_MIDI_OUT=host \
      QLT_MIDI_IN=auto exec "$qlt" $options >"$work/qlt.out" 2>"$work/qlt.err") &
   client_pid=$!
