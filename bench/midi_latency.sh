@@ -27,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # Every measurement gets a server of its own: on one that earlier clients used, the latency test
-# was seen to settle into a different rhythm (every echo two cycles later, or half as many late).
+# was seen to settle into another rhythm in some runs (every echo two cycles later).
 fresh_jack() {
   stop_jack
   start_jack "$work/jackd.log"
