@@ -108,13 +108,15 @@ def more_differ_than(limit, a, b, row_bytes):
     return False
 
 
-def until(deadline_s, what, test):
+def until(deadline_s, what, test, on_timeout=None):
     end = time.monotonic() + deadline_s
     while time.monotonic() < end:
         got = test()
         if got:
             return got
         time.sleep(POLL_S)
+    if on_timeout:
+        on_timeout()
     sys.exit(f"first_click: {what} within {deadline_s:.0f} s")
 
 
@@ -165,15 +167,12 @@ def main():
             screen.keep_pointer()
             return screen.same(screen.picture(), reference)
 
-        def drawn_or_save():
-            if drawn():
-                return True
+        def keep_what_was_seen():
             with open(path + ".seen", "wb") as f:
                 f.write(screen.picture())
-            return False
 
         until(30, f"the region never showed the reference picture ({path}.seen has what it showed)",
-              drawn_or_save)
+              drawn, keep_what_was_seen)
         drawn_ms = now_ms(start_ns)
         clicks = 0
         while True:
