@@ -5,7 +5,8 @@
 # once with the default settling pause and once with none (option Z).
 # Usage: bench/midi_latency.sh path/to/QLT [messages]   (build/bench/jack_copy_client is used)
 # Goals: with Z, the average within 2 ms of the copying client and the worst within 5 ms; with
-# the default pause (20 ms), the worst no more than the pause plus 2 ms.
+# the default pause (20 ms), the worst no more than the pause plus one JACK cycle (the copying
+# client's worst) plus 1 ms: a message that comes just after a pause began waits for all of it.
 set -euo pipefail
 qlt=$(realpath "${1:?path to QLT}")
 messages=${2:-500}
@@ -25,7 +26,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-start_jack "$work/jackd.log"
+# Every measurement gets a server of its own: on one that earlier clients used, the latency test
+# was seen to settle into another rhythm in some runs (every echo two cycles later).
+fresh_jack() {
+  stop_jack
+  start_jack "$work/jackd.log"
+}
 
 # One measurement: prints "average lowest highest" in ms.
 measure() {
@@ -37,6 +43,7 @@ measure() {
        END { if (a == "") exit 1; print a, l, h }' "$work/latency.txt"
 }
 
+fresh_jack
 "$copy" copy &
 client_pid=$!
 wait_for_port copy:out
@@ -47,11 +54,12 @@ printf '%-26s average %6.2f ms, lowest %6.2f ms, highest %6.2f ms\n' "copying cl
 
 status=0
 for options in "U T" "U T Z"; do
+  fresh_jack
   (cd "$work" && QLT_DISPLAY=headless QLT_AUDIO=none QLT_MIDI_SYSTEM=jack QLT_MIDI_OUT=host \
      QLT_MIDI_IN=auto exec "$qlt" $options >"$work/qlt.out" 2>"$work/qlt.err") &
   client_pid=$!
   wait_for_port "Quaverlinthorp:midi out"
-  sleep 4  # the start-up probes the interfaces (about two seconds); MIDI is read after them
+  sleep 1  # the start-up draws the main screen and probes the interfaces; MIDI is read after it
   read -r avg low high < <(measure "Quaverlinthorp:midi in" "Quaverlinthorp:midi out")
   kill "$client_pid"; wait "$client_pid" 2>/dev/null || true; client_pid=""
   printf '%-26s average %6.2f ms, lowest %6.2f ms, highest %6.2f ms\n' "QLT $options" \
@@ -62,8 +70,9 @@ for options in "U T" "U T Z"; do
       'BEGIN { print (a <= ca + 2 && h <= 5) ? "meets" : "MISSES" }')
     echo "  goal (average within 2 ms of the copying client, worst within 5 ms): $verdict"
   else
-    verdict=$(awk -v h="$high" 'BEGIN { print (h <= 20 + 2) ? "meets" : "MISSES" }')
-    echo "  goal (worst within the 20 ms settling pause plus 2 ms): $verdict"
+    goal=$(awk -v ch="$copy_high" 'BEGIN { printf "%.2f", 20 + ch + 1 }')
+    verdict=$(awk -v h="$high" -v g="$goal" 'BEGIN { print (h <= g) ? "meets" : "MISSES" }')
+    echo "  goal (worst within the 20 ms settling pause plus one cycle plus 1 ms, $goal ms): $verdict"
   fi
   [ "$verdict" = meets ] || status=1
 done

@@ -111,8 +111,9 @@ Summary Summarise(std::vector<double> values) {
 // Plays the trials once QLT's main loop runs, then closes the window (QLT quits as usual).
 void PlayKeys(std::vector<Trial>& results) {
   for (int i = 0; i < 200 && !g_keyboard_shown; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  // Start-up probes the sound hardware for two seconds after the screen is shown.
-  std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+  // Start-up probes the sound hardware after the screen is shown (its settling pauses take no
+  // host time); half a second leaves the main loop running with room to spare.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   for (int trial = -1; trial < kTrials; ++trial) {  // trial -1 warms the synthesizer up
     // Somewhere within a frame period and an audio buffer.
     std::this_thread::sleep_for(std::chrono::microseconds(trial * 2713 % 17000 + 1000));

@@ -47,6 +47,14 @@ void WaitSteady(int units) {
   }
 }
 
+void SettleSteady(int units) {
+  const double start = ClockNow();
+  dos::SettleDelay(units * 10);
+  // The clock is read until the pause is seen to have passed, as WaitSteady reads it.
+  while (ElapsedSince(start) < units) {
+  }
+}
+
 int16_t CalibrateLoopsPerMs(int16_t factor) {
   const double start = ClockNow();
   SpinLoop(kCalibrationLoops);

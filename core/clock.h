@@ -19,6 +19,10 @@ double ElapsedSince(double start);
 int32_t WaitOrInput(int units);
 // The same wait, deaf to input; a stop signal (platform/stop_signals.h) ends it early.
 void WaitSteady(int units);
+// WaitSteady for a device to settle (the MIDI interface between its commands): the virtual PC's
+// devices settle at once, so the time passes without host time spent (dos::SettleDelay), and
+// every later reading of the clock is as if it had been waited.
+void SettleSteady(int units);
 
 // Times 100000 empty iterations and answers factor * 100000 / milliseconds, within 0..30000.
 int16_t CalibrateLoopsPerMs(int16_t factor);

@@ -19,9 +19,9 @@ MpuInterface::MpuInterface(const Settings& settings)
 
 std::optional<int> MpuInterface::SetUp() {
   port_.Command(MpuPort::kReset);
-  dos::Delay(kResetPause_ms);
+  dos::SettleDelay(kResetPause_ms);
   port_.Command(MpuPort::kReset);
-  dos::Delay(kResetPause_ms);
+  dos::SettleDelay(kResetPause_ms);
   const int uart = port_.Command(MpuPort::kUartMode);
   port_.DropWaiting();
   if (uart < 0) {

@@ -71,6 +71,8 @@ int ReadKey() {
 
 void Delay(int ms) { pc::Machine::Current().Sleep(ms); }
 
+void SettleDelay(int ms) { pc::Machine::Current().Settle(ms); }
+
 void SetCriticalErrorHook(CriticalErrorHook hook) {
   pc::Machine::Current().critical_error_hook = std::move(hook);
 }

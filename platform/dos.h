@@ -39,6 +39,9 @@ int ReadKey();
 
 // A pause of the given milliseconds of machine time (woken by nothing).
 void Delay(int ms);
+// A pause of that length for a device to settle: the virtual PC's devices settle at once, so it
+// takes no host time, yet the clock reads afterwards as if it had been waited.
+void SettleDelay(int ms);
 
 // Critical errors: DOS calls the hook for a disk error other than a missing file; the answer says
 // what DOS does with the failed operation.

@@ -2,9 +2,11 @@
 // keep polling loops from spinning a host core.
 #include "platform/machine.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <ctime>
+#include <sys/prctl.h>
 
 #include "platform/host_midi.h"
 #include "platform/mpu401.h"
@@ -20,6 +22,19 @@ namespace pc {
 namespace {
 
 Machine* g_current = nullptr;
+
+// Sleeps until the deadline (steady_clock is the host's CLOCK_MONOTONIC): an absolute sleep, so
+// the time spent before it is not added to it, and without the thread's timer slack (50 us by
+// default, which the kernel may add to any sleep).
+void SleepUntil(std::chrono::steady_clock::time_point deadline) {
+  const auto ns =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+  const timespec at{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+  ::prctl(PR_SET_TIMERSLACK, 1UL);
+  while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+  ::prctl(PR_SET_TIMERSLACK, 0UL);  // the thread's default again
+}
 
 constexpr int64_t kPumpInterval_us = 1000;
 constexpr int64_t kPresentInterval_us = 16667;  // 60 frames a second at most
@@ -238,21 +253,31 @@ void Machine::Sleep(int ms) {
     ServiceInterrupts();
     return;
   }
-  const int64_t until = clock_.now_us() + int64_t(ms) * 1000;
+  // The pause ends at a deadline on the host's monotonic clock. The window's events are taken
+  // in waits of whole milliseconds that stop at least a millisecond short of it (a wait may end
+  // late); the rest is slept to the deadline itself, so the pause ends on time (a settling pause
+  // is part of the MIDI latency).
+  using Host = std::chrono::steady_clock;
+  const Host::time_point deadline = Host::now() + std::chrono::milliseconds(ms);
   // A request to stop cuts the pause short: the program ends at its next input poll.
-  for (int64_t now = clock_.now_us(); now < until && StopSignal() == 0; now = clock_.now_us()) {
-    // Whole milliseconds are waited (the window's events are taken between them); the last
-    // fraction is slept exactly, so the pause ends on time rather than up to a millisecond late
-    // (a settling pause is part of the MIDI latency).
-    const int64_t left_us = until - now;
-    if (left_us >= 1000) {
-      display_->WaitForEvent(static_cast<int>(left_us / 1000));
+  for (Host::time_point now = Host::now(); now < deadline && StopSignal() == 0;
+       now = Host::now()) {
+    const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+    if (left_ms.count() >= 2) {
+      display_->WaitForEvent(static_cast<int>(left_ms.count() - 1));
     } else {
-      std::this_thread::sleep_for(std::chrono::microseconds(left_us));
+      SleepUntil(deadline);
     }
     Housekeeping();
     ServiceInterrupts();
   }
+}
+
+void Machine::Settle(int ms) {
+  if (ms <= 0) return;
+  clock_.Skip(int64_t(ms) * 1000);
+  Housekeeping();
+  ServiceInterrupts();
 }
 
 void Machine::ServiceInterrupts() { pic_->Service(); }

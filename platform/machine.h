@@ -76,6 +76,11 @@ class Machine {
   int64_t ReadTimeOfDayCs();
   // A pause of machine time: sleeps (real) or advances (virtual).
   void Sleep(int ms);
+  // A pause for one of the machine's devices to settle (a MIDI interface between its commands).
+  // They settle at once, so no host time is spent: machine time moves on by ms on either clock
+  // (on the real one as an offset), and every later reading is as if the pause had been waited.
+  // On the virtual clock it is the same as Sleep.
+  void Settle(int ms);
   // Delivers the hardware interrupts that are due; every yield point and port access calls it.
   void ServiceInterrupts();
 

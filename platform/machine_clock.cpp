@@ -31,7 +31,8 @@ int64_t MachineClock::now_us() const {
   if (mode_ == ClockMode::Virtual) return virtual_us_;
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                host_start_)
-      .count();
+             .count() +
+         skipped_us_.load(std::memory_order_relaxed);
 }
 
 int64_t MachineClock::time_of_day_cs() const {
@@ -44,6 +45,15 @@ int32_t MachineClock::day() const {
 
 void MachineClock::Advance(int64_t us) {
   if (mode_ == ClockMode::Virtual && us > 0) virtual_us_ += us;
+}
+
+void MachineClock::Skip(int64_t us) {
+  if (us <= 0) return;
+  if (mode_ == ClockMode::Virtual) {
+    virtual_us_ += us;
+  } else {
+    skipped_us_.fetch_add(us, std::memory_order_relaxed);
+  }
 }
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 // from the host's local ones at start (real) or from the configured ones (virtual).
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -26,12 +27,17 @@ class MachineClock {
   int32_t day() const;
   // Virtual clock only: moves machine time forward.
   void Advance(int64_t us);
+  // Moves machine time forward at once on either clock: the virtual clock advances; the real one
+  // keeps the skipped time as an offset, so every later reading is as if it had been waited.
+  void Skip(int64_t us);
 
  private:
   ClockMode mode_;
   int64_t start_time_cs_;
   int32_t start_day_;
   int64_t virtual_us_ = 0;
+  // Written by the program's thread; read by any thread that reads the clock.
+  std::atomic<int64_t> skipped_us_{0};
   std::chrono::steady_clock::time_point host_start_;
 };
 

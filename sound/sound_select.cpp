@@ -15,9 +15,9 @@ constexpr int kSettle_units = 100;  // one second between the interface's comman
 // Two resets, then UART mode: the answer to the UART-mode command.
 int16_t ResetIntoUartMode() {
   MpuCommand(kMpuReset);
-  WaitSteady(kSettle_units);
+  SettleSteady(kSettle_units);
   MpuCommand(kMpuReset);
-  WaitSteady(kSettle_units);
+  SettleSteady(kSettle_units);
   return MpuCommand(kMpuUartMode);
 }
 
@@ -37,7 +37,7 @@ void SelectSoundHardware() {
   if (g.forceMidiDetect) {
     // The interface is taken as there whatever it answers; its answers are dropped.
     ResetIntoUartMode();
-    WaitSteady(kSettle_units);
+    SettleSteady(kSettle_units);
     MpuDrain();
     return;
   }

@@ -13,13 +13,13 @@
 namespace qlt {
 namespace {
 
-struct Choice {
+struct GalleryChoice {
   const char* tag;
   int item;       // in the Exercises list
   int chordSize;  // in the list of chord sizes; -1: none
 };
 
-const Choice kChoices[] = {
+const GalleryChoice kChoices[] = {
     {"single_note", 0, -1},  {"melody", 1, -1},         {"interval", 2, -1},
     {"triads", 3, 0},        {"sevenths", 3, 1},        {"ninths", 3, 2},
     {"elevenths", 3, 3},     {"thirteenths", 3, 4},     {"scale", 4, -1},
@@ -39,7 +39,7 @@ pc::VideoCard CardOf(int kind) {
 
 // Lists open at (4, 46) below the Exercises entry; their items start 2 margins inside and lie
 // one item height minus one apart (margin 1 and items 12 high on the two-colour screen).
-std::string ChooseScript(const Choice& c, int kind) {
+std::string ChooseScript(const GalleryChoice& c, int kind) {
   const int m = kind == 1 ? 1 : 2;
   const int step = 8 + 2 * m + 1;
   auto click = [](int x, int y) {
@@ -54,7 +54,7 @@ std::string ChooseScript(const Choice& c, int kind) {
 
 TEST(Gallery, MainScreenWithEachExercise) {
   for (const testing::DisplayCase& display : testing::AllDisplays()) {
-    for (const Choice& c : kChoices) {
+    for (const GalleryChoice& c : kChoices) {
       SCOPED_TRACE(std::string(display.tag) + " " + c.tag);
       std::vector<std::string> words = {"U"};
       if (display.blackAndWhite) words.push_back("B");

@@ -24,11 +24,11 @@ using testing::DeviceRig;
 using Events = std::vector<std::string>;
 
 // Shown notes, as the instrument is told them.
-std::vector<std::pair<std::string, int>> shown;
+std::vector<std::pair<std::string, int>> shownActions;
 
 Answer InstrumentRecorderProc(std::string_view message, Target target, const Args& args) {
   if (message == "on action" || message == "off action") {
-    shown.emplace_back(std::string(message), args.Word(0));
+    shownActions.emplace_back(std::string(message), args.Word(0));
   }
   if (message == "DESTROY") delete target.As<Object>();
   return 0;
@@ -52,7 +52,7 @@ class PlayerRig : public DeviceRig {
  public:
   explicit PlayerRig(const pc::MachineConfig& config = pc::MachineConfig::TestMachine())
       : DeviceRig(config) {
-    shown.clear();
+    shownActions.clear();
     instrument_ = NewInstance<Object>("instrument");
     SetHandle("instrument", Handle{InstrumentRecorderProc, instrument_});
     listener_ = machine().mpu401().output().Listen([this](uint8_t byte) {
@@ -118,7 +118,7 @@ TEST(DrillPlayersTest, AChordOnTheInterfaceStartsItsNotes5msApartWithNoteZeroLas
   EXPECT_NEAR(m[2].at_us - m[1].at_us, 5000, 1000);
   EXPECT_NEAR(m[3].at_us - m[2].at_us, 500000, 20000) << "the chord sounds one duration";
   EXPECT_LT(m[5].at_us - m[3].at_us, 2000) << "the other notes stop with note 0";
-  EXPECT_TRUE(shown.empty()) << "PlayChordTogether shows nothing";
+  EXPECT_TRUE(shownActions.empty()) << "PlayChordTogether shows nothing";
 }
 
 TEST(DrillPlayersTest, TheShownChordLightsItsFirstNoteOnlyWithShowFirstNote) {
@@ -130,7 +130,7 @@ TEST(DrillPlayersTest, TheShownChordLightsItsFirstNoteOnlyWithShowFirstNote) {
     EXPECT_EQ(PlayChordShown(Drill({62, 66, 69})), 3);
     using Shown = std::vector<std::pair<std::string, int>>;
     const Shown expected = show ? Shown{{"on action", 62}, {"off action", 62}} : Shown{};
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shownActions, expected);
     EXPECT_EQ(rig.NoteOns().size(), 3u);
   }
 }
@@ -153,14 +153,14 @@ TEST(DrillPlayersTest, AnArpeggioOfFourHoldsTheFirstNoteUntilTheFourthHasSounded
   }
   EXPECT_GE(m[4].at_us - m[3].at_us, 450000) << "the first note still sounds under the fourth";
   EXPECT_LT(m[7].at_us - m[4].at_us, 2000) << "all four stop together";
-  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"on action", 60},
+  EXPECT_EQ(shownActions, (std::vector<std::pair<std::string, int>>{{"on action", 60},
                                                              {"off action", 60}}));
 
   // Identity exercises never show the note.
-  shown.clear();
+  shownActions.clear();
   rig.Exercise(ExerciseKind::SeventhIdentity);
   PlayArpeggioShown(Drill({60, 64, 67, 70}));
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(shownActions.empty());
 }
 
 TEST(DrillPlayersTest, AClickCutsAMelodyShortAndTheCountSaysHowFarItGot) {
@@ -198,10 +198,10 @@ TEST(DrillPlayersTest, TheSingleNoteExerciseNeverShowsItsNote) {
     rig.options().showFirstNote = c.show;
     rig.options().duration = 5;
     EXPECT_EQ(PlayMelodyShown(Drill({67, 69})), 2);
-    EXPECT_EQ(!shown.empty(), c.shows) << KindInfoOf(c.kind).name;
-    shown.clear();
+    EXPECT_EQ(!shownActions.empty(), c.shows) << KindInfoOf(c.kind).name;
+    shownActions.clear();
     EXPECT_EQ(PlaySequencePlain(Drill({67, 69})), 2);
-    EXPECT_TRUE(shown.empty()) << "the plain player never shows";
+    EXPECT_TRUE(shownActions.empty()) << "the plain player never shows";
   }
 }
 
@@ -286,7 +286,7 @@ TEST(DrillPlayersTest, AnEmptySequenceSoundsNothing) {
     EXPECT_EQ(player(empty), 0);
   }
   EXPECT_TRUE(rig.messages().empty());
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(shownActions.empty());
 }
 
 }  // namespace

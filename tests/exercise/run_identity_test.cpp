@@ -28,7 +28,7 @@ using testing::JudgedLog;
 using testing::RunQltScripted;
 
 // The piano of the sixteen-colour layout.
-constexpr int kInstrumentX = 14, kInstrumentY = 235, kInstrumentW = 613, kInstrumentH = 104;
+constexpr int kInstrumentAreaX = 14, kInstrumentAreaY = 235, kInstrumentAreaW = 613, kInstrumentAreaH = 104;
 
 // Where the items of the kind's menu stand with the default options: the menu is centred over
 // the instrument.
@@ -39,11 +39,11 @@ std::vector<std::string> MenuClicks(ExerciseKind kind) {
   std::vector<const char*> labels;
   for (const FormulaRow& row : InfoOf(family).table->rows) labels.push_back(row.label);
   labels.push_back(nullptr);
-  auto* probe = Send(AnswerMenuProc, "CREATE", "chord id", 0, 0, kInstrumentH, screen.scheme(),
+  auto* probe = Send(AnswerMenuProc, "CREATE", "chord id", 0, 0, kInstrumentAreaH, screen.scheme(),
                      IncludedFlags(*options, family).data(), labels.data(), nullptr, nullptr)
                     .As<AnswerMenu>();
-  const int dx = kInstrumentX + (kInstrumentW - probe->w) / 2;
-  const int dy = kInstrumentY + (kInstrumentH - probe->h) / 2;
+  const int dx = kInstrumentAreaX + (kInstrumentAreaW - probe->w) / 2;
+  const int dy = kInstrumentAreaY + (kInstrumentAreaH - probe->h) / 2;
   std::vector<std::string> clicks;
   for (int i = 0; i < probe->count; ++i) {
     const ChoiceButton* item = probe->items[static_cast<size_t>(i)];
@@ -142,8 +142,8 @@ std::vector<uint8_t> InstrumentArea(const std::string& script) {
   std::vector<uint8_t> area;
   RunQltScripted({"U"}, script, {}, [&](pc::Machine& machine) {
     const auto& screen = machine.screen();
-    for (int y = kInstrumentY; y < kInstrumentY + kInstrumentH; ++y) {
-      for (int x = kInstrumentX; x < kInstrumentX + kInstrumentW; ++x) {
+    for (int y = kInstrumentAreaY; y < kInstrumentAreaY + kInstrumentAreaH; ++y) {
+      for (int x = kInstrumentAreaX; x < kInstrumentAreaX + kInstrumentAreaW; ++x) {
         area.push_back(screen.pixels()[static_cast<size_t>(y * screen.width() + x)]);
       }
     }

@@ -22,10 +22,10 @@ using testing::AllDisplays;
 using testing::DisplayCase;
 using testing::EditorScreen;
 
-constexpr int kX = 100;
-constexpr int kY = 40;
+constexpr int kStaffX = 100;
+constexpr int kStaffY = 40;
 
-StaffView* MakeStaff(EditorScreen& s, int note, int x = kX, int y = kY) {
+StaffView* MakeStaff(EditorScreen& s, int note, int x = kStaffX, int y = kStaffY) {
   return Send(StaffViewProc, "CREATE", "staff", x, y, note, s.scheme(), nullptr).As<StaffView>();
 }
 
@@ -49,7 +49,7 @@ int BareStaffPixel(const ColorScheme& c, int x, int y, int px, int py) {
 
 // Every pixel of the staff: the bare staff, with the picture's set bits in the line colour at
 // (x + 6, y + 4 + 4 step).
-void ExpectStaffShows(EditorScreen& s, const NotePicture& picture, int x = kX, int y = kY) {
+void ExpectStaffShows(EditorScreen& s, const NotePicture& picture, int x = kStaffX, int y = kStaffY) {
   const ColorScheme& c = *s.scheme();
   const int px = x + 6;
   const int py = y + 4 + 4 * picture.step;
@@ -98,13 +98,13 @@ TEST(StaffViewTest, EachNoteIsDrawnAtItsStepOverTheLines) {
     bool ledger;  // a ledger line through the head
   };
   const Case cases[] = {
-      {60, 14, kY + 64, true},   // middle C on the ledger below the treble staff
-      {59, 17, kY + 76, false},  // B3 in the space above the bass staff, 12 pixels lower
-      {65, 11, kY + 52, false},  // F4, the lowest space of the treble staff
-      {77, 4, kY + 24, false},   // F5 on the top line
-      {81, 2, kY + 16, true},    // A5 on its ledger
-      {40, 28, kY + 120, true},  // E2 on its ledger
-      {43, 26, kY + 112, false}, // G2 on the bottom line
+      {60, 14, kStaffY + 64, true},   // middle C on the ledger below the treble staff
+      {59, 17, kStaffY + 76, false},  // B3 in the space above the bass staff, 12 pixels lower
+      {65, 11, kStaffY + 52, false},  // F4, the lowest space of the treble staff
+      {77, 4, kStaffY + 24, false},   // F5 on the top line
+      {81, 2, kStaffY + 16, true},    // A5 on its ledger
+      {40, 28, kStaffY + 120, true},  // E2 on its ledger
+      {43, 26, kStaffY + 112, false}, // G2 on the bottom line
   };
   for (const DisplayCase& display : AllDisplays()) {
     EditorScreen s(display);
@@ -117,12 +117,12 @@ TEST(StaffViewTest, EachNoteIsDrawnAtItsStepOverTheLines) {
       const int line = s.scheme()->staffLineColour;
       const int paper = s.scheme()->staffPaperColour;
       // The head's outline: its widest row has columns 9-10 and 22-23 set, its middle open.
-      EXPECT_EQ(s.Pixel(kX + 6 + 9, c.headRow), line);
-      EXPECT_EQ(s.Pixel(kX + 6 + 23, c.headRow), line);
-      const bool onStaffLine = OnStaffLine(kY, c.headRow);
-      EXPECT_EQ(s.Pixel(kX + 6 + 16, c.headRow), (c.ledger || onStaffLine) ? line : paper);
-      EXPECT_EQ(s.Pixel(kX + 6 + 8, c.headRow), (c.ledger || onStaffLine) ? line : paper);
-      EXPECT_EQ(s.Pixel(kX + 6 + 3, c.headRow), (onStaffLine) ? line : paper) << "no sign";
+      EXPECT_EQ(s.Pixel(kStaffX + 6 + 9, c.headRow), line);
+      EXPECT_EQ(s.Pixel(kStaffX + 6 + 23, c.headRow), line);
+      const bool onStaffLine = OnStaffLine(kStaffY, c.headRow);
+      EXPECT_EQ(s.Pixel(kStaffX + 6 + 16, c.headRow), (c.ledger || onStaffLine) ? line : paper);
+      EXPECT_EQ(s.Pixel(kStaffX + 6 + 8, c.headRow), (c.ledger || onStaffLine) ? line : paper);
+      EXPECT_EQ(s.Pixel(kStaffX + 6 + 3, c.headRow), (onStaffLine) ? line : paper) << "no sign";
       Send(StaffViewProc, "DESTROY", staff);
     }
   }
@@ -148,7 +148,7 @@ TEST(StaffViewTest, ASharpOnTheWayUpAndAFlatOnTheWayDown) {
   EXPECT_EQ(Send(StaffViewProc, "ACT", staff, 0).word(), 61);
   ExpectStaffShows(s, Sharp(61));
   EXPECT_EQ(Sharp(61).step, 14);
-  EXPECT_EQ(s.Pixel(kX + 6 + 1, kY + 64 + 2), line) << "the sharp's cross bar below the ledger";
+  EXPECT_EQ(s.Pixel(kStaffX + 6 + 1, kStaffY + 64 + 2), line) << "the sharp's cross bar below the ledger";
   s.screen().Snap("staff_c_sharp_up");
 
   EXPECT_EQ(Send(StaffViewProc, "ACT", staff, 0).word(), 62);
@@ -156,8 +156,8 @@ TEST(StaffViewTest, ASharpOnTheWayUpAndAFlatOnTheWayDown) {
   EXPECT_EQ(Send(StaffViewProc, "ACT", staff, 1).word(), 61);
   ExpectStaffShows(s, Flat(61));
   EXPECT_EQ(Flat(61).step, 13);
-  EXPECT_EQ(s.Pixel(kX + 6 + 1, kY + 4 + 4 * 13), line) << "the flat's stem";
-  EXPECT_EQ(s.Pixel(kX + 6 + 16, kY + 64), s.scheme()->staffPaperColour)
+  EXPECT_EQ(s.Pixel(kStaffX + 6 + 1, kStaffY + 4 + 4 * 13), line) << "the flat's stem";
+  EXPECT_EQ(s.Pixel(kStaffX + 6 + 16, kStaffY + 64), s.scheme()->staffPaperColour)
       << "the middle-C ledger went with the C sharp";
   s.screen().Snap("staff_d_flat_down");
   EXPECT_EQ(s.SoundedNotes(), (std::vector<int>{61, 62, 61}));
@@ -195,10 +195,10 @@ TEST(StaffViewTest, AtTheEndsAMoveChangesNothingButStillSounds) {
   for (auto [note, direction] : {std::pair{84, 0}, {36, 1}}) {
     StaffView* staff = MakeStaff(s, note);
     Send(StaffViewProc, "SHOW", staff);
-    const std::vector<uint8_t> before = s.Area(kX, kY, kStaffWidth, kStaffHeight);
+    const std::vector<uint8_t> before = s.Area(kStaffX, kStaffY, kStaffWidth, kStaffHeight);
     s.Forget();
     EXPECT_EQ(Send(StaffViewProc, "ACT", staff, direction).word(), note);
-    EXPECT_EQ(s.Area(kX, kY, kStaffWidth, kStaffHeight), before);
+    EXPECT_EQ(s.Area(kStaffX, kStaffY, kStaffWidth, kStaffHeight), before);
     const std::vector<testing::SoundedNote> sounded = s.Sounded();
     ASSERT_EQ(sounded.size(), 1u);
     EXPECT_EQ(sounded[0].note, note);
@@ -249,18 +249,18 @@ TEST(ClefColumnTest, TheClefLinesAreLevelWithTheStaffLines) {
   for (const DisplayCase& display : AllDisplays()) {
     SCOPED_TRACE(display.tag);
     EditorScreen s(display);
-    auto* clefs = Send(ClefColumnProc, "CREATE", "clefs", 10, kY, s.scheme(), nullptr)
+    auto* clefs = Send(ClefColumnProc, "CREATE", "clefs", 10, kStaffY, s.scheme(), nullptr)
                       .As<ClefColumn>();
     EXPECT_EQ(clefs->w, 42);
     EXPECT_EQ(clefs->h, 138);
-    StaffView* staff = MakeStaff(s, 60, 10 + clefs->w, kY);
+    StaffView* staff = MakeStaff(s, 60, 10 + clefs->w, kStaffY);
     Send(ClefColumnProc, "SHOW", clefs);
     Send(StaffViewProc, "SHOW", staff);
     const int line = s.scheme()->staffLineColour;
     const int paper = s.scheme()->staffPaperColour;
-    for (int row = kY + 1; row < kY + kStaffHeight - 1; ++row) {
-      const int r = row - kY - 24;
-      const int want = OnStaffLine(kY, row) ? line : paper;
+    for (int row = kStaffY + 1; row < kStaffY + kStaffHeight - 1; ++row) {
+      const int r = row - kStaffY - 24;
+      const int want = OnStaffLine(kStaffY, row) ? line : paper;
       EXPECT_EQ(s.Pixel(10 + 40, row), want) << "clef column, row " << row;
       EXPECT_EQ(s.Pixel(10 + clefs->w + 40, row), want) << "staff, row " << row;
       EXPECT_EQ(s.Pixel(10 + 1, row), paper) << "column 0 of the pictures is clear";
@@ -268,7 +268,7 @@ TEST(ClefColumnTest, TheClefLinesAreLevelWithTheStaffLines) {
       EXPECT_EQ(s.Pixel(10 + 2, row), bar ? line : paper) << "the closing bar, row " << row;
     }
     // The bass clef's dots on either side of the F line (y + 88).
-    for (int dotRow : {kY + 73 + 10, kY + 73 + 17}) {
+    for (int dotRow : {kStaffY + 73 + 10, kStaffY + 73 + 17}) {
       EXPECT_EQ(s.Pixel(10 + 1 + 28, dotRow + 1), line);
     }
     s.screen().Snap(std::string("staff_clefs_") + display.tag);

@@ -24,13 +24,13 @@ class ListSource : public ByteSource {
   size_t at_ = 0;
 };
 
-struct Case {
+struct DecodeCase {
   std::vector<uint8_t> bytes;
   std::string text;
   bool filter = false;
 };
 
-std::string Decode(const Case& c) {
+std::string Decode(const DecodeCase& c) {
   std::string out;
   con::OutputSink previous = con::SetOutputSink([&out](std::string_view t) { out += t; });
   ListSource source(c.bytes);
@@ -51,8 +51,8 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
   return s;
 }
 
-void ExpectTable(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void ExpectTable(const std::vector<DecodeCase>& cases) {
+  for (const DecodeCase& c : cases) {
     EXPECT_EQ(Decode(c), c.text) << Hex(c.bytes) << (c.filter ? "(filter)" : "");
   }
 }

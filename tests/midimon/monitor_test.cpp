@@ -3,9 +3,12 @@
 // the full input buffer, bytes arriving from another thread, and the hardware left as found.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <thread>
 
+#include "midimon/interface.h"
+#include "midimon/options.h"
 #include "platform/io_bus.h"
 #include "platform/mpu401.h"
 #include "platform/pic.h"
@@ -98,6 +101,25 @@ TEST_F(MonitorTest, CardThatRefusesUartModeEndsTheRunWithStatusOne) {
   EXPECT_EQ(Run({}), 1);
   EXPECT_EQ(Output(), kBanner + "\nUnable to put MIDI card in UART mode!\n\n");
   EXPECT_TRUE(TracedBytes("mpu").empty());
+}
+
+// The card's set-up waits a second after each reset for it to settle: on the real clock that
+// costs no host time, and the machine's clock reads afterwards as if it had been waited.
+TEST_F(MonitorTest, TheCardSettlesAtOnceOnTheRealClock) {
+  using Host = std::chrono::steady_clock;
+  pc::Machine& m = StartMachine("key x\n", [](pc::MachineConfig& config) {
+    config.clock = pc::ClockMode::Real;
+    config.midi_system = pc::MidiSystem::None;
+  });
+  const std::unique_ptr<MidiInterface> card = MakeInterface(*ParseOptions({}));
+  const int64_t machine_before = m.clock().now_us();
+  const auto host_before = Host::now();
+  EXPECT_EQ(card->SetUp(), std::nullopt);
+  const auto host_took = Host::now() - host_before;
+  EXPECT_TRUE(m.mpu401().uart_mode());
+  EXPECT_GE(m.clock().now_us() - machine_before, 2000000) << "two pauses of a second";
+  EXPECT_LT(host_took, std::chrono::milliseconds(1000)) << "the pauses were waited";
+  card->ShutDown();
 }
 
 TEST_F(MonitorTest, FilterHidesActiveSensing) {

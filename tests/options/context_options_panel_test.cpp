@@ -15,7 +15,7 @@ using testing::ToolkitScreen;
 
 int itemRuns[4] = {};
 int panelRuns = 0;
-int setups = 0;
+int panelSetups = 0;
 template <int I>
 int16_t Item() {
   ++itemRuns[I];
@@ -25,7 +25,7 @@ int16_t PanelAction() {
   ++panelRuns;
   return 9;
 }
-void CountSetUp() { ++setups; }
+void CountSetUp() { ++panelSetups; }
 
 const char* const kFour[] = {" One               ", " Two               ",
                              " Three             ", " Four              ", nullptr};
@@ -97,13 +97,13 @@ TEST(ContextOptionsPanel, ActRunsTheItemThenThePanelActionThenTheSetUp) {
     Send(ContextOptionsPanelProc, "SHOW", panel);
     for (int& runs : itemRuns) runs = 0;
     panelRuns = 0;
-    setups = 0;
+    panelSetups = 0;
     screen.SetPointer(c.x, c.y);
     ASSERT_EQ(Send(ContextOptionsPanelProc, "ACTIVE?", panel).value(), 1);
     EXPECT_EQ(Send(ContextOptionsPanelProc, "ACT", panel).value(), c.answer);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(itemRuns[i], i == c.item ? 1 : 0) << i;
     EXPECT_EQ(panelRuns, c.panelAction != nullptr ? 1 : 0);
-    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(panelSetups, 1);
     Send(ContextOptionsPanelProc, "DESTROY", panel);
   }
   ClearHandles();

@@ -20,11 +20,11 @@ using testing::ClickOn;
 using testing::DisplayCase;
 using testing::EditorScreen;
 
-constexpr int kX = 200;
-constexpr int kY = 40;
+constexpr int kChecklistX = 200;
+constexpr int kChecklistY = 40;
 
 std::string Clicks(const char* const* labels, const std::vector<int>& items, bool ok) {
-  return testing::ChecklistClicks(kX, kY, labels, items, ok);
+  return testing::ChecklistClicks(kChecklistX, kChecklistY, labels, items, ok);
 }
 
 TEST(IncludedChecklistTest, ARequiredListEmptiedKeepsItsSelectionAndTheSwitchesMayAllBeOff) {
@@ -53,7 +53,7 @@ TEST(IncludedChecklistTest, ARequiredListEmptiedKeepsItsSelectionAndTheSwitchesM
     int16_t* flags = c.entry == EditArpeggiation ? s.options().arpeggiate.data()
                                                  : s.options().triads.data();
     for (size_t i = 0; i < c.before.size(); ++i) flags[i] = c.before[i];
-    s.screen().SetPointer(kX, kY);
+    s.screen().SetPointer(kChecklistX, kChecklistY);
     EXPECT_EQ(c.entry(), 1);
     EXPECT_EQ(std::vector<int16_t>(flags, flags + c.after.size()), c.after);
   }

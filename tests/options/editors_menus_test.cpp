@@ -104,7 +104,7 @@ TEST(InstrumentChoiceTest, TheInstrumentMenuClosesAfterTheChoice) {
 }
 
 // The middle of YES or NO of a question opened at (x, y).
-Spot Answer(const char* const* lines, int x, int y, bool yes) {
+Spot AnswerSpot(const char* const* lines, int x, int y, bool yes) {
   EditorScreen probe;
   auto* panel = Send(YesNoPanelProc, "CREATE", "warning", x, y, lines, 1, probe.scheme(), nullptr)
                     .As<YesNoPanel>();
@@ -133,7 +133,7 @@ TEST(InterfaceQuestionsTest, TheAnswersSetTheFlagsAndTheSpeakerQuestionReselects
   for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
     SCOPED_TRACE(c.yes ? "YES" : "NO");
     {
-      const Spot at = Answer(kShowFirstNoteQuestion, 300, 100, c.yes);
+      const Spot at = AnswerSpot(kShowFirstNoteQuestion, 300, 100, c.yes);
       EditorScreen s(DisplayCase{}, ClickAt(at.x, at.y));
       s.options().showFirstNote = static_cast<int16_t>(1 - c.flag);
       s.screen().SetPointer(300, 100);
@@ -141,7 +141,7 @@ TEST(InterfaceQuestionsTest, TheAnswersSetTheFlagsAndTheSpeakerQuestionReselects
       EXPECT_EQ(s.options().showFirstNote, c.flag);
     }
     {
-      const Spot at = Answer(kUseInternalSpeakerQuestion, 300, 100, c.yes);
+      const Spot at = AnswerSpot(kUseInternalSpeakerQuestion, 300, 100, c.yes);
       EditorScreen s(DisplayCase{}, ClickAt(at.x, at.y));
       // The Sound Blaster's FM chip chosen, and a note sounding on it when the question opens.
       s.options().useInternalSpeaker = 0;
@@ -165,16 +165,16 @@ TEST(InterfaceQuestionsTest, TheAnswersSetTheFlagsAndTheSpeakerQuestionReselects
   }
 }
 
-int setups = 0;
-void CountSetup() { ++setups; }
+int menuSetups = 0;
+void CountSetup() { ++menuSetups; }
 
 TEST(OptionsMenuTest, ClosingTheMenuSetsTheExerciseUpAgainEvenWithoutAChange) {
   EditorScreen s(DisplayCase{}, ClickAt(600, 300));
   s.options().exerciseSetup = CountSetup;
-  setups = 0;
+  menuSetups = 0;
   const std::vector<uint8_t> before = s.screen().Pixels();
   EXPECT_EQ(OptionsMenu(109, 46, kOptionsMenuActions), 1);
-  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(menuSetups, 1);
   EXPECT_EQ(s.screen().Pixels(), before) << "the screen under the menu is back";
 }
 
@@ -197,10 +197,10 @@ TEST(OptionsMenuTest, AnEntryEditsItsFieldAndTheMenuStaysOpen) {
                                     ClickOn(&ok) + ClickAt(600, 300));
   s.options().melodyLength = 3;
   s.options().exerciseSetup = CountSetup;
-  setups = 0;
+  menuSetups = 0;
   EXPECT_EQ(OptionsMenu(109, 46, kOptionsMenuActions), 1);
   EXPECT_EQ(s.options().melodyLength, 5);
-  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(menuSetups, 1);
 }
 
 // The click that closes a sub-menu or an editor is not lost: the Options menu sees it next.
@@ -240,13 +240,13 @@ TEST(OptionsMenuTest, TheClickThatClosesASubMenuReachesTheOptionsMenu) {
     EditorScreen s(DisplayCase{}, c.script);
     s.options().melodyLength = 3;
     s.options().exerciseSetup = CountSetup;
-    setups = 0;
+    menuSetups = 0;
     const std::vector<uint8_t> before = s.screen().Pixels();
     int16_t answer = 0;
     EXPECT_NO_THROW(answer = OptionsMenu(109, 46, kOptionsMenuActions)) << "still open when the script ran out";
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(s.options().melodyLength, c.length);
-    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(menuSetups, 1);
     EXPECT_EQ(s.screen().Pixels(), before);
   }
 }
@@ -278,7 +278,7 @@ TEST(OptionsMenuTest, TheInterfaceMenuTopIsTheMenuBarsBottomOnTheTwoColourLayout
     const int click_y = display.kind == kTwoColour ? 46 : 120;
     const Spot first =
         ItemMiddle(kInterfaceMenuLabels, kInterfaceMenuActions, 150, click_y, 3, display);
-    const Spot yes = Answer(kShowFirstNoteQuestion, first.x, first.y, true);
+    const Spot yes = AnswerSpot(kShowFirstNoteQuestion, first.x, first.y, true);
     EditorScreen s(display, ClickAt(first.x, first.y) + ClickAt(yes.x, yes.y) + ClickAt(630, 10));
     Object bar;
     bar.x = 1;
@@ -341,7 +341,7 @@ TEST(OptionsMenuTest, TheInternalSpeakerIsUsedAtOnceAfterYes) {
   const Spot interface = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 0);
   const Spot speaker =
       ItemMiddle(kInterfaceMenuLabels, kInterfaceMenuActions, interface.x, interface.y, 6);
-  const Spot yes = Answer(kUseInternalSpeakerQuestion, speaker.x, speaker.y, true);
+  const Spot yes = AnswerSpot(kUseInternalSpeakerQuestion, speaker.x, speaker.y, true);
   const Spot range = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 1);
   Object lowUp, ok;
   {

@@ -20,15 +20,15 @@ using testing::DisplayCase;
 using testing::EditorScreen;
 using testing::RightClickOn;
 
-constexpr int kX = 40;
-constexpr int kY = 10;
+constexpr int kRangeX = 40;
+constexpr int kRangeY = 10;
 
 enum class Part { LowUp, LowDown, RootUp, RootDown, HighUp, HighDown, Play, Ok, Cancel };
 
-// Where the parts of an editor at (kX, kY) lie, measured on a screen of its own.
+// Where the parts of an editor at (kRangeX, kRangeY) lie, measured on a screen of its own.
 std::map<Part, Object> Measure() {
   EditorScreen probe;
-  auto* e = Send(RangeEditorProc, "CREATE", "range", kX, kY, probe.scheme(), nullptr)
+  auto* e = Send(RangeEditorProc, "CREATE", "range", kRangeX, kRangeY, probe.scheme(), nullptr)
                 .As<RangeEditor>();
   std::map<Part, Object> parts = {
       {Part::LowUp, *e->low->upArrow},    {Part::LowDown, *e->low->downArrow},
@@ -71,7 +71,7 @@ RangeRun RunRangeEditor(const std::string& script, Notes start, int16_t duration
   o.rootNote = start.root;
   o.highNote = start.high;
   o.duration = duration;
-  auto* e = Send(RangeEditorProc, "CREATE", "range", kX, kY, s.scheme(), nullptr)
+  auto* e = Send(RangeEditorProc, "CREATE", "range", kRangeX, kRangeY, s.scheme(), nullptr)
                 .As<RangeEditor>();
   Send(RangeEditorProc, "SHOW", e);
   s.Forget();
@@ -158,7 +158,7 @@ TEST(RangeEditorTest, TheVolumePanelTakesClicksOutsideTheEditor) {
   for (const bool consumes : {true, false}) {
     SCOPED_TRACE(consumes ? "the panel consumes the press" : "the press stays held");
     EditorScreen s(DisplayCase{}, testing::ClickAt(500, 300) + "wait 500\n" +
-                                      testing::ClickAt(kX + 1, kY + 1) + ClickOn(&at.at(Part::Ok)));
+                                      testing::ClickAt(kRangeX + 1, kRangeY + 1) + ClickOn(&at.at(Part::Ok)));
     CountingPanel panel;
     panel.x = 450;
     panel.y = 250;
@@ -166,10 +166,10 @@ TEST(RangeEditorTest, TheVolumePanelTakesClicksOutsideTheEditor) {
     panel.h = 90;
     panel.consumes = consumes;
     SetHandle("static control", Handle{CountingPanelProc, &panel});
-    auto* e = Send(RangeEditorProc, "CREATE", "range", kX, kY, s.scheme(), nullptr)
+    auto* e = Send(RangeEditorProc, "CREATE", "range", kRangeX, kRangeY, s.scheme(), nullptr)
                   .As<RangeEditor>();
     Send(RangeEditorProc, "SHOW", e);
-    s.screen().SetPointer(kX + 5, kY + 5);
+    s.screen().SetPointer(kRangeX + 5, kRangeY + 5);
     EXPECT_EQ(Send(RangeEditorProc, "ACT", e).word(), 1);
     EXPECT_EQ(panel.acts, 1);
     SetHandle("static control", Handle{});

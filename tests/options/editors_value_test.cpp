@@ -25,17 +25,17 @@ using testing::DisplayCase;
 using testing::EditorScreen;
 using testing::RightClickOn;
 
-constexpr int kX = 100;
-constexpr int kY = 100;
+constexpr int kValueX = 100;
+constexpr int kValueY = 100;
 
-// Where the parts of an editor at (kX, kY) lie: measured on a screen of its own, so that a
+// Where the parts of an editor at (kValueX, kValueY) lie: measured on a screen of its own, so that a
 // script can be written before the editor's screen exists.
 struct ValueEditorLayout {
   Object left, right, ok, cancel;
 };
 ValueEditorLayout Measure(int16_t value, int16_t minimum, int16_t maximum) {
   EditorScreen probe;
-  auto* e = Send(ValueEditorProc, "CREATE", "length", kX, kY, value, minimum, maximum,
+  auto* e = Send(ValueEditorProc, "CREATE", "length", kValueX, kValueY, value, minimum, maximum,
                  probe.scheme(), nullptr)
                 .As<ValueEditor>();
   ValueEditorLayout layout{*e->leftArrow, *e->rightArrow, *e->bar->okButton,
@@ -59,12 +59,12 @@ std::vector<int16_t> ChangedValues() {
   return values;
 }
 
-// Opens an editor at (kX, kY) over the script's presses and answers its "ACT".
+// Opens an editor at (kValueX, kValueY) over the script's presses and answers its "ACT".
 int16_t RunEditor(const std::string& script, int16_t value, int16_t minimum, int16_t maximum,
                   int16_t step = 1) {
   changes.clear();
   EditorScreen s(DisplayCase{}, script);
-  auto* e = Send(ValueEditorProc, "CREATE", "length", kX, kY, value, minimum, maximum,
+  auto* e = Send(ValueEditorProc, "CREATE", "length", kValueX, kValueY, value, minimum, maximum,
                  s.scheme(), RecordChange)
                 .As<ValueEditor>();
   e->step = step;
@@ -153,7 +153,7 @@ TEST(MidiChannelEditorTest, EachChangeSoundsTheRootOnTheNewChannelAndCancelKeeps
     EditorScreen s(DisplayCase{}, ClickOn(&at.right) + "wait 400\n" + ClickOn(&at.right) +
                                       "wait 400\n" + ClickOn(ok ? &at.ok : &at.cancel));
     s.options().rootNote = 62;
-    s.screen().SetPointer(kX, kY);
+    s.screen().SetPointer(kValueX, kValueY);
     EditMidiChannel();
     const std::vector<testing::SoundedNote> notes = s.Sounded();
     ASSERT_EQ(notes.size(), 2u);
@@ -171,7 +171,7 @@ TEST(MidiChannelEditorTest, EachChangeSoundsTheRootOnTheNewChannelAndCancelKeeps
 TEST(MidiChannelEditorTest, AHeldArrowPreviewsEveryChannelOnce) {
   const ValueEditorLayout at = Measure(1, 1, 16);
   EditorScreen s(DisplayCase{}, Press(at.right, 10000) + ClickOn(&at.cancel));
-  s.screen().SetPointer(kX, kY);
+  s.screen().SetPointer(kValueX, kValueY);
   EditMidiChannel();
   std::vector<int> channels;
   for (const testing::SoundedNote& n : s.Sounded()) channels.push_back(n.channel);
@@ -202,7 +202,7 @@ TEST(MidiChannelEditorTest, WithTheSoundBlasterThePreviewUsesTheChannelsFmProgra
     ASSERT_EQ(ProbeSoundBlasterFm(0), 1);
     globalSettings.sbActive = 1;
     s.Forget();
-    s.screen().SetPointer(kX, kY);
+    s.screen().SetPointer(kValueX, kValueY);
     EditMidiChannel();
     int fmNotes = 0;
     for (const std::string& line : s.machine().trace().lines()) {

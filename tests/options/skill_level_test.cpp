@@ -18,7 +18,7 @@ using testing::Point;
 using testing::ShellScreen;
 using testing::setupCalls;
 
-OptionSet* NewDefaults() { return Send(OptionSetProc, "CREATE", "config").As<OptionSet>(); }
+OptionSet* NewDefaultOptions() { return Send(OptionSetProc, "CREATE", "config").As<OptionSet>(); }
 
 template <size_t N>
 std::string On(const std::array<int16_t, N>& flags) {
@@ -50,7 +50,7 @@ TEST(SkillLevels, PresetTableColumns) {
   };
   for (const Column& c : columns) {
     SCOPED_TRACE(c.level);
-    OptionSet* o = NewDefaults();
+    OptionSet* o = NewDefaultOptions();
     o->arpeggiate.fill(1);
     o->reserved25.fill(7);
     o->currentInversion = 2;
@@ -79,8 +79,8 @@ TEST(SkillLevels, PresetTableColumns) {
 }
 
 TEST(SkillLevels, NewRecordIsLevelOneWithItsOwnDefaults) {
-  OptionSet* o = NewDefaults();
-  OptionSet* level1 = NewDefaults();
+  OptionSet* o = NewDefaultOptions();
+  OptionSet* level1 = NewDefaultOptions();
   ApplyLevelPresets(*level1, 6);
   ApplyLevelPresets(*level1, 1);
   EXPECT_EQ(WriteOptionImage(*o, ImageUse::File), WriteOptionImage(*level1, ImageUse::File));
@@ -128,7 +128,7 @@ TEST(SkillLevels, TheQuestionDecides) {
   o->useInternalSpeaker = 1;
   o->drillsPerExercise = 40;
   o->instrument = 0;
-  OptionSet* expected = NewDefaults();
+  OptionSet* expected = NewDefaultOptions();
   *static_cast<Object*>(expected) = *o;
   ReadOptionImage(*expected, WriteOptionImage(*o, ImageUse::File));
   expected->skillLevel = 1;

@@ -247,7 +247,7 @@ TEST(HeadlessDisplayTest, WakeEndsTheWaitAndIsNotLost) {
 
 // The window display on SDL's dummy video driver: events are pushed into SDL's queue as a desktop
 // would deliver them.
-class WindowDisplayTest : public testing::DummyWindowFixture {
+class WindowDisplayTest : public window_test::DummyWindowFixture {
  protected:
   void SetUp() override {
     Open("display test", ColourFrame(640, 350, false));

@@ -17,7 +17,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/window_geometry.h"
 
-namespace pc::testing {
+namespace pc::window_test {
 
 class DummyWindowFixture : public ::testing::Test {
  protected:
@@ -75,4 +75,4 @@ class DummyWindowFixture : public ::testing::Test {
   Keyboard keyboard_;
 };
 
-}  // namespace pc::testing
+}  // namespace pc::window_test

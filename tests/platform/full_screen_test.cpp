@@ -98,7 +98,7 @@ TEST(FullScreenGeometryTest, IntegerScaleIsTheLargestWholeMultipleThePictureHold
 }
 
 // A window display on the dummy video driver, its SDL window found by id.
-class FullScreenWindowTest : public testing::DummyWindowFixture {
+class FullScreenWindowTest : public window_test::DummyWindowFixture {
  protected:
   void SetUp() override { Open("full screen test", FrameBuffer(640, 350, false)); }
 

@@ -19,7 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-MachineConfig RealClockMachine() {
+MachineConfig StopSignalMachine() {
   MachineConfig config = MachineConfig::TestMachine();
   config.clock = ClockMode::Real;
   config.midi_system = MidiSystem::None;
@@ -62,7 +62,7 @@ TEST(StopSignals, EachSignalEndsTheWaitUnderWayAndThrowsAtOneInputPoll) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wait);
     const StopSignals stop_signals;
-    MachineScope scope(RealClockMachine());
+    MachineScope scope(StopSignalMachine());
     Machine& machine = scope.machine();
     const auto start = Clock::now();
     {

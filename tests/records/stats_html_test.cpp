@@ -28,7 +28,7 @@ size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-std::string ReadText(const fs::path& path) {
+std::string ReadPage(const fs::path& path) {
   const testing::Bytes bytes = testing::ReadBytes(path);
   return std::string(bytes.begin(), bytes.end());
 }
@@ -153,7 +153,7 @@ TEST(QltStatsHtml, ThePageIsWrittenWholeOutsideTheFolderRead) {
   const fs::path page = out / "report.html";
   std::string text, err;
   ASSERT_EQ(QltStatsCommand({folder.path.string(), "--html", page.string()}, text, err), 0) << err;
-  const std::string first = ReadText(page);
+  const std::string first = ReadPage(page);
   EXPECT_NE(first.find("<h2>User 2: M\u00FCller &#39;E&#39;</h2>"), std::string::npos);
   EXPECT_NE(text.find("User 1:"), std::string::npos) << "the text report as well";
 
@@ -167,7 +167,7 @@ TEST(QltStatsHtml, ThePageIsWrittenWholeOutsideTheFolderRead) {
             0)
       << err;
   EXPECT_TRUE(fs::is_symlink(out / "link.html"));
-  const std::string second = ReadText(page);
+  const std::string second = ReadPage(page);
   EXPECT_NE(second.find("id=\"user3-exercise08\""), std::string::npos);
   struct stat st {};
   ASSERT_EQ(stat(page.c_str(), &st), 0);
@@ -208,7 +208,7 @@ TEST(QltStatsHtml, ThePageIsWrittenWholeOutsideTheFolderRead) {
   const fs::path nowhere = out / "no" / "such" / "r.html";
   EXPECT_EQ(QltStatsCommand({folder.path.string(), "--html", nowhere.string()}, text, err), 1);
   EXPECT_EQ(err, "qltstats: cannot write " + nowhere.string() + ": No such file or directory\n");
-  EXPECT_EQ(ReadText(page), second) << "a failed write leaves the page as it was";
+  EXPECT_EQ(ReadPage(page), second) << "a failed write leaves the page as it was";
   err.clear();
   EXPECT_EQ(QltStatsCommand({folder.path.string(), "--html"}, text, err), 2);
 }

@@ -2,9 +2,11 @@
 // and silencing at the end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "core/clock.h"
 #include "sound/sound_off.h"
 #include "sound/sound_select.h"
 #include "platform/adlib_resident.h"
@@ -177,6 +179,44 @@ TEST(SelectSoundHardwareTest, TheFirstRuleThatAppliesDecides) {
     EXPECT_EQ(got.fm_card, c.want.fm_card) << c.what;
     EXPECT_EQ(got.sb, c.want.sb) << c.what;
     EXPECT_EQ(got.uart, c.want.uart) << c.what;
+  }
+}
+
+// On the real clock the interface's settling pauses cost no host time, yet the program's clock
+// reads afterwards as if they had been waited; a wait of the program's own keeps its length.
+TEST(SelectSoundHardwareTest, TheInterfaceSettlesAtOnceOnTheRealClock) {
+  using Host = std::chrono::steady_clock;
+  struct Case {
+    const char* what;
+    int16_t force;
+    int settle_units;
+  };
+  const Case cases[] = {
+      {"the probe: two resets a second apart, then UART mode", 0, 200},
+      {"O: a second more before the drain", 1, 300},
+  };
+  for (const Case& c : cases) {
+    pc::MachineConfig config = pc::MachineConfig::TestMachine();
+    config.clock = pc::ClockMode::Real;
+    config.midi_system = pc::MidiSystem::None;
+    DeviceRig rig(config);
+    globalSettings.mpuMode = 1;
+    globalSettings.forceMidiDetect = c.force;
+    const double clock_before = ClockNow();
+    const int64_t machine_before = rig.NowUs();
+    const auto host_before = Host::now();
+    SelectSoundHardware();
+    const auto host_took = Host::now() - host_before;
+    EXPECT_TRUE(rig.machine().mpu401().uart_mode()) << c.what;
+    EXPECT_EQ(globalSettings.mpuActive, 1) << c.what;
+    EXPECT_GE(ElapsedSince(clock_before), c.settle_units) << c.what;
+    EXPECT_GE(rig.NowUs() - machine_before, int64_t(c.settle_units) * 10000) << c.what;
+    EXPECT_LT(host_took, std::chrono::milliseconds(c.settle_units * 10 / 2))
+        << c.what << ": the pauses were waited";
+
+    const auto wait_before = Host::now();
+    WaitSteady(3);
+    EXPECT_GE(Host::now() - wait_before, std::chrono::milliseconds(20)) << c.what;
   }
 }
 

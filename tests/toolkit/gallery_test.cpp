@@ -56,7 +56,7 @@ void ShowPressed(ClassProc proc, Object* o, int dx, bool choice = false) {
   gfx::PutImage(o->x + dx, o->y, grab.image);
 }
 
-void Desk(ToolkitScreen& screen) {
+void SolidDesk(ToolkitScreen& screen) {
   gfx::SetFillSolid(screen.scheme()->deskColour);
   gfx::Bar(0, 0, screen.maxX(), screen.maxY());
 }
@@ -74,7 +74,7 @@ TEST(Gallery, Buttons) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
     ColorScheme* s = screen.scheme();
-    Desk(screen);
+    SolidDesk(screen);
 
     auto* text = Send(TextButtonProc, "CREATE", "text", 10, 10, " TEXT ", s, GrabPressedLook)
                      .As<TextButton>();
@@ -186,7 +186,7 @@ TEST(Gallery, Fields) {
     // showing.
     ToolkitScreen screen(display, "key D\nmove 0 0\n");
     ColorScheme* s = screen.scheme();
-    Desk(screen);
+    SolidDesk(screen);
 
     auto* panel =
         Send(TextPanelProc, "CREATE", "panel", 10, 10, s, kPanelLines, nullptr).As<TextPanel>();

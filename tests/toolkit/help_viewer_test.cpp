@@ -39,7 +39,7 @@ std::vector<std::string> Lines(const HelpText& help) {
 // (338, 140) 100 x 16, up arrow (24, 140), down arrow (42, 140), both 16 x 16.
 constexpr const char* kDown = "click 50 147\n";
 constexpr const char* kUp = "click 31 147\n";
-constexpr const char* kOk = "click 380 147\n";
+constexpr const char* kOkClick = "click 380 147\n";
 
 std::string NumberedFile(int lines) {
   std::string file;
@@ -122,7 +122,7 @@ TEST(HelpText, ReadsAtMostTheStatedLinesAndBytes) {
 TEST(HelpViewer, PagesToTheEndOfAFileAtItsLimit) {
   std::string clicks;
   for (int i = 0; i < HelpText::kMaxLines / HelpViewer::kPageLines + 2; ++i) clicks += kDown;
-  clicks += kOk;
+  clicks += kOkClick;
   ToolkitScreen screen(DisplayCase{}, clicks);
   WorkingFolder folder(Folder(WriteTempFile("qlt1.hlp", NumberedFile(40000))));
   HelpText help;
@@ -176,15 +176,15 @@ TEST(HelpViewer, PagesTwelveLinesAtATime) {
     int blanks;                      // blank lines after them
   };
   const Case cases[] = {
-      {"25 lines, two pages on", 25, std::string(kDown) + kDown + kOk, 24, {Padded("Line 25")}, 11},
-      {"25 lines, no page after the last", 25, std::string(kDown) + kDown + kDown + kOk, 24,
+      {"25 lines, two pages on", 25, std::string(kDown) + kDown + kOkClick, 24, {Padded("Line 25")}, 11},
+      {"25 lines, no page after the last", 25, std::string(kDown) + kDown + kDown + kOkClick, 24,
        {Padded("Line 25")}, 11},
-      {"25 lines, down and back", 25, std::string(kDown) + kUp + kUp + kOk, 0,
+      {"25 lines, down and back", 25, std::string(kDown) + kUp + kUp + kOkClick, 0,
        {Padded("Line 1"), Padded("Line 2")}, 0},
-      {"25 lines, one page on", 25, std::string(kDown) + kOk, 12, {Padded("Line 13")}, 0},
-      {"12 lines: the arrows do nothing", 12, std::string(kDown) + kUp + kDown + kOk, 0,
+      {"25 lines, one page on", 25, std::string(kDown) + kOkClick, 12, {Padded("Line 13")}, 0},
+      {"12 lines: the arrows do nothing", 12, std::string(kDown) + kUp + kDown + kOkClick, 0,
        {Padded("Line 1")}, 0},
-      {"a click beside the buttons does nothing", 25, std::string("click 200 147\n") + kOk, 0,
+      {"a click beside the buttons does nothing", 25, std::string("click 200 147\n") + kOkClick, 0,
        {Padded("Line 1")}, 0},
   };
   for (const Case& c : cases) {
@@ -236,7 +236,7 @@ TEST(HelpViewer, ShowHelpOpensTheEntrysFileAndRestoresTheScreen) {
   };
   for (const Case c : {Case{2, true}, Case{5, false}}) {
     SCOPED_TRACE(c.index);
-    ToolkitScreen screen(DisplayCase{}, kOk);
+    ToolkitScreen screen(DisplayCase{}, kOkClick);
     WorkingFolder folder(Folder(WriteTempFile("qlt3.hlp", NumberedFile(30))));
     screen.FillBackdrop();
     const std::vector<uint8_t> before = screen.Pixels();

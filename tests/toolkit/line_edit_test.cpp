@@ -30,7 +30,7 @@ pc::KeyStroke Char(char c) { return {static_cast<uint8_t>(c), 0}; }
 
 enum class End { Enter, Click };
 
-struct Case {
+struct EditCase {
   const char* name;
   const char* text;
   int maxLen;
@@ -40,7 +40,7 @@ struct Case {
 };
 
 TEST(LineEditTest, KeySequencesEditTheBufferInPlace) {
-  const Case cases[] = {
+  const EditCase cases[] = {
       {"typing continues after the text", "AB   ", 5, {Char('C')}, End::Enter, "ABC  "},
       {"backspace takes the typed character back",
        "AB   ",
@@ -98,7 +98,7 @@ TEST(LineEditTest, KeySequencesEditTheBufferInPlace) {
        "A~ "},
       {"a mouse press ends it and keeps the edits", "AB", 4, {Char('C')}, End::Click, "ABC "},
   };
-  for (const Case& c : cases) {
+  for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
     ToolkitScreen screen;
     auto* f = Send(EditFieldProc, "CREATE", "text field", 20, 30, c.text, c.maxLen, screen.scheme(),
