@@ -11,8 +11,8 @@
 
 namespace qlt {
 
-Answer BackgroundPanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") {
+Answer BackgroundPanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) {
     auto* self = NewSizedElement<BackgroundPanel>(target.name(), args);
     self->unusedReference = args.Reference<const void>(4);
     self->unusedValue1 = args.Word(5);
@@ -29,7 +29,7 @@ Answer BackgroundPanelProc(std::string_view message, Target target, const Args& 
     return Answer(self);
   }
   auto* self = target.As<BackgroundPanel>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     HiddenMouse hidden;
     const Handle menu = GetHandle("main menu");
     const int bottom = menu ? menu.instance->y + menu.instance->h : 23;
@@ -39,8 +39,8 @@ Answer BackgroundPanelProc(std::string_view message, Target target, const Args& 
     gfx::Line(self->x, bottom, self->x + self->w - 1, bottom);
     return 0;
   }
-  if (message == "ACT") return self->action != nullptr ? self->action() : 0;
-  if (message == "clear inst") {
+  if (message == msg::kAct) return self->action != nullptr ? self->action() : 0;
+  if (message == msg::kClearInst) {
     ClearInstrumentArea(self->areaX, self->areaY, self->areaW, self->areaH, self->deskColour);
     return 0;
   }

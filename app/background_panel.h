@@ -20,6 +20,6 @@ struct BackgroundPanel : Object {
 
 // "CREATE" (name, x, y, w, h, reference, value, value, area x, y, w, h, scheme, action),
 // "SHOW", "ACTIVE?", "ACT", "DESTROY".
-Answer BackgroundPanelProc(std::string_view message, Target target, const Args& args);
+Answer BackgroundPanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -15,27 +15,27 @@ namespace qlt {
 namespace {
 
 bool Claims(const Handle& handle) {
-  return handle && handle.Send("ACTIVE?").value() != 0;
+  return handle && handle.Send(msg::kActiveQ).value() != 0;
 }
 
 // A mouse press: the first top-level object that answers "ACTIVE?" gets "ACT".
 void DispatchPress() {
   const Handle menu = GetHandle("main menu");
   if (Claims(menu)) {
-    if (menu.Send("ACT").value() == -1) globalSettings.quitRequested = 1;
+    if (menu.Send(msg::kAct).value() == -1) globalSettings.quitRequested = 1;
     return;
   }
   for (const char* name : {"progress", "instrument", "static control"}) {
     const Handle handle = GetHandle(name);
     if (Claims(handle)) {
-      handle.Send("ACT");
+      handle.Send(msg::kAct);
       return;
     }
   }
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   const Handle exerciseButton = GetHandle("exercise button");
   if (Claims(exerciseButton)) {
-    if (twoColour) exerciseButton.Send("ACT");
+    if (twoColour) exerciseButton.Send(msg::kAct);
     return;
   }
   static const char* const kTwoColourRest[] = {"info button"};
@@ -45,7 +45,7 @@ void DispatchPress() {
   for (const char* name : rest) {
     const Handle handle = GetHandle(name);
     if (Claims(handle)) {
-      handle.Send("ACT");
+      handle.Send(msg::kAct);
       return;
     }
   }
@@ -57,9 +57,9 @@ void ShowMidiNote(int16_t note) {
   if (globalSettings.midiThru) return;
   const Handle instrument = GetHandle("instrument");
   NoteOn(note, 0);
-  if (instrument) instrument.Send("on action", static_cast<int>(note));
+  if (instrument) instrument.Send(msg::kOnAction, static_cast<int>(note));
   WaitSteady(30);
-  if (instrument) instrument.Send("off action", static_cast<int>(note));
+  if (instrument) instrument.Send(msg::kOffAction, static_cast<int>(note));
   NoteOff(note, 0);
   MidiInputFlush();
 }
@@ -70,14 +70,14 @@ void RunMainLoop() {
   const Handle input = GetHandle("action");
   try {
     while (globalSettings.quitRequested == 0) {
-      input.Send("ACT MIDI");
+      input.Send(msg::kActMidi);
       const auto* state = input.As<const InputState>();
       if (state->kind == 0) {
-        input.Send("RESET");
+        input.Send(msg::kReset);
         DispatchPress();
       } else if (state->kind == 2) {
         ShowMidiNote(state->value);
-        input.Send("RESET");
+        input.Send(msg::kReset);
       }
       // A key press is left as it is: no object takes keys from the main loop.
     }

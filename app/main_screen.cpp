@@ -44,12 +44,12 @@ Object ProgressRect() {
 }  // namespace
 
 void CreateMenuBar() {
-  Register("main menu", MenuBarProc, Send(MenuBarProc, "CREATE", "main menu", 1, 24, Scheme()));
+  Register("main menu", MenuBarProc, Send(MenuBarProc, msg::kCreate, "main menu", 1, 24, Scheme()));
 }
 
 void CreateDescription() {
   Register("description", TextBoxProc,
-           Send(TextBoxProc, "CREATE", "description", 10, 51, Scheme(),
+           Send(TextBoxProc, msg::kCreate, "description", 10, 51, Scheme(),
                 DescriptionLines(ExerciseKind::Melody), nullptr));
 }
 
@@ -59,7 +59,7 @@ void CreateOptionsButton() {
   const int w = gfx::GetMaxX() - description.w - 26;
   const int h = gfx::TextHeight("X") + 14;
   Register("opt inst", FramedButtonProc,
-           Send(FramedButtonProc, "CREATE", "opt inst", x, description.y, w, h,
+           Send(FramedButtonProc, msg::kCreate, "opt inst", x, description.y, w, h,
                 "CURRENT OPTIONS", Scheme(), ListCurrentOptions));
 }
 
@@ -67,7 +67,7 @@ void CreateContextOptions() {
   const Object& description = Named("description");
   const Object& button = Named("opt inst");
   Register("context options", ContextOptionsPanelProc,
-           Send(ContextOptionsPanelProc, "CREATE", "context options",
+           Send(ContextOptionsPanelProc, msg::kCreate, "context options",
                 description.x + description.w + 6, button.y + button.h + 3, button.w,
                 description.h - button.h - 3, Scheme(), nullptr));
 }
@@ -77,7 +77,7 @@ void CreateInfoButton() {
   const int x = progress.x + progress.w + 10;
   const int w = gfx::GetMaxX() - progress.x - progress.w - 20;
   Register("info button", PushButtonProc,
-           Send(PushButtonProc, "CREATE", "info button", x, progress.y, w, 0, "CURRENT OPTIONS",
+           Send(PushButtonProc, msg::kCreate, "info button", x, progress.y, w, 0, "CURRENT OPTIONS",
                 Scheme(), ListCurrentOptions));
 }
 
@@ -94,7 +94,7 @@ void CreateStaticControl() {
     h = p.h - info.h - 3;
   }
   Register("static control", StaticControlProc,
-           Send(StaticControlProc, "CREATE", "static control", x, y, w, h, Scheme(), nullptr));
+           Send(StaticControlProc, msg::kCreate, "static control", x, y, w, h, Scheme(), nullptr));
 }
 
 }  // namespace qlt

@@ -41,15 +41,15 @@ Answer Create(const char* name, const Args& args) {
   const int y = bar->y + bar->bw + kGap;
   for (int i = 0; i < kEntries; ++i) {
     const EntrySpec& spec = kEntrySpecs[i];
-    bar->entries[i] = Send(PushButtonProc, "CREATE", spec.name, x, y, entryW, entryH, spec.label,
+    bar->entries[i] = Send(PushButtonProc, msg::kCreate, spec.name, x, y, entryW, entryH, spec.label,
                            &scheme, spec.action)
                           .As<PushButton>();
     x = bar->entries[i]->x + bar->entries[i]->w + kGap;
   }
   bar->h = static_cast<int16_t>(entryH + 2 * (bar->bw + kGap));
   PushButton* quit = bar->entries[static_cast<int>(MenuEntry::Quit)];
-  Send(PushButtonProc, "new fg", quit, scheme.alertFg);
-  Send(PushButtonProc, "new bg", quit, scheme.alertBg);
+  Send(PushButtonProc, msg::kNewFg, quit, scheme.alertFg);
+  Send(PushButtonProc, msg::kNewBg, quit, scheme.alertBg);
   return Answer(bar);
 }
 
@@ -58,14 +58,14 @@ void Show(const MenuBar* bar) {
     HiddenMouse hidden;
     FillFramed(bar->x, bar->y, bar->w, bar->h, bar->bw, bar->bg, 0, bar->pattern);
   }
-  for (PushButton* entry : bar->entries) Send(PushButtonProc, "SHOW", entry);
+  for (PushButton* entry : bar->entries) Send(PushButtonProc, msg::kShow, entry);
 }
 
 // The first active entry runs its pull-down; what the pull-down answers is not looked at.
 int16_t Act(const MenuBar* bar) {
   for (int i = 0; i < kEntries; ++i) {
-    if (Send(PushButtonProc, "ACTIVE?", bar->entries[i]).value() == 0) continue;
-    Send(PushButtonProc, "ACT", bar->entries[i]);
+    if (Send(PushButtonProc, msg::kActiveQ, bar->entries[i]).value() == 0) continue;
+    Send(PushButtonProc, msg::kAct, bar->entries[i]);
     return static_cast<MenuEntry>(i) == MenuEntry::Quit ? -1 : 0;
   }
   return 0;
@@ -73,17 +73,17 @@ int16_t Act(const MenuBar* bar) {
 
 }  // namespace
 
-Answer MenuBarProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer MenuBarProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* bar = target.As<MenuBar>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(bar);
     return 0;
   }
-  if (message == "ACT") return Act(bar);
-  if (message == "DESTROY") {
+  if (message == msg::kAct) return Act(bar);
+  if (message == msg::kDestroy) {
     for (PushButton*& entry : bar->entries) {
-      Send(PushButtonProc, "DESTROY", entry);
+      Send(PushButtonProc, msg::kDestroy, entry);
       entry = nullptr;
     }
     delete bar;

@@ -24,6 +24,6 @@ struct MenuBar : Object {
 // "CREATE" (name, x, y, scheme): the bar maxX - 3 wide with its six entries in one row.
 // "SHOW", "ACTIVE?", "ACT" (the active entry's pull-down; -1 when QUIT was acted on, else 0),
 // "DESTROY".
-Answer MenuBarProc(std::string_view message, Target target, const Args& args);
+Answer MenuBarProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -76,8 +76,8 @@ int16_t ExercisesPullDown() {
   PullDownBelow(MenuEntry::Exercises, "exercise menu", kExerciseMenuLabels,
                 KindItems<SetUpKind>::kActions, PullDownKind::SingleShot);
   if (globalSettings.displayKind != kTwoColour) {
-    if (const Handle description = GetHandle("description")) description.Send("REFRESH");
-    if (const Handle panel = GetHandle("context options")) panel.Send("SHOW");
+    if (const Handle description = GetHandle("description")) description.Send(msg::kRefresh);
+    if (const Handle panel = GetHandle("context options")) panel.Send(msg::kShow);
   }
   return 1;
 }

@@ -57,10 +57,10 @@ Handle Create(const char* name, ClassProc proc, Answer created) {
 
 void CreateTopLevelObjects() {
   const Handle colours = Create("color map", ColorSchemeProc,
-                                Send(ColorSchemeProc, "CREATE", "color map"));
+                                Send(ColorSchemeProc, msg::kCreate, "color map"));
   const auto* scheme = colours.As<const ColorScheme>();
-  Create("config", OptionSetProc, Send(OptionSetProc, "CREATE", "config"));
-  Create("action", InputObjectProc, Send(InputObjectProc, "CREATE", "action"));
+  Create("config", OptionSetProc, Send(OptionSetProc, msg::kCreate, "config"));
+  Create("action", InputObjectProc, Send(InputObjectProc, msg::kCreate, "action"));
   CreateMenuBar();
   DrawTitleBar();
   if (!ChooseUserAndLoadSettings()) {
@@ -72,9 +72,9 @@ void CreateTopLevelObjects() {
   // option buttons, the volume panel ("static control"), the three note sequences.
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   Create("progress", ExercisePanelProc,
-         Send(ExercisePanelProc, "CREATE", "progress", 10, twoColour ? 52 : 155, scheme, nullptr));
+         Send(ExercisePanelProc, msg::kCreate, "progress", 10, twoColour ? 52 : 155, scheme, nullptr));
   Create("instrument", InstrumentPanelProc,
-         Send(InstrumentPanelProc, "CREATE", "instrument", CurrentOptions()->instrument));
+         Send(InstrumentPanelProc, msg::kCreate, "instrument", CurrentOptions()->instrument));
   if (!twoColour) {
     CreateOptionsButton();
     CreateContextOptions();
@@ -92,28 +92,28 @@ void CreateTopLevelObjects() {
   const Handle progress = GetHandle("progress");
   const int16_t progressH = progress ? progress.instance->h : 0;
   Create("background", BackgroundPanelProc,
-         Send(BackgroundPanelProc, "CREATE", "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
+         Send(BackgroundPanelProc, msg::kCreate, "background", 0, 0, maxX, maxY, nullptr, 0, 0, 5,
               progressY + progressH + 5, maxX - 10, maxY - progressY - progressH - 7, scheme,
               nullptr));
   // Then the "exercise button"; the first exercise is set up once every object exists.
   Create("exercise button", PushButtonProc,
-         Send(PushButtonProc, "CREATE", "exercise button", 0, 0, 0, 0, " ", scheme, nullptr));
+         Send(PushButtonProc, msg::kCreate, "exercise button", 0, 0, 0, 0, " ", scheme, nullptr));
   if (!twoColour) SetUpCurrentExercise();
 }
 
 void ShowTopLevelObjects() {
   for (const char* name : {"background", "main menu"}) {
-    if (const Handle handle = GetHandle(name)) handle.Send("SHOW");
+    if (const Handle handle = GetHandle(name)) handle.Send(msg::kShow);
   }
   if (globalSettings.displayKind != kTwoColour) {
     for (const char* name : {"description", "context options", "opt inst"}) {
-      if (const Handle handle = GetHandle(name)) handle.Send("SHOW");
+      if (const Handle handle = GetHandle(name)) handle.Send(msg::kShow);
     }
   } else if (const Handle info = GetHandle("info button")) {
-    info.Send("SHOW");
+    info.Send(msg::kShow);
   }
   for (const char* name : {"progress", "static control", "instrument"}) {
-    if (const Handle handle = GetHandle(name)) handle.Send("SHOW");
+    if (const Handle handle = GetHandle(name)) handle.Send(msg::kShow);
   }
 }
 

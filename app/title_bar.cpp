@@ -48,7 +48,7 @@ const uint8_t* LogoBitmap() {
 }
 
 void DrawTitleBar() {
-  Answer created = Send(ColorSchemeProc, "CREATE", "colors");
+  Answer created = Send(ColorSchemeProc, msg::kCreate, "colors");
   const ColorScheme& s = *created.As<ColorScheme>();
   HiddenMouse hidden;
   const int maxX = gfx::GetMaxX();
@@ -104,7 +104,7 @@ void DrawTitleBar() {
   gfx::SetColor(s.logoColour);
   gfx::OutTextXY(510, 8, "ZORV Software");
 
-  Send(ColorSchemeProc, "DESTROY", created.instance());
+  Send(ColorSchemeProc, msg::kDestroy, created.instance());
 }
 
 }  // namespace qlt

@@ -33,7 +33,7 @@ int32_t WaitOrInput(int units) {
   const double start = ClockNow();
   for (;;) {
     if (input) {
-      const int32_t answer = input.Send("ACTIVE?").value();
+      const int32_t answer = input.Send(msg::kActiveQ).value();
       if (answer != 0) return answer;
     }
     if (ElapsedSince(start) >= units) return 0;

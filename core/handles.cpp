@@ -42,7 +42,7 @@ void DestroyHandles() {
   std::vector<std::pair<std::string, Handle>> table;
   table.swap(Table());
   for (auto it = table.rbegin(); it != table.rend(); ++it) {
-    if (it->second) it->second.Send("DESTROY");
+    if (it->second) it->second.Send(msg::kDestroy);
   }
 }
 

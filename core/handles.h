@@ -20,7 +20,7 @@ struct Handle {
   }
   // Sends a message to the handled object.
   template <class... A>
-  Answer Send(std::string_view message, A&&... args) const {
+  Answer Send(Message message, A&&... args) const {
     return qlt::Send(proc, message, instance, std::forward<A>(args)...);
   }
 };

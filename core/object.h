@@ -11,6 +11,8 @@
 #include <typeinfo>
 #include <variant>
 
+#include "core/message.h"
+
 namespace qlt {
 
 // The common instance header every instance begins with. It is polymorphic only so that an
@@ -150,12 +152,12 @@ class Answer {
   Object* instance_ = nullptr;
 };
 
-using ClassProc = Answer (*)(std::string_view message, Target target, const Args& args);
+using ClassProc = Answer (*)(Message message, Target target, const Args& args);
 
-// Sends a message: Send(PushButtonProc, "SHOW", button) or
-// Send(PushButtonProc, "CREATE", "name", 10, 20, 0, 0, "LABEL", scheme, action).
+// Sends a message: Send(PushButtonProc, msg::kShow, button) or
+// Send(PushButtonProc, msg::kCreate, "name", 10, 20, 0, 0, "LABEL", scheme, action).
 template <class... A>
-Answer Send(ClassProc proc, std::string_view message, Target target, A&&... args) {
+Answer Send(ClassProc proc, Message message, Target target, A&&... args) {
   const std::array<Arg, sizeof...(A)> pack{Arg(std::forward<A>(args))...};
   return proc(message, target, Args(pack.data(), pack.size()));
 }

@@ -41,7 +41,7 @@ Answer Create(const char* name, const Args& args) {
   }
 
   const int16_t edge = static_cast<int16_t>(menu->bw + kGap);
-  menu->items[0] = Send(ChoiceButtonProc, "CREATE", "first item", menu->x + edge, menu->y + edge,
+  menu->items[0] = Send(ChoiceButtonProc, msg::kCreate, "first item", menu->x + edge, menu->y + edge,
                         menu->labels[menu->rows[0]], &scheme, menu->action)
                        .As<ChoiceButton>();
   const ChoiceButton* first = menu->items[0];
@@ -50,11 +50,11 @@ Answer Create(const char* name, const Args& args) {
   const int16_t r = AnswerMenuRowsPerColumn(menu->count, maxHeight, menu->bw, itemH);
   menu->rowsPerColumn = r;
   for (int16_t i = 1; i < menu->count; ++i) {
-    auto* item = Send(ChoiceButtonProc, "CLONE", menu->items[static_cast<size_t>(i - 1)],
+    auto* item = Send(ChoiceButtonProc, msg::kClone, menu->items[static_cast<size_t>(i - 1)],
                       menu->labels[menu->rows[static_cast<size_t>(i)]])
                      .As<ChoiceButton>();
-    Send(ChoiceButtonProc, "new x", item, menu->x + edge + (i / r) * itemW);
-    Send(ChoiceButtonProc, "new y", item, menu->y + edge + (i % r) * (itemH - 1));
+    Send(ChoiceButtonProc, msg::kNewX, item, menu->x + edge + (i / r) * itemW);
+    Send(ChoiceButtonProc, msg::kNewY, item, menu->y + edge + (i % r) * (itemH - 1));
     menu->items[static_cast<size_t>(i)] = item;
   }
   menu->w = static_cast<int16_t>(((menu->count - 1) / r + 1) * itemW + 4 + 2 * menu->bw);
@@ -65,16 +65,16 @@ Answer Create(const char* name, const Args& args) {
 void Show(const AnswerMenu* menu) {
   DrawSelectorFrame(*menu);
   for (int16_t i = 0; i < menu->count; ++i) {
-    Send(ChoiceButtonProc, "SHOW", menu->items[static_cast<size_t>(i)]);
+    Send(ChoiceButtonProc, msg::kShow, menu->items[static_cast<size_t>(i)]);
   }
 }
 
 int16_t Act(const AnswerMenu* menu) {
   for (int16_t i = 0; i < menu->count; ++i) {
     ChoiceButton* item = menu->items[static_cast<size_t>(i)];
-    if (Send(ChoiceButtonProc, "ACTIVE?", item).value() != 0) {
+    if (Send(ChoiceButtonProc, msg::kActiveQ, item).value() != 0) {
       const int16_t row = menu->rows[static_cast<size_t>(i)];
-      Send(ChoiceButtonProc, "ACT", item, row);
+      Send(ChoiceButtonProc, msg::kAct, item, row);
       return row;
     }
   }
@@ -104,17 +104,17 @@ ChoiceButton* AnswerMenuItemOfRow(const AnswerMenu* menu, int16_t row) {
   return nullptr;
 }
 
-Answer AnswerMenuProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer AnswerMenuProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* menu = target.As<AnswerMenu>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(menu);
     return 0;
   }
-  if (message == "ACT") return Act(menu);
-  if (message == "DESTROY") {
+  if (message == msg::kAct) return Act(menu);
+  if (message == msg::kDestroy) {
     for (int16_t i = 0; i < menu->count; ++i) {
-      Send(ChoiceButtonProc, "DESTROY", menu->items[static_cast<size_t>(i)]);
+      Send(ChoiceButtonProc, msg::kDestroy, menu->items[static_cast<size_t>(i)]);
     }
     delete menu;
     return 1;

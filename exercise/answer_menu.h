@@ -40,7 +40,7 @@ struct AnswerMenu : Object {
   const void* extra = nullptr;
 };
 
-Answer AnswerMenuProc(std::string_view message, Target target, const Args& args);
+Answer AnswerMenuProc(Message message, Target target, const Args& args);
 
 // Rows per column for n items: n up to 3; 2 for 4; 3 for 5-6; 4 for 7-8; 5 for 9-10; 6 for
 // 11-12; beyond, as many as the maximum height holds inside the border and the selectors' gap

@@ -39,12 +39,12 @@ constexpr ChoiceActionProc kJudges[kFamilyCount] = {
     JudgeEleventhAnswer, JudgeThirteenthAnswer, JudgeScaleAnswer};
 
 AnswerMenu* MakeMenu(Family family, int x, int y, int maxHeight, const OptionSet& options) {
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "options color map").As<ColorScheme>();
-  auto* menu = Send(AnswerMenuProc, "CREATE", "chord id", x, y, maxHeight, scheme,
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "options color map").As<ColorScheme>();
+  auto* menu = Send(AnswerMenuProc, msg::kCreate, "chord id", x, y, maxHeight, scheme,
                     IncludedFlags(options, family).data(), LabelsOf(family).data(),
                     kJudges[static_cast<size_t>(family)], nullptr)
                    .As<AnswerMenu>();
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   return menu;
 }
 
@@ -58,12 +58,12 @@ int16_t CreateAnswerMenu(Family family) {
   AnswerMenu* probe = MakeMenu(family, 0, 0, inst->h, *options);
   const int w = probe->w;
   const int h = probe->h;
-  Send(AnswerMenuProc, "DESTROY", probe);
+  Send(AnswerMenuProc, msg::kDestroy, probe);
   AnswerMenu* menu = MakeMenu(family, inst->x + (inst->w - w) / 2, inst->y + (inst->h - h) / 2,
                               inst->h, *options);
   under.reset(SaveUnder(menu->x, menu->y, menu->w, menu->h));
   SetHandle("chord id", Handle{AnswerMenuProc, menu});
-  Send(AnswerMenuProc, "SHOW", menu);
+  Send(AnswerMenuProc, msg::kShow, menu);
   return 1;
 }
 
@@ -101,7 +101,7 @@ int16_t DestroyAnswerMenu() {
   if (menu == nullptr) return 1;
   RestoreUnder(menu->x, menu->y, under.release());
   SetHandle("chord id", Handle{});
-  Send(AnswerMenuProc, "DESTROY", menu);
+  Send(AnswerMenuProc, msg::kDestroy, menu);
   return 1;
 }
 
@@ -133,7 +133,7 @@ int16_t JudgeMenuAnswer(Family family, int16_t row) {
   for (int16_t i = 0; i < count; ++i) {
     answer->entries[static_cast<size_t>(i)].note = notes[static_cast<size_t>(i)];
   }
-  const int16_t right = Send(NoteSequenceProc, "eval", drill, answer).word() != 0 ? 1 : 0;
+  const int16_t right = Send(NoteSequenceProc, msg::kEval, drill, answer).word() != 0 ? 1 : 0;
   ShowAnswerMark(1, right);
   return 1;
 }

@@ -21,9 +21,9 @@ constexpr int kGo_units = 30;
 // Every event that came during the countdown (a click, keys, MIDI notes) is taken and dropped.
 void DropWaitingInput() {
   const Handle input = GetHandle("action");
-  for (int i = 0; i < kCountdownDrainLimit && input.Send("ACTIVE?").value() != 0; ++i) {
-    input.Send("ACT");
-    input.Send("RESET");
+  for (int i = 0; i < kCountdownDrainLimit && input.Send(msg::kActiveQ).value() != 0; ++i) {
+    input.Send(msg::kAct);
+    input.Send(msg::kReset);
   }
 }
 
@@ -43,21 +43,21 @@ int16_t Countdown() {
 
   char label[8] = {};
   std::snprintf(label, sizeof label, " %d ", n);
-  auto* button = Send(FramedButtonProc, "CREATE", "opt inst", panel->x + panel->w / 2 - 25,
+  auto* button = Send(FramedButtonProc, msg::kCreate, "opt inst", panel->x + panel->w / 2 - 25,
                       panel->y + 20, 50, panel->h - 40, label, scheme, nullptr)
                      .As<FramedButton>();
-  Send(PushButtonProc, "new fg", button->inner, scheme->alertFg);
-  Send(PushButtonProc, "new bg", button->inner, scheme->alertBg);
+  Send(PushButtonProc, msg::kNewFg, button->inner, scheme->alertFg);
+  Send(PushButtonProc, msg::kNewBg, button->inner, scheme->alertBg);
   {
     const PopUp pop_up(FramedButtonProc, button);
-    Send(FramedButtonProc, "SHOW", button);
+    Send(FramedButtonProc, msg::kShow, button);
     for (int i = 1; i < n; ++i) {
       WaitSteady(kSecond_units);
       std::snprintf(label, sizeof label, " %d ", n - i);
-      Send(PushButtonProc, "UPDATE", button->inner, label);
+      Send(PushButtonProc, msg::kUpdate, button->inner, label);
     }
     WaitSteady(kSecond_units);
-    Send(PushButtonProc, "UPDATE", button->inner, "GO!");
+    Send(PushButtonProc, msg::kUpdate, button->inner, "GO!");
     WaitSteady(kGo_units);
   }
   DropWaitingInput();

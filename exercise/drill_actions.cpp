@@ -23,9 +23,9 @@ void ShowAnswerOnce(NoteSequence* drill) {
     ChoiceButton* item = drillAnswerIndex >= 0 && drillAnswerIndex < menu->count
                              ? menu->items[static_cast<size_t>(drillAnswerIndex)]
                              : nullptr;
-    if (item != nullptr) Send(ChoiceButtonProc, "show on", item);
-    Send(NoteSequenceProc, "play", drill);
-    if (item != nullptr) Send(ChoiceButtonProc, "show off", item);
+    if (item != nullptr) Send(ChoiceButtonProc, msg::kShowOn, item);
+    Send(NoteSequenceProc, msg::kPlay, drill);
+    if (item != nullptr) Send(ChoiceButtonProc, msg::kShowOff, item);
     return;
   }
   const Handle instrument = GetHandle("instrument");
@@ -33,7 +33,7 @@ void ShowAnswerOnce(NoteSequence* drill) {
   if (!instrument || options == nullptr) return;
   const int count = std::min<int>(drill->count, kMaxSequenceNotes);
   for (int i = 0; i < count; ++i) {
-    instrument.Send("play act", drill->entries[static_cast<size_t>(i)].note, options->duration);
+    instrument.Send(msg::kPlayAct, drill->entries[static_cast<size_t>(i)].note, options->duration);
   }
 }
 
@@ -41,7 +41,7 @@ void ShowAnswerOnce(NoteSequence* drill) {
 
 int16_t ReplayDrill() {
   NoteSequence* drill = Sequence("main sequence");
-  return drill != nullptr ? Send(NoteSequenceProc, "play", drill).word() : 0;
+  return drill != nullptr ? Send(NoteSequenceProc, msg::kPlay, drill).word() : 0;
 }
 
 int16_t NextDrill() {
@@ -49,12 +49,12 @@ int16_t NextDrill() {
   NoteSequence* old = Sequence("old sequence");
   NoteSequence* guesses = Sequence("guesses");
   if (drill == nullptr || old == nullptr || guesses == nullptr || drill->count == 0) return 0;
-  Send(NoteSequenceProc, "RESET", drill);
-  Send(NoteSequenceProc, "RESET", guesses);
-  Send(NoteSequenceProc, "gen", drill, old);
-  Send(NoteSequenceProc, "copy", old, drill);
-  if (const Handle panel = GetHandle("progress")) panel.Send("update seq", drill, drill);
-  Send(NoteSequenceProc, "play", drill);
+  Send(NoteSequenceProc, msg::kReset, drill);
+  Send(NoteSequenceProc, msg::kReset, guesses);
+  Send(NoteSequenceProc, msg::kGen, drill, old);
+  Send(NoteSequenceProc, msg::kCopy, old, drill);
+  if (const Handle panel = GetHandle("progress")) panel.Send(msg::kUpdateSeq, drill, drill);
+  Send(NoteSequenceProc, msg::kPlay, drill);
   return 1;
 }
 

@@ -127,28 +127,28 @@ void Update(const DrillDisplay* d, const NoteSequence& drill, const NoteSequence
 
 }  // namespace
 
-Answer DrillDisplayProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer DrillDisplayProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* display = target.As<DrillDisplay>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(display);
     return 0;
   }
-  if (message == "ACTIVE?") {
+  if (message == msg::kActiveQ) {
     return ClickInside(display->x, display->y, display->w, display->h) ? 1 : 0;
   }
-  if (message == "ACT") return display->action != nullptr ? display->action() : 0;
-  if (message == "UPDATE") {
+  if (message == msg::kAct) return display->action != nullptr ? display->action() : 0;
+  if (message == msg::kUpdate) {
     const auto* drill = args.Reference<const NoteSequence>(0);
     const auto* answer = args.Reference<const NoteSequence>(1);
     if (drill != nullptr && answer != nullptr) Update(display, *drill, *answer);
     return 0;
   }
-  if (message == "reset cell") {
+  if (message == msg::kResetCell) {
     ResetCell(display, args.Word(0));
     return 0;
   }
-  if (message == "RESET") {
+  if (message == msg::kReset) {
     ResetAll(display);
     return 0;
   }

@@ -33,6 +33,6 @@ struct DrillDisplay : Object {
   ActionProc action = nullptr;
 };
 
-Answer DrillDisplayProc(std::string_view message, Target target, const Args& args);
+Answer DrillDisplayProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

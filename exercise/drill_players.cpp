@@ -24,10 +24,10 @@ bool ShowFirstNote() { return DrillOptions().showFirstNote != 0; }
 
 bool InputArrived() {
   const Handle input = GetHandle("action");
-  return input && input.Send("ACTIVE?").value() != 0;
+  return input && input.Send(msg::kActiveQ).value() != 0;
 }
 
-void Instrument(const char* message, int16_t note) {
+void Instrument(Message message, int16_t note) {
   if (const Handle instrument = GetHandle("instrument")) instrument.Send(message, note);
 }
 
@@ -37,9 +37,9 @@ int16_t PlayMelody(const NoteSequence& seq, bool show) {
   globalSettings.drillNoteCount = 1;
   const int16_t count = CountOf(seq);
   if (count == 0) return 0;
-  if (show) Instrument("on action", NoteAt(seq, 0));
+  if (show) Instrument(msg::kOnAction, NoteAt(seq, 0));
   PlayNote(NoteAt(seq, 0), Duration(), 0);
-  if (show) Instrument("off action", NoteAt(seq, 0));
+  if (show) Instrument(msg::kOffAction, NoteAt(seq, 0));
   for (int16_t i = 1; i < count; ++i) {
     PlayNote(NoteAt(seq, i), Duration(), 0);
     CountNote();
@@ -85,9 +85,9 @@ int16_t PlayChordTogether(const NoteSequence& seq) {
 
 int16_t PlayChordShown(const NoteSequence& seq) {
   const bool show = ShowFirstNote() && CountOf(seq) > 0;
-  if (show) Instrument("on action", NoteAt(seq, 0));
+  if (show) Instrument(msg::kOnAction, NoteAt(seq, 0));
   PlayChordTogether(seq);
-  if (show) Instrument("off action", NoteAt(seq, 0));
+  if (show) Instrument(msg::kOffAction, NoteAt(seq, 0));
   return CountOf(seq);
 }
 
@@ -97,7 +97,7 @@ int16_t PlayArpeggioShown(const NoteSequence& seq) {
   if (count == 0) return 0;
   const ExerciseKind kind = CurrentExerciseKind();
   const bool show = ShowFirstNote() && !IsIdentityKind(kind);
-  if (show) Instrument("on action", NoteAt(seq, 0));
+  if (show) Instrument(msg::kOnAction, NoteAt(seq, 0));
   if (globalSettings.mpuActive != 0 || FmVoices()) {
     const bool fm = globalSettings.mpuActive == 0;
     NoteOn(NoteAt(seq, 0), 0);
@@ -112,7 +112,7 @@ int16_t PlayArpeggioShown(const NoteSequence& seq) {
   } else {
     PlaySequencePlain(seq);
   }
-  if (show) Instrument("off action", NoteAt(seq, 0));
+  if (show) Instrument(msg::kOffAction, NoteAt(seq, 0));
   return count;
 }
 

@@ -14,20 +14,20 @@ namespace qlt {
 void RecreateExerciseButton(const char* title) {
   const ColorScheme* scheme = ColorMap();
   if (scheme == nullptr) return;
-  if (const Handle old = GetHandle("exercise button")) old.Send("DESTROY");
+  if (const Handle old = GetHandle("exercise button")) old.Send(msg::kDestroy);
 
   ActionProc action = ShowExerciseDescription;
-  auto* probe = Send(PushButtonProc, "CREATE", "exercise button", 0, 0, 0, 0, title, scheme,
+  auto* probe = Send(PushButtonProc, msg::kCreate, "exercise button", 0, 0, 0, 0, title, scheme,
                      action).As<PushButton>();
   const int16_t w = probe->w;
   const int16_t h = probe->h;
-  Send(PushButtonProc, "DESTROY", probe);
+  Send(PushButtonProc, msg::kDestroy, probe);
   const int x = (gfx::GetMaxX() + 1 - w) / 2;
-  const Answer button = Send(PushButtonProc, "CREATE", "exercise button", x, 4, w, h, title,
+  const Answer button = Send(PushButtonProc, msg::kCreate, "exercise button", x, 4, w, h, title,
                              scheme, action);
   SetHandle("exercise button", Handle{PushButtonProc, button.instance()});
   // The title strip of the two-colour layout leaves its middle to this button.
-  Send(PushButtonProc, "SHOW", button.instance());
+  Send(PushButtonProc, msg::kShow, button.instance());
 }
 
 int16_t ShowExerciseDescription() {

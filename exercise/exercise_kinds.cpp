@@ -76,7 +76,7 @@ void UpdateContextOptions(ExerciseKind kind) {
   }
   const char* const* labelList = labels.data();
   const ActionProc* actionList = actions.data();
-  panel.Send("UPDATE", labelList, actionList);
+  panel.Send(msg::kUpdate, labelList, actionList);
 }
 
 void UpdateSequence(const char* name, ExerciseKind kind, const OptionSet& options) {
@@ -85,7 +85,7 @@ void UpdateSequence(const char* name, ExerciseKind kind, const OptionSet& option
   const ExerciseKindInfo& info = KindInfoOf(kind);
   const DrillCollectAction* collect =
       IsIdentityKind(kind) ? &kMenuAnswerCollector : &kPlayedAnswerCollector;
-  sequence.Send("UPDATE", NotesPerDrill(kind, options), info.gen, PlayActionOf(kind, options),
+  sequence.Send(msg::kUpdate, NotesPerDrill(kind, options), info.gen, PlayActionOf(kind, options),
                 collect, &kSameNotesSoFar);
 }
 
@@ -136,7 +136,7 @@ void SetUpExercise(ExerciseKind kind) {
   if (twoColour) RecreateExerciseButton(info.title);
 
   if (const Handle description = GetHandle("description")) {
-    description.Send("UPDATE", DescriptionLines(kind));
+    description.Send(msg::kUpdate, DescriptionLines(kind));
   }
 
   UpdateSequence("main sequence", kind, *options);

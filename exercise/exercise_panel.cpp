@@ -19,19 +19,19 @@ constexpr int16_t kIconsX = 365;
 
 PushButton* Button(const char* name, int x, int y, int w, int h, const char* label,
                    const ColorScheme& scheme, ActionProc action) {
-  return Send(PushButtonProc, "CREATE", name, x, y, w, h, label, &scheme, action)
+  return Send(PushButtonProc, msg::kCreate, name, x, y, w, h, label, &scheme, action)
       .As<PushButton>();
 }
 
 ScoreIcon* Icon(const char* name, int x, int y, const ScorePicture& picture,
                 const ColorScheme& scheme, int16_t fg, int16_t bg) {
-  auto* icon = Send(ScoreIconProc, "CREATE", name, x, y, picture.data(), kScorePictureW,
+  auto* icon = Send(ScoreIconProc, msg::kCreate, name, x, y, picture.data(), kScorePictureW,
                     kScorePictureH, 0, 0, kScoreIconMaximum, &scheme, nullptr)
                    .As<ScoreIcon>();
   // The black-and-white scheme gives the pictures the desk's own white: they are drawn in its
   // text colour instead, so that they show.
   if (fg == bg) fg = scheme.textFg;
-  Send(ScoreIconProc, "upd icon colors", icon, fg, bg);
+  Send(ScoreIconProc, msg::kUpdIconColors, icon, fg, bg);
   return icon;
 }
 
@@ -62,17 +62,17 @@ Answer Create(const char* name, const Args& args) {
            panel->correctIcon->y + panel->correctIcon->h + kGap, kMistakePicture, scheme,
            scheme.wrongColour, scheme.deskColour);
 
-  panel->backing = Send(HotAreaProc, "CREATE", "progress area backing", panel->x, panel->y,
+  panel->backing = Send(HotAreaProc, msg::kCreate, "progress area backing", panel->x, panel->y,
                         kBackingWidth, 2 * panel->correctIcon->h + 3 * kGap + 2 * panel->bw,
                         &scheme, nullptr)
                        .As<HotArea>();
-  Send(HotAreaProc, "new bg", panel->backing, scheme.instrumentFrameColour);
+  Send(HotAreaProc, msg::kNewBg, panel->backing, scheme.instrumentFrameColour);
   panel->w = panel->backing->w;
   panel->h = panel->backing->h;
 
   const int16_t displayX = static_cast<int16_t>(panel->start->x + panel->start->w + 4);
   panel->display =
-      Send(DrillDisplayProc, "CREATE", "sequence", displayX, panel->y + edge,
+      Send(DrillDisplayProc, msg::kCreate, "sequence", displayX, panel->y + edge,
            panel->correctIcon->x - (panel->start->x + panel->start->w + 6),
            panel->h - 2 * edge, &scheme, nullptr)
           .As<DrillDisplay>();
@@ -81,33 +81,33 @@ Answer Create(const char* name, const Args& args) {
 
 void ShowInactive(const ExercisePanel* panel) {
   for (PushButton* button : {panel->replay, panel->next, panel->answer}) {
-    Send(PushButtonProc, "show inact", button);
+    Send(PushButtonProc, msg::kShowInact, button);
   }
 }
 
 void Show(const ExercisePanel* panel) {
   HiddenMouse hidden;
-  Send(HotAreaProc, "SHOW", panel->backing);
+  Send(HotAreaProc, msg::kShow, panel->backing);
   for (PushButton* button : {panel->replay, panel->start, panel->next, panel->answer}) {
-    Send(PushButtonProc, "SHOW", button);
+    Send(PushButtonProc, msg::kShow, button);
   }
-  Send(ScoreIconProc, "SHOW", panel->correctIcon);
-  Send(ScoreIconProc, "SHOW", panel->wrongIcon);
-  Send(DrillDisplayProc, "SHOW", panel->display);
+  Send(ScoreIconProc, msg::kShow, panel->correctIcon);
+  Send(ScoreIconProc, msg::kShow, panel->wrongIcon);
+  Send(DrillDisplayProc, msg::kShow, panel->display);
   ShowInactive(panel);
 }
 
-bool Hit(PushButton* button) { return Send(PushButtonProc, "ACTIVE?", button).value() != 0; }
+bool Hit(PushButton* button) { return Send(PushButtonProc, msg::kActiveQ, button).value() != 0; }
 
 // Outside a run only START acts; it runs the whole exercise and comes back when it ends.
 int16_t Act(const ExercisePanel* panel) {
   if (Hit(panel->start)) {
-    Send(PushButtonProc, "UPDATE", panel->start, "STOP");
+    Send(PushButtonProc, msg::kUpdate, panel->start, "STOP");
     for (PushButton* button : {panel->replay, panel->answer, panel->next}) {
-      Send(PushButtonProc, "SHOW", button);
+      Send(PushButtonProc, msg::kShow, button);
     }
-    Send(PushButtonProc, "ACT", panel->start);
-    Send(PushButtonProc, "UPDATE", panel->start, "START");
+    Send(PushButtonProc, msg::kAct, panel->start);
+    Send(PushButtonProc, msg::kUpdate, panel->start, "START");
     ShowInactive(panel);
     return 0;
   }
@@ -116,9 +116,9 @@ int16_t Act(const ExercisePanel* panel) {
 }
 
 void Reset(ExercisePanel* panel) {
-  Send(ScoreIconProc, "RESET", panel->correctIcon);
-  Send(ScoreIconProc, "RESET", panel->wrongIcon);
-  Send(DrillDisplayProc, "RESET", panel->display);
+  Send(ScoreIconProc, msg::kReset, panel->correctIcon);
+  Send(ScoreIconProc, msg::kReset, panel->wrongIcon);
+  Send(DrillDisplayProc, msg::kReset, panel->display);
   panel->correct = 0;
   panel->mistakes = 0;
   panel->presented = 0;
@@ -126,71 +126,71 @@ void Reset(ExercisePanel* panel) {
 }
 
 void CountMistake(ExercisePanel* panel) {
-  Send(ScoreIconProc, "UPDATE", panel->wrongIcon);
+  Send(ScoreIconProc, msg::kUpdate, panel->wrongIcon);
   ++panel->mistakes;
 }
 
 }  // namespace
 
-Answer ExercisePanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ExercisePanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* panel = target.As<ExercisePanel>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(panel);
     return 0;
   }
-  if (message == "ACT") return Act(panel);
-  if (message == "start active") return Send(PushButtonProc, "ACTIVE?", panel->start);
-  if (message == "rep active") return Send(PushButtonProc, "ACTIVE?", panel->replay);
-  if (message == "next active") return Send(PushButtonProc, "ACTIVE?", panel->next);
-  if (message == "answer active") return Send(PushButtonProc, "ACTIVE?", panel->answer);
-  if (message == "rep act") {
-    Send(PushButtonProc, "ACT", panel->replay);
+  if (message == msg::kAct) return Act(panel);
+  if (message == msg::kStartActive) return Send(PushButtonProc, msg::kActiveQ, panel->start);
+  if (message == msg::kRepActive) return Send(PushButtonProc, msg::kActiveQ, panel->replay);
+  if (message == msg::kNextActive) return Send(PushButtonProc, msg::kActiveQ, panel->next);
+  if (message == msg::kAnswerActive) return Send(PushButtonProc, msg::kActiveQ, panel->answer);
+  if (message == msg::kRepAct) {
+    Send(PushButtonProc, msg::kAct, panel->replay);
     ++panel->replays;
     return 0;
   }
-  if (message == "next act") {
-    Send(PushButtonProc, "ACT", panel->next);
+  if (message == msg::kNextAct) {
+    Send(PushButtonProc, msg::kAct, panel->next);
     CountMistake(panel);
     ++panel->presented;
     return 0;
   }
-  if (message == "answer act") {
-    Send(PushButtonProc, "ACT", panel->answer);
+  if (message == msg::kAnswerAct) {
+    Send(PushButtonProc, msg::kAct, panel->answer);
     CountMistake(panel);
     ++panel->presented;
     return 0;
   }
-  if (message == "inc correct score") {
-    Send(ScoreIconProc, "UPDATE", panel->correctIcon);
+  if (message == msg::kIncCorrectScore) {
+    Send(ScoreIconProc, msg::kUpdate, panel->correctIcon);
     ++panel->correct;
     ++panel->presented;
     return 0;
   }
-  if (message == "inc wrong score") {
+  if (message == msg::kIncWrongScore) {
     CountMistake(panel);
     return 0;
   }
-  if (message == "update seq") {
-    Send(DrillDisplayProc, "UPDATE", panel->display, args[0], args[1]);
+  if (message == msg::kUpdateSeq) {
+    Send(DrillDisplayProc, msg::kUpdate, panel->display, args[0], args[1]);
     return 0;
   }
-  if (message == "show inact") {
+  if (message == msg::kShowInact) {
     ShowInactive(panel);
     return 0;
   }
-  if (message == "RESET") {
+  if (message == msg::kReset) {
     Reset(panel);
     return 0;
   }
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     for (PushButton* button : {panel->replay, panel->start, panel->next, panel->answer}) {
-      Send(PushButtonProc, "DESTROY", button);
+      Send(PushButtonProc, msg::kDestroy, button);
     }
-    Send(ScoreIconProc, "DESTROY", panel->correctIcon);
-    Send(ScoreIconProc, "DESTROY", panel->wrongIcon);
-    Send(HotAreaProc, "DESTROY", panel->backing);
-    Send(DrillDisplayProc, "DESTROY", panel->display);
+    Send(ScoreIconProc, msg::kDestroy, panel->correctIcon);
+    Send(ScoreIconProc, msg::kDestroy, panel->wrongIcon);
+    Send(HotAreaProc, msg::kDestroy, panel->backing);
+    Send(DrillDisplayProc, msg::kDestroy, panel->display);
     delete panel;
     return 0;
   }

@@ -49,7 +49,7 @@ struct ExercisePanel : Object {
   ActionProc action = nullptr;
 };
 
-Answer ExercisePanelProc(std::string_view message, Target target, const Args& args);
+Answer ExercisePanelProc(Message message, Target target, const Args& args);
 
 // The panel's counters are 16-bit; the icons stop at this count.
 inline constexpr int16_t kScoreIconMaximum = 9999;

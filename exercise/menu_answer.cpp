@@ -28,16 +28,16 @@ int16_t CollectMenuAnswer(NoteSequence& drill, NoteSequence& answer) {
   if (globalSettings.mpuActive) MidiInputFlush();
   DropHeldNote(input);
   while (result != -1 && !answered) {
-    input.Send("ACT MIDI");
+    input.Send(msg::kActMidi);
     if (state->kind == kMousePress) {
-      input.Send("RESET");
+      input.Send(msg::kReset);
       AnswerMenu* menu = OpenAnswerMenu();
-      if (menu != nullptr && Send(AnswerMenuProc, "ACTIVE?", menu).value() != 0) {
+      if (menu != nullptr && Send(AnswerMenuProc, msg::kActiveQ, menu).value() != 0) {
         stopwatch.Pause();
-        Send(AnswerMenuProc, "ACT", menu);
+        Send(AnswerMenuProc, msg::kAct, menu);
         if (answer.entries[0].note != 0) {
-          GetHandle("progress").Send("update seq", &drill, &answer);
-          result = Send(NoteSequenceProc, "eval", &drill, &answer).value() == 0 ? 0 : 1;
+          GetHandle("progress").Send(msg::kUpdateSeq, &drill, &answer);
+          result = Send(NoteSequenceProc, msg::kEval, &drill, &answer).value() == 0 ? 0 : 1;
           answered = true;
         }
         stopwatch.Resume();
@@ -45,10 +45,10 @@ int16_t CollectMenuAnswer(NoteSequence& drill, NoteSequence& answer) {
       }
       if (HandleRunPress(TakeMenuAway) == RunPress::EndRun) result = -1;
     } else if (state->kind == kKeyPress) {
-      GetHandle("progress").Send("rep act");
-      input.Send("RESET");
+      GetHandle("progress").Send(msg::kRepAct);
+      input.Send(msg::kReset);
     } else if (state->kind == kMidiNote) {
-      input.Send("RESET");
+      input.Send(msg::kReset);
     } else {
       result = -1;
     }

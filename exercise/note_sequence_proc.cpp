@@ -31,46 +31,46 @@ void Empty(NoteSequence& seq, int16_t attribute2) {
 
 }  // namespace
 
-Answer NoteSequenceProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") {
+Answer NoteSequenceProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) {
     auto* seq = NewInstance<NoteSequence>(target.name());
     TakeActions(*seq, args, 0);
     Empty(*seq, kEntryAttribute);
     return Answer(seq);
   }
   auto* seq = target.As<NoteSequence>();
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     TakeActions(*seq, args, 0);
     return 0;
   }
-  if (message == "RESET") {
+  if (message == msg::kReset) {
     Empty(*seq, 0);
     return 0;
   }
-  if (message == "copy") {
+  if (message == msg::kCopy) {
     const NoteSequence* source = args.Reference<NoteSequence>(0);
     seq->entries = source->entries;
     seq->count = source->count;
     return 0;
   }
-  if (message == "gen") {
+  if (message == msg::kGen) {
     if (seq->gen == nullptr || seq->gen->proc == nullptr) return 0;
     seq->gen->proc(*seq, *args.Reference<NoteSequence>(0));
     return 1;
   }
-  if (message == "play") {
+  if (message == msg::kPlay) {
     if (seq->play == nullptr || seq->play->proc == nullptr) return 0;
     return seq->play->proc(*seq);
   }
-  if (message == "collect") {
+  if (message == msg::kCollect) {
     if (seq->collect == nullptr || seq->collect->proc == nullptr) return 0;
     return seq->collect->proc(*seq, *args.Reference<NoteSequence>(0));
   }
-  if (message == "eval") {
+  if (message == msg::kEval) {
     if (seq->eval == nullptr || seq->eval->proc == nullptr) return 0;
     return seq->eval->proc(*seq, *args.Reference<NoteSequence>(0));
   }
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     delete seq;
     return 0;
   }
@@ -79,7 +79,7 @@ Answer NoteSequenceProc(std::string_view message, Target target, const Args& arg
 
 void CreateDrillSequences() {
   for (const char* name : {"main sequence", "old sequence", "guesses"}) {
-    const Answer created = Send(NoteSequenceProc, "CREATE", name, 0, &kSingleNoteGenerator,
+    const Answer created = Send(NoteSequenceProc, msg::kCreate, name, 0, &kSingleNoteGenerator,
                                 &kPlayMelodyShown, &kPlayedAnswerCollector, &kSameNotesSoFar);
     SetHandle(name, Handle{NoteSequenceProc, created.instance()});
   }

@@ -20,7 +20,7 @@
 
 namespace qlt {
 
-Answer NoteSequenceProc(std::string_view message, Target target, const Args& args);
+Answer NoteSequenceProc(Message message, Target target, const Args& args);
 
 // Creates "main sequence", "old sequence" and "guesses" as the program starts them (count 0,
 // the single-note generator, PlayMelodyShown, the played-answer collector, SameNotesSoFar) and

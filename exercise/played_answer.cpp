@@ -20,8 +20,8 @@ constexpr int16_t kEsc = 27;
 // The answer's note i, shown on the drill display and judged; 0 when the answer went wrong.
 int16_t TakeNote(NoteSequence& drill, NoteSequence& answer, int i, int16_t note) {
   answer.entries[static_cast<size_t>(i)].note = note;
-  GetHandle("progress").Send("update seq", &drill, &answer);
-  return Send(NoteSequenceProc, "eval", &drill, &answer).value() == 0 ? 0 : 1;
+  GetHandle("progress").Send(msg::kUpdateSeq, &drill, &answer);
+  return Send(NoteSequenceProc, msg::kEval, &drill, &answer).value() == 0 ? 0 : 1;
 }
 
 // An answer being collected: where it stands and its result so far.
@@ -38,19 +38,19 @@ struct PlayedAnswer {
   // A left click on the instrument answers the note it names (none when 0); a right click sounds
   // a note once the answer went wrong. Elsewhere the run's buttons take the press.
   void MousePress() {
-    input.Send("RESET");
-    if (instrument && instrument.Send("ACTIVE?").value() != 0) {
+    input.Send(msg::kReset);
+    if (instrument && instrument.Send(msg::kActiveQ).value() != 0) {
       if (state->value == 0) {
         stopwatch.Pause();
         const int16_t note =
-            instrument.Send("quiz", drill.entries[static_cast<size_t>(next)].note).word();
+            instrument.Send(msg::kQuiz, drill.entries[static_cast<size_t>(next)].note).word();
         if (note != 0) {
           result = TakeNote(drill, answer, next, note);
           ++next;
         }
         stopwatch.Resume();
       } else if (globalSettings.retryPending) {
-        instrument.Send("ACT");
+        instrument.Send(msg::kAct);
       }
       return;
     }
@@ -66,15 +66,15 @@ struct PlayedAnswer {
     if (state->value == kEsc) {
       result = -1;
     } else {
-      GetHandle("progress").Send("rep act");
+      GetHandle("progress").Send(msg::kRepAct);
     }
-    input.Send("RESET");
+    input.Send(msg::kReset);
   }
 
   void MidiNote() {
     const int16_t note = state->value;
     // Taken before it is echoed, so that only further input cuts the echo short.
-    input.Send("RESET");
+    input.Send(msg::kReset);
     stopwatch.Pause();
     if (globalSettings.echoAnswers) PlayNote(note, kEchoAnswer_units, 0);
     result = TakeNote(drill, answer, next, note);
@@ -87,7 +87,7 @@ struct PlayedAnswer {
 
 void DropHeldNote(const Handle& input) {
   const auto* state = input.As<const InputState>();
-  if (state->pending != -1 && state->kind == kMidiNote) input.Send("RESET");
+  if (state->pending != -1 && state->kind == kMidiNote) input.Send(msg::kReset);
 }
 
 int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
@@ -99,7 +99,7 @@ int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
   if (globalSettings.mpuActive) MidiInputFlush();
   DropHeldNote(input);
   while (played.result == 1 && played.next < count) {
-    input.Send("ACT MIDI");
+    input.Send(msg::kActMidi);
     switch (played.state->kind) {
       case kMousePress: played.MousePress(); break;
       case kKeyPress: played.KeyPress(); break;

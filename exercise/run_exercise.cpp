@@ -34,16 +34,16 @@ Drills TheDrills() {
           Lookup<NoteSequence>("guesses")};
 }
 
-void Seq(const char* message, NoteSequence* seq) { Send(NoteSequenceProc, message, seq); }
-void Seq(const char* message, NoteSequence* seq, NoteSequence* other) {
+void Seq(Message message, NoteSequence* seq) { Send(NoteSequenceProc, message, seq); }
+void Seq(Message message, NoteSequence* seq, NoteSequence* other) {
   Send(NoteSequenceProc, message, seq, other);
 }
 
 // A new drill after the previous one, kept as the previous one for the next.
 void NewDrill(const Drills& d) {
-  Seq("RESET", d.main);
-  Seq("gen", d.main, d.old);
-  Seq("copy", d.old, d.main);
+  Seq(msg::kReset, d.main);
+  Seq(msg::kGen, d.main, d.old);
+  Seq(msg::kCopy, d.old, d.main);
 }
 
 // The OK or OOPS message over the instrument, unless the pointer is on it already.
@@ -51,7 +51,7 @@ void Feedback(const char* const* lines, int16_t good) {
   if (FeedbackAllowed() == 0) return;
   const Handle instrument = GetHandle("instrument");
   Object* input = GetHandle("action").instance;
-  if (instrument && instrument.Send("ACTIVE?").value() == 0) {
+  if (instrument && instrument.Send(msg::kActiveQ).value() == 0) {
     input->x = static_cast<int16_t>(gfx::GetMaxX() / 2);
     input->y = static_cast<int16_t>(instrument.instance->y + instrument.instance->h / 2);
   }
@@ -93,54 +93,54 @@ int16_t RunExercise() {
       options == nullptr) {
     return 0;
   }
-  panel.Send("RESET");
+  panel.Send(msg::kReset);
   if (d.main->count == 0) return 0;
   if (CheckDrillOptions() == 0) return 0;
   if (options->identityAnswer != nullptr) options->identityAnswer();
 
-  Seq("RESET", d.guesses);
+  Seq(msg::kReset, d.guesses);
   NewDrill(d);
-  panel.Send("update seq", d.main, d.main);
+  panel.Send(msg::kUpdateSeq, d.main, d.main);
   ResponseTimeAverage(-1);
   Countdown();
   globalSettings.retryPending = 0;
 
   ResponseStopwatch& stopwatch = RunStopwatch();
   for (;;) {
-    Seq("RESET", d.guesses);
+    Seq(msg::kReset, d.guesses);
     stopwatch.Reset();
-    Seq("play", d.main);
-    const int16_t r = Send(NoteSequenceProc, "collect", d.main, d.guesses).word();
+    Seq(msg::kPlay, d.main);
+    const int16_t r = Send(NoteSequenceProc, msg::kCollect, d.main, d.guesses).word();
     if (r == -1) {
-      panel.Send("RESET");
+      panel.Send(msg::kReset);
       break;
     }
     if (r != 0) {
       ResponseTimeAverage(stopwatch.Read());
       Feedback(kOkLines, 1);
-      panel.Send("inc correct score");
-      Seq("RESET", d.guesses);
-      panel.Send("update seq", d.main, d.main);
+      panel.Send(msg::kIncCorrectScore);
+      Seq(msg::kReset, d.guesses);
+      panel.Send(msg::kUpdateSeq, d.main, d.main);
       NewDrill(d);
       globalSettings.retryPending = 0;
     } else {
       stopwatch.Read();
       Feedback(kOopsLines, 0);
-      panel.Send("inc wrong score");
-      panel.Send("update seq", d.main, d.guesses);
-      Seq("RESET", d.guesses);
+      panel.Send(msg::kIncWrongScore);
+      panel.Send(msg::kUpdateSeq, d.main, d.guesses);
+      Seq(msg::kReset, d.guesses);
       globalSettings.retryPending = 1;
     }
     const int16_t k = EndOfRunWith(*counters);
     if (k == -1) {
-      panel.Send("RESET");
+      panel.Send(msg::kReset);
       break;
     }
     if (k == 1) {
-      Seq("RESET", d.guesses);
+      Seq(msg::kReset, d.guesses);
       NewDrill(d);
-      panel.Send("RESET");
-      panel.Send("update seq", d.main, d.main);
+      panel.Send(msg::kReset);
+      panel.Send(msg::kUpdateSeq, d.main, d.main);
       Countdown();
       ResponseTimeAverage(-1);
       globalSettings.retryPending = 0;

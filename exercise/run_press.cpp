@@ -11,9 +11,9 @@
 namespace qlt {
 namespace {
 
-bool Claims(const Handle& handle) { return handle && handle.Send("ACTIVE?").value() != 0; }
+bool Claims(const Handle& handle) { return handle && handle.Send(msg::kActiveQ).value() != 0; }
 
-bool PanelSays(const Handle& panel, const char* question) {
+bool PanelSays(const Handle& panel, Message question) {
   return panel.Send(question).value() != 0;
 }
 
@@ -31,7 +31,7 @@ bool LeaveForMenu(const Handle& panel, void (*leaving)(), Pointer pointer) {
   if (pointer == Pointer::BackOnThePress) MouseMoveTo(keptX, keptY);
   input->x = keptX;
   input->y = keptY;
-  panel.Send("RESET");
+  panel.Send(msg::kReset);
   if (leaving != nullptr) leaving();
   return true;
 }
@@ -46,35 +46,35 @@ int16_t ConfirmEndOfRun() {
 RunPress HandleRunPress(void (*leaving)()) {
   const Handle panel = GetHandle("progress");
   if (Claims(panel)) {
-    if (PanelSays(panel, "rep active")) {
-      panel.Send("rep act");
+    if (PanelSays(panel, msg::kRepActive)) {
+      panel.Send(msg::kRepAct);
       return RunPress::Handled;
     }
-    if (PanelSays(panel, "next active")) {
-      panel.Send("next act");
+    if (PanelSays(panel, msg::kNextActive)) {
+      panel.Send(msg::kNextAct);
       return RunPress::NewDrill;
     }
-    if (PanelSays(panel, "answer active")) {
-      panel.Send("answer act");
+    if (PanelSays(panel, msg::kAnswerActive)) {
+      panel.Send(msg::kAnswerAct);
       return RunPress::NewDrill;
     }
-    if (PanelSays(panel, "start active")) return RunPress::EndRun;
+    if (PanelSays(panel, msg::kStartActive)) return RunPress::EndRun;
     return RunPress::Handled;
   }
   if (const Handle volume = GetHandle("static control"); Claims(volume)) {
-    volume.Send("ACT");
+    volume.Send(msg::kAct);
     return RunPress::Handled;
   }
   if (const Handle menu = GetHandle("main menu"); Claims(menu)) {
     if (!LeaveForMenu(panel, leaving, Pointer::BackOnThePress)) return RunPress::Handled;
-    if (menu.Send("ACT").value() == -1) globalSettings.quitRequested = 1;
+    if (menu.Send(msg::kAct).value() == -1) globalSettings.quitRequested = 1;
     return RunPress::EndRun;
   }
   const bool twoColour = globalSettings.displayKind == kTwoColour;
   if (!twoColour) {
     if (const Handle context = GetHandle("context options"); Claims(context)) {
       if (!LeaveForMenu(panel, nullptr, Pointer::LeftOnYes)) return RunPress::Handled;
-      context.Send("ACT");
+      context.Send(msg::kAct);
       return RunPress::EndRun;
     }
   }
@@ -85,7 +85,7 @@ RunPress HandleRunPress(void (*leaving)()) {
   for (const char* name : twoColour ? std::span<const char* const>(kTwoColourButtons)
                                     : std::span<const char* const>(kButtons)) {
     if (const Handle button = GetHandle(name); Claims(button)) {
-      button.Send("ACT");
+      button.Send(msg::kAct);
       return RunPress::Handled;
     }
   }

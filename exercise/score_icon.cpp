@@ -25,70 +25,70 @@ Answer Create(const char* name, const Args& args) {
   icon->bg = scheme.controlBg;
 
   const int16_t edge = static_cast<int16_t>(icon->bw + kInset);
-  icon->image = Send(BitmapButtonProc, "CREATE", "score icon", icon->x + edge, icon->y + edge,
+  icon->image = Send(BitmapButtonProc, msg::kCreate, "score icon", icon->x + edge, icon->y + edge,
                      icon->picture, icon->pictureW, icon->pictureH, &scheme, nullptr)
                     .As<BitmapButton>();
   const BitmapButton* image = icon->image;
   // The count sits beside the picture, centred on it; its size is known once it exists.
-  icon->value = Send(IntegerFieldProc, "CREATE", "score value field", 0, 0, &scheme, icon->count,
+  icon->value = Send(IntegerFieldProc, msg::kCreate, "score value field", 0, 0, &scheme, icon->count,
                      0, icon->maximum, nullptr)
                     .As<IntegerField>();
   const int16_t valueX = static_cast<int16_t>(image->x + image->w + kInset);
   const int16_t valueY = static_cast<int16_t>(image->y + (image->h - icon->value->h) / 2);
-  Send(IntegerFieldProc, "DESTROY", icon->value);
-  icon->value = Send(IntegerFieldProc, "CREATE", "score value field", valueX, valueY, &scheme,
+  Send(IntegerFieldProc, msg::kDestroy, icon->value);
+  icon->value = Send(IntegerFieldProc, msg::kCreate, "score value field", valueX, valueY, &scheme,
                      icon->count, 0, icon->maximum, nullptr)
                     .As<IntegerField>();
   icon->w = static_cast<int16_t>(valueX + icon->value->w + edge - icon->x);
   icon->h = static_cast<int16_t>(image->h + 2 * edge);
-  icon->backing = Send(HotAreaProc, "CREATE", "score indicator backing", icon->x, icon->y,
+  icon->backing = Send(HotAreaProc, msg::kCreate, "score indicator backing", icon->x, icon->y,
                        icon->w, icon->h, &scheme, nullptr)
                       .As<HotArea>();
   return Answer(icon);
 }
 
 void ShowCount(ScoreIcon* icon) {
-  Send(IntegerFieldProc, "UPDATE VALUE", icon->value, icon->count);
+  Send(IntegerFieldProc, msg::kUpdateValue, icon->value, icon->count);
   HiddenMouse hidden;
-  Send(IntegerFieldProc, "SHOW", icon->value);
+  Send(IntegerFieldProc, msg::kShow, icon->value);
 }
 
 void Show(ScoreIcon* icon) {
   HiddenMouse hidden;
-  Send(HotAreaProc, "SHOW", icon->backing);
-  Send(BitmapButtonProc, "SHOW", icon->image);
+  Send(HotAreaProc, msg::kShow, icon->backing);
+  Send(BitmapButtonProc, msg::kShow, icon->image);
   ShowCount(icon);
 }
 
 }  // namespace
 
-Answer ScoreIconProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ScoreIconProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* icon = target.As<ScoreIcon>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(icon);
     return 0;
   }
-  if (message == "ACT") return icon->action != nullptr ? icon->action() : 0;
-  if (message == "UPDATE") {
+  if (message == msg::kAct) return icon->action != nullptr ? icon->action() : 0;
+  if (message == msg::kUpdate) {
     if (icon->count < icon->maximum) ++icon->count;
     ShowCount(icon);
     return 0;
   }
-  if (message == "RESET") {
+  if (message == msg::kReset) {
     icon->count = 0;
     ShowCount(icon);
     return 0;
   }
-  if (message == "upd icon colors") {
-    Send(BitmapButtonProc, "new fg", icon->image, args.Word(0));
-    Send(BitmapButtonProc, "new bg", icon->image, args.Word(1));
+  if (message == msg::kUpdIconColors) {
+    Send(BitmapButtonProc, msg::kNewFg, icon->image, args.Word(0));
+    Send(BitmapButtonProc, msg::kNewBg, icon->image, args.Word(1));
     return 0;
   }
-  if (message == "DESTROY") {
-    Send(BitmapButtonProc, "DESTROY", icon->image);
-    Send(IntegerFieldProc, "DESTROY", icon->value);
-    Send(HotAreaProc, "DESTROY", icon->backing);
+  if (message == msg::kDestroy) {
+    Send(BitmapButtonProc, msg::kDestroy, icon->image);
+    Send(IntegerFieldProc, msg::kDestroy, icon->value);
+    Send(HotAreaProc, msg::kDestroy, icon->backing);
     delete icon;
     return 0;
   }

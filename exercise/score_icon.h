@@ -39,6 +39,6 @@ struct ScoreIcon : Object {
   const void* extra = nullptr;
 };
 
-Answer ScoreIconProc(std::string_view message, Target target, const Args& args);
+Answer ScoreIconProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

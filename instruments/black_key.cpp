@@ -44,12 +44,12 @@ int16_t Press(const BlackKey* k) {
 
 }  // namespace
 
-Answer BlackKeyProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer BlackKeyProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* k = target.As<BlackKey>();
-  if (message == "CLONE") return Clone(k, args);
-  if (message == "SHOW") return 0;
-  if (message == "ACT") return Press(k);
+  if (message == msg::kClone) return Clone(k, args);
+  if (message == msg::kShow) return 0;
+  if (message == msg::kAct) return Press(k);
   return PianoKeyProc(message, target, args, [k](bool on) { ShowPressed(k, on); });
 }
 

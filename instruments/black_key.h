@@ -24,6 +24,6 @@ struct BlackKey : PianoKey {};
 // The close-dot fill of a pressed black key where the key-down colour is black.
 extern const uint8_t kCloseDotPattern[8];
 
-Answer BlackKeyProc(std::string_view message, Target target, const Args& args);
+Answer BlackKeyProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -13,7 +13,7 @@ void WaitForButtonRelease() {
     return;
   }
   // Each ask is a poll of the mouse driver, which yields while nothing changes.
-  while (input.Send("BUTTON DOWN").value() != 0) {
+  while (input.Send(msg::kButtonDown).value() != 0) {
   }
 }
 

@@ -42,15 +42,15 @@ void Show(const ClefColumn* c) {
 
 }  // namespace
 
-Answer ClefColumnProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ClefColumnProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* c = target.As<ClefColumn>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(c);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(c->x, c->y, c->w - 1, c->h - 1) ? 1 : 0;
-  if (message == "ACT") return 0;
+  if (message == msg::kActiveQ) return ClickInside(c->x, c->y, c->w - 1, c->h - 1) ? 1 : 0;
+  if (message == msg::kAct) return 0;
   return ElementProc(message, target, args);
 }
 

@@ -27,6 +27,6 @@ struct ClefColumn : Object {
   ActionProc action = nullptr;
 };
 
-Answer ClefColumnProc(std::string_view message, Target target, const Args& args);
+Answer ClefColumnProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

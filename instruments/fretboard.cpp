@@ -122,25 +122,25 @@ int16_t Light(Fretboard* b, int16_t note, bool on) {
 
 }  // namespace
 
-Answer FretboardProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer FretboardProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<Fretboard>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(b);
     return 0;
   }
-  if (message == "ACT") return Press(b);
-  if (message == "quiz") return Quiz(b, args.Word(0));
-  if (message == "play act") {
+  if (message == msg::kAct) return Press(b);
+  if (message == msg::kQuiz) return Quiz(b, args.Word(0));
+  if (message == msg::kPlayAct) {
     PlayAct(b, args.Word(0), args.Word(1));
     return 0;
   }
-  if (message == "on action") return Light(b, args.Word(0), true);
-  if (message == "off action") return Light(b, args.Word(0), false);
-  if (message == "SHOW NOTE ON" || message == "SHOW NOTE OFF") {
+  if (message == msg::kOnAction) return Light(b, args.Word(0), true);
+  if (message == msg::kOffAction) return Light(b, args.Word(0), false);
+  if (message == msg::kShowNoteOn || message == msg::kShowNoteOff) {
     const int s = args.Word(0), f = args.Word(1);
     if (s >= 0 && s < kStringCount && f >= 0 && f < kFretCellCount) {
-      DrawPosition(b, s, f, message == "SHOW NOTE ON" ? b->highlightColour : b->lineColour);
+      DrawPosition(b, s, f, message == msg::kShowNoteOn ? b->highlightColour : b->lineColour);
     }
     return 0;
   }

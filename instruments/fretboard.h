@@ -35,6 +35,6 @@ struct Fretboard : Object {
 // when none does.
 bool FretPositionOfNote(int16_t note, int& s, int& f);
 
-Answer FretboardProc(std::string_view message, Target target, const Args& args);
+Answer FretboardProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -18,10 +18,10 @@ Answer Create(const char* name, const Args& args) {
   n->backgroundColour = 0;
   n->border = 2;
   n->openStrings =
-      Send(OpenStringsRowProc, "CREATE", "open strings", n->x + n->border, n->y + n->border, nullptr)
+      Send(OpenStringsRowProc, msg::kCreate, "open strings", n->x + n->border, n->y + n->border, nullptr)
           .instance();
   // The fretboard's first fret wire covers the right end of the nut.
-  n->frets = Send(FretboardProc, "CREATE", "frets", n->x + kGuitarCellWidth, n->y + n->border,
+  n->frets = Send(FretboardProc, msg::kCreate, "frets", n->x + kGuitarCellWidth, n->y + n->border,
                   nullptr)
                  .instance();
   n->w = static_cast<int16_t>(kGuitarCellWidth + n->frets->w + 2 * n->border);
@@ -33,51 +33,51 @@ void Show(const GuitarNeck* n) {
   HiddenMouse hidden;
   gfx::SetFillSolid(n->backgroundColour);
   gfx::Bar(n->x, n->y, n->x + n->w - 1, n->y + n->h - 1);
-  Send(OpenStringsRowProc, "SHOW", n->openStrings);
-  Send(FretboardProc, "SHOW", n->frets);
+  Send(OpenStringsRowProc, msg::kShow, n->openStrings);
+  Send(FretboardProc, msg::kShow, n->frets);
 }
 
 // The open strings when the pointer is on them, else the fretboard.
-int16_t Dispatch(const GuitarNeck* n, std::string_view message, int16_t expected) {
-  const bool open = Send(OpenStringsRowProc, "ACTIVE?", n->openStrings).value() != 0;
+int16_t Dispatch(const GuitarNeck* n, Message message, int16_t expected) {
+  const bool open = Send(OpenStringsRowProc, msg::kActiveQ, n->openStrings).value() != 0;
   const ClassProc proc = open ? OpenStringsRowProc : FretboardProc;
   Object* part = open ? n->openStrings : n->frets;
-  if (message == "quiz") return Send(proc, "quiz", part, static_cast<int>(expected)).word();
+  if (message == msg::kQuiz) return Send(proc, msg::kQuiz, part, static_cast<int>(expected)).word();
   return Send(proc, message, part).word();
 }
 
 }  // namespace
 
-Answer GuitarNeckProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer GuitarNeckProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* n = target.As<GuitarNeck>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(n);
     return 0;
   }
-  if (message == "ACT") {
-    const int16_t note = Dispatch(n, "ACT", 0);
+  if (message == msg::kAct) {
+    const int16_t note = Dispatch(n, msg::kAct, 0);
     if (note == 0 && n->idleAction != nullptr) return n->idleAction();
     return note;
   }
-  if (message == "quiz") return Dispatch(n, "quiz", args.Word(0));
-  if (message == "play act") {
+  if (message == msg::kQuiz) return Dispatch(n, msg::kQuiz, args.Word(0));
+  if (message == msg::kPlayAct) {
     const int note = args.Word(0), duration = args.Word(1);
-    if (Send(OpenStringsRowProc, "play act", n->openStrings, duration, note).value() == 0) {
-      Send(FretboardProc, "play act", n->frets, duration, note);
+    if (Send(OpenStringsRowProc, msg::kPlayAct, n->openStrings, duration, note).value() == 0) {
+      Send(FretboardProc, msg::kPlayAct, n->frets, duration, note);
     }
     return 0;
   }
-  if (message == "on action" || message == "off action") {
+  if (message == msg::kOnAction || message == msg::kOffAction) {
     const int note = args.Word(0);
     if (Send(OpenStringsRowProc, message, n->openStrings, note).value() == 0) {
       Send(FretboardProc, message, n->frets, note);
     }
     return 0;
   }
-  if (message == "DESTROY") {
-    Send(OpenStringsRowProc, "DESTROY", n->openStrings);
-    Send(FretboardProc, "DESTROY", n->frets);
+  if (message == msg::kDestroy) {
+    Send(OpenStringsRowProc, msg::kDestroy, n->openStrings);
+    Send(FretboardProc, msg::kDestroy, n->frets);
     delete n;
     return 0;
   }

@@ -26,6 +26,6 @@ struct GuitarNeck : Object {
   ActionProc idleAction = nullptr;
 };
 
-Answer GuitarNeckProc(std::string_view message, Target target, const Args& args);
+Answer GuitarNeckProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -6,7 +6,7 @@
 namespace qlt {
 
 InstrumentColours ReadInstrumentColours() {
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "colors").As<ColorScheme>();
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "colors").As<ColorScheme>();
   InstrumentColours colours;
   colours.frame = scheme->instrumentFrameColour;
   colours.framePattern = scheme->instrumentFramePattern;
@@ -16,7 +16,7 @@ InstrumentColours ReadInstrumentColours() {
   colours.mark = scheme->instrumentMarkColour;
   colours.correct = scheme->correctColour;
   colours.wrong = scheme->wrongColour;
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   return colours;
 }
 

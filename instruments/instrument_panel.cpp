@@ -39,10 +39,10 @@ void Build(InstrumentPanel* p) {
   p->keyboard = nullptr;
   Object* made = nullptr;
   if (p->kind == kGuitar) {
-    made = p->guitar = Send(GuitarNeckProc, "CREATE", "neck", place.neckX, place.neckY, nullptr)
+    made = p->guitar = Send(GuitarNeckProc, msg::kCreate, "neck", place.neckX, place.neckY, nullptr)
                            .instance();
   } else if (p->kind == kPiano) {
-    made = p->keyboard = Send(PianoKeyboardProc, "CREATE", "keys", place.keyboardX,
+    made = p->keyboard = Send(PianoKeyboardProc, msg::kCreate, "keys", place.keyboardX,
                               place.keyboardY, place.whiteWidth, place.whiteHeight, nullptr)
                              .instance();
   }
@@ -54,15 +54,15 @@ void Build(InstrumentPanel* p) {
 
 void Release(InstrumentPanel* p) {
   const Held held = HeldBy(p);
-  if (held.instance != nullptr) Send(held.proc, "DESTROY", held.instance);
+  if (held.instance != nullptr) Send(held.proc, msg::kDestroy, held.instance);
   p->guitar = nullptr;
   p->keyboard = nullptr;
 }
 
 }  // namespace
 
-Answer InstrumentPanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") {
+Answer InstrumentPanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) {
     auto* p = NewInstance<InstrumentPanel>(target.name());
     p->kind = args.Word(0);
     Build(p);
@@ -70,30 +70,30 @@ Answer InstrumentPanelProc(std::string_view message, Target target, const Args& 
   }
   auto* p = target.As<InstrumentPanel>();
   const Held held = HeldBy(p);
-  if (message == "SHOW") {
-    if (held.instance != nullptr) Send(held.proc, "SHOW", held.instance);
+  if (message == msg::kShow) {
+    if (held.instance != nullptr) Send(held.proc, msg::kShow, held.instance);
     return 0;
   }
-  if (message == "ACT") {
-    const Answer answer = held.instance != nullptr ? Send(held.proc, "ACT", held.instance) : 0;
-    if (const Handle input = GetHandle("action")) input.Send("RESET");
+  if (message == msg::kAct) {
+    const Answer answer = held.instance != nullptr ? Send(held.proc, msg::kAct, held.instance) : 0;
+    if (const Handle input = GetHandle("action")) input.Send(msg::kReset);
     return answer.value();
   }
-  if (message == "quiz") {
+  if (message == msg::kQuiz) {
     if (held.instance == nullptr) return 0;
-    return Send(held.proc, "quiz", held.instance, static_cast<int>(args.Word(0))).value();
+    return Send(held.proc, msg::kQuiz, held.instance, static_cast<int>(args.Word(0))).value();
   }
-  if (message == "play act") {
+  if (message == msg::kPlayAct) {
     if (held.instance == nullptr) return 0;
-    return Send(held.proc, "play act", held.instance, static_cast<int>(args.Word(0)),
+    return Send(held.proc, msg::kPlayAct, held.instance, static_cast<int>(args.Word(0)),
                 static_cast<int>(args.Word(1)))
         .value();
   }
-  if (message == "on action" || message == "off action") {
+  if (message == msg::kOnAction || message == msg::kOffAction) {
     if (held.instance == nullptr) return 0;
     return Send(held.proc, message, held.instance, static_cast<int>(args.Word(0))).value();
   }
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     const int16_t kind = args.Word(0);
     if (kind == p->kind) return 0;
     Release(p);
@@ -101,7 +101,7 @@ Answer InstrumentPanelProc(std::string_view message, Target target, const Args& 
     Build(p);
     return 0;
   }
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     Release(p);
     delete p;
     return 0;

@@ -38,6 +38,6 @@ struct InstrumentPlace {
 };
 InstrumentPlace InstrumentPlaceFor(int16_t displayKind);
 
-Answer InstrumentPanelProc(std::string_view message, Target target, const Args& args);
+Answer InstrumentPanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

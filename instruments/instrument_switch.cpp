@@ -15,10 +15,10 @@ void SwitchInstrument(int16_t kind) {
     options->instrument = kind;
   }
   const Handle instrument = GetHandle("instrument");
-  if (instrument) instrument.Send("UPDATE", static_cast<int>(kind));
+  if (instrument) instrument.Send(msg::kUpdate, static_cast<int>(kind));
   // The piano and the guitar differ in size: what the old one covered goes back to desktop.
-  if (const Handle background = GetHandle("background")) background.Send("clear inst");
-  if (instrument) instrument.Send("SHOW");
+  if (const Handle background = GetHandle("background")) background.Send(msg::kClearInst);
+  if (instrument) instrument.Send(msg::kShow);
 }
 
 void ClearInstrumentArea(int x, int y, int w, int h, int colour) {

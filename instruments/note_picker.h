@@ -39,6 +39,6 @@ struct NotePicker : Object {
   ActionProc action = nullptr;
 };
 
-Answer NotePickerProc(std::string_view message, Target target, const Args& args);
+Answer NotePickerProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

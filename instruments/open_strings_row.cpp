@@ -92,22 +92,22 @@ int16_t Light(OpenStringsRow* r, int16_t note, bool on) {
 
 }  // namespace
 
-Answer OpenStringsRowProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer OpenStringsRowProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* r = target.As<OpenStringsRow>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(r);
     return 0;
   }
-  if (message == "ACT") return Press(r);
-  if (message == "quiz") return Quiz(r, args.Word(0));
-  if (message == "play act") return PlayAct(r, args.Word(0), args.Word(1));
-  if (message == "on action") return Light(r, args.Word(0), true);
-  if (message == "off action") return Light(r, args.Word(0), false);
-  if (message == "SHOW NOTE ON" || message == "SHOW NOTE OFF") {
+  if (message == msg::kAct) return Press(r);
+  if (message == msg::kQuiz) return Quiz(r, args.Word(0));
+  if (message == msg::kPlayAct) return PlayAct(r, args.Word(0), args.Word(1));
+  if (message == msg::kOnAction) return Light(r, args.Word(0), true);
+  if (message == msg::kOffAction) return Light(r, args.Word(0), false);
+  if (message == msg::kShowNoteOn || message == msg::kShowNoteOff) {
     const int s = args.Word(0);
     if (s >= 0 && s < kStringCount) {
-      DrawString(r, s, message == "SHOW NOTE ON" ? r->highlightColour : r->lineColour);
+      DrawString(r, s, message == msg::kShowNoteOn ? r->highlightColour : r->lineColour);
     }
     return 0;
   }

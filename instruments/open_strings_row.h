@@ -29,6 +29,6 @@ struct OpenStringsRow : Object {
   ActionProc action = nullptr;  // run while a string is held down
 };
 
-Answer OpenStringsRowProc(std::string_view message, Target target, const Args& args);
+Answer OpenStringsRowProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

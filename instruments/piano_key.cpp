@@ -16,17 +16,17 @@ void TakeNoteAndColours(PianoKey* k, const Args& args, std::size_t noteArg,
   k->pressedColour = colours.keyDown;
 }
 
-Answer PianoKeyProc(std::string_view message, Target target, const Args& args,
+Answer PianoKeyProc(Message message, Target target, const Args& args,
                     const KeyLook& look) {
   auto* k = target.As<PianoKey>();
-  if (message == "quiz") return JudgedClick(k->note, args.Word(0), look);
-  if (message == "play act") {
+  if (message == msg::kQuiz) return JudgedClick(k->note, args.Word(0), look);
+  if (message == msg::kPlayAct) {
     HiddenMouse hidden;  // for the whole note
     PlayShownNote(k->note, args.Word(0), look);
     return k->note;
   }
-  if (message == "on action" || message == "off action") {
-    look(message == "on action");
+  if (message == msg::kOnAction || message == msg::kOffAction) {
+    look(message == msg::kOnAction);
     return k->note;
   }
   return ElementProc(message, target, args);

@@ -37,11 +37,11 @@ Answer Create(const char* name, const Args& args) {
   p->border = 2;
   const int W = p->whiteWidth, H = p->whiteHeight;
 
-  p->whiteKeys[0] = Send(WhiteKeyProc, "CREATE", "key1", p->x + p->border, p->y + p->border, W, H,
+  p->whiteKeys[0] = Send(WhiteKeyProc, msg::kCreate, "key1", p->x + p->border, p->y + p->border, W, H,
                          W / 2, (2 * H) / 3, static_cast<int>(KeyShape::NotchRight),
                          kPianoLowNote, nullptr)
                         .As<WhiteKey>();
-  p->blackKeys[0] = Send(BlackKeyProc, "CREATE", "key2", BlackKeyX(p->whiteKeys[0], W),
+  p->blackKeys[0] = Send(BlackKeyProc, msg::kCreate, "key2", BlackKeyX(p->whiteKeys[0], W),
                          p->y + p->border, W - 4, (2 * H) / 3, kPianoLowNote + 1, nullptr)
                         .As<BlackKey>();
   int note = kPianoLowNote;
@@ -50,11 +50,11 @@ Answer Create(const char* name, const Args& args) {
     note += kOctave[(i - 1) % 7].semitones;
     const bool top = i == kWhiteKeyCount - 1;
     const KeyShape shape = top ? KeyShape::Plain : kOctave[i % 7].shape;
-    p->whiteKeys[i] = Send(WhiteKeyProc, "CLONE", p->whiteKeys[i - 1], static_cast<int>(shape),
+    p->whiteKeys[i] = Send(WhiteKeyProc, msg::kClone, p->whiteKeys[i - 1], static_cast<int>(shape),
                            note)
                           .As<WhiteKey>();
     if (!top && kOctave[i % 7].blackAbove) {
-      p->blackKeys[black] = Send(BlackKeyProc, "CLONE", p->blackKeys[black - 1],
+      p->blackKeys[black] = Send(BlackKeyProc, msg::kClone, p->blackKeys[black - 1],
                                  BlackKeyX(p->whiteKeys[i], W), note + 1)
                                 .As<BlackKey>();
       ++black;
@@ -76,21 +76,21 @@ void Show(const PianoKeyboard* p) {
   gfx::SetFillSolid(0);
   gfx::Bar(p->x + p->border, p->y + p->border, p->x + p->w - 2 * p->border,
            p->y + p->h - 2 * p->border);
-  for (WhiteKey* key : p->whiteKeys) Send(WhiteKeyProc, "SHOW", key);
+  for (WhiteKey* key : p->whiteKeys) Send(WhiteKeyProc, msg::kShow, key);
 }
 
 // The first key under the pointer gets the message, black keys first: a black key wins over
 // the white key beneath it. Answers that key's note, or 0 when the pointer is on the frame.
-int16_t HitKey(const PianoKeyboard* p, std::string_view message, int16_t expected) {
+int16_t HitKey(const PianoKeyboard* p, Message message, int16_t expected) {
   for (BlackKey* key : p->blackKeys) {
-    if (Send(BlackKeyProc, "ACTIVE?", key).value() != 0) {
-      return (message == "quiz" ? Send(BlackKeyProc, message, key, expected)
+    if (Send(BlackKeyProc, msg::kActiveQ, key).value() != 0) {
+      return (message == msg::kQuiz ? Send(BlackKeyProc, message, key, expected)
                                 : Send(BlackKeyProc, message, key)).word();
     }
   }
   for (WhiteKey* key : p->whiteKeys) {
-    if (Send(WhiteKeyProc, "ACTIVE?", key).value() != 0) {
-      return (message == "quiz" ? Send(WhiteKeyProc, message, key, expected)
+    if (Send(WhiteKeyProc, msg::kActiveQ, key).value() != 0) {
+      return (message == msg::kQuiz ? Send(WhiteKeyProc, message, key, expected)
                                 : Send(WhiteKeyProc, message, key)).word();
     }
   }
@@ -99,7 +99,7 @@ int16_t HitKey(const PianoKeyboard* p, std::string_view message, int16_t expecte
 
 // The key of a note, black keys searched first; a note off the keyboard reaches nothing.
 template <class... A>
-void ToKeyOfNote(const PianoKeyboard* p, int16_t note, std::string_view message, A... args) {
+void ToKeyOfNote(const PianoKeyboard* p, int16_t note, Message message, A... args) {
   for (BlackKey* key : p->blackKeys) {
     if (key->note == note) {
       Send(BlackKeyProc, message, key, args...);
@@ -116,30 +116,30 @@ void ToKeyOfNote(const PianoKeyboard* p, int16_t note, std::string_view message,
 
 }  // namespace
 
-Answer PianoKeyboardProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer PianoKeyboardProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* p = target.As<PianoKeyboard>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(p);
     return 0;
   }
-  if (message == "ACT") {
-    const int16_t note = HitKey(p, "ACT", 0);
+  if (message == msg::kAct) {
+    const int16_t note = HitKey(p, msg::kAct, 0);
     if (note == 0 && p->idleAction != nullptr) return p->idleAction();
     return note;
   }
-  if (message == "quiz") return HitKey(p, "quiz", args.Word(0));
-  if (message == "play act") {
-    ToKeyOfNote(p, args.Word(0), "play act", static_cast<int>(args.Word(1)));
+  if (message == msg::kQuiz) return HitKey(p, msg::kQuiz, args.Word(0));
+  if (message == msg::kPlayAct) {
+    ToKeyOfNote(p, args.Word(0), msg::kPlayAct, static_cast<int>(args.Word(1)));
     return 0;
   }
-  if (message == "on action" || message == "off action") {
+  if (message == msg::kOnAction || message == msg::kOffAction) {
     ToKeyOfNote(p, args.Word(0), message);
     return 0;
   }
-  if (message == "DESTROY") {
-    for (WhiteKey* key : p->whiteKeys) Send(WhiteKeyProc, "DESTROY", key);
-    for (BlackKey* key : p->blackKeys) Send(BlackKeyProc, "DESTROY", key);
+  if (message == msg::kDestroy) {
+    for (WhiteKey* key : p->whiteKeys) Send(WhiteKeyProc, msg::kDestroy, key);
+    for (BlackKey* key : p->blackKeys) Send(BlackKeyProc, msg::kDestroy, key);
     delete p;
     return 0;
   }

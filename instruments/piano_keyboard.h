@@ -40,6 +40,6 @@ struct PianoKeyboard : Object {
   ActionProc idleAction = nullptr;  // "ACT" on no key
 };
 
-Answer PianoKeyboardProc(std::string_view message, Target target, const Args& args);
+Answer PianoKeyboardProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -104,16 +104,16 @@ int ShownPictureX(const StaffView* staff) { return staff->x + staff->bw + 5; }
 
 int ShownPictureY(const StaffView* staff) { return staff->y + 4 + 4 * ShownPicture(staff).step; }
 
-Answer StaffViewProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer StaffViewProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* s = target.As<StaffView>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(s);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(s->x, s->y, s->w - 1, s->h - 1) ? 1 : 0;
-  if (message == "ACT") return Act(s, args.Word(0));
-  if (message == "UPDATE") return Update(s, args.Word(0), args.Word(1));
+  if (message == msg::kActiveQ) return ClickInside(s->x, s->y, s->w - 1, s->h - 1) ? 1 : 0;
+  if (message == msg::kAct) return Act(s, args.Word(0));
+  if (message == msg::kUpdate) return Update(s, args.Word(0), args.Word(1));
   return ElementProc(message, target, args);
 }
 

@@ -44,7 +44,7 @@ struct StaffView : Object {
 inline constexpr int16_t kStaffWidth = 52;
 inline constexpr int16_t kStaffHeight = 138;
 
-Answer StaffViewProc(std::string_view message, Target target, const Args& args);
+Answer StaffViewProc(Message message, Target target, const Args& args);
 
 // The picture a staff draws for its note, and where its top-left corner lies.
 const NotePicture& ShownPicture(const StaffView* staff);

@@ -52,16 +52,16 @@ int16_t Press(const WhiteKey* k) {
 
 }  // namespace
 
-Answer WhiteKeyProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer WhiteKeyProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* k = target.As<WhiteKey>();
-  if (message == "CLONE") return Clone(k, args);
-  if (message == "SHOW") {
+  if (message == msg::kClone) return Clone(k, args);
+  if (message == msg::kShow) {
     Draw(k, k->releasedColour);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(k->x, k->y, k->w + 2, k->h) ? 1 : 0;
-  if (message == "ACT") return Press(k);
+  if (message == msg::kActiveQ) return ClickInside(k->x, k->y, k->w + 2, k->h) ? 1 : 0;
+  if (message == msg::kAct) return Press(k);
   return PianoKeyProc(message, target, args, [k](bool on) { ShowPressed(k, on); });
 }
 

@@ -32,6 +32,6 @@ struct WhiteKey : PianoKey {
   KeyShape shape = KeyShape::Plain;
 };
 
-Answer WhiteKeyProc(std::string_view message, Target target, const Args& args);
+Answer WhiteKeyProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -15,22 +15,22 @@ namespace {
 
 void DestroyParts(Checklist* list) {
   for (int i = 0; i < list->count; ++i) {
-    Send(CheckBoxProc, "DESTROY", list->items[static_cast<size_t>(i)]);
+    Send(CheckBoxProc, msg::kDestroy, list->items[static_cast<size_t>(i)]);
     list->items[static_cast<size_t>(i)] = nullptr;
   }
-  Send(OkCancelBarProc, "DESTROY", list->pair);
+  Send(OkCancelBarProc, msg::kDestroy, list->pair);
   list->pair = nullptr;
 }
 
 void BuildParts(Checklist* list, const char* const* labels, const ColorScheme& scheme) {
   const int16_t g = SelectorGap();
   const int16_t edge = static_cast<int16_t>(list->bw + g);
-  list->items[0] = Send(CheckBoxProc, "CREATE", "first item", list->x + edge, list->y + edge,
+  list->items[0] = Send(CheckBoxProc, msg::kCreate, "first item", list->x + edge, list->y + edge,
                         labels[0], &scheme, nullptr)
                        .As<CheckBox>();
   for (int i = 1; i < list->count; ++i) {
     list->items[static_cast<size_t>(i)] =
-        Send(CheckBoxProc, "CLONE", list->items[static_cast<size_t>(i - 1)], labels[i])
+        Send(CheckBoxProc, msg::kClone, list->items[static_cast<size_t>(i - 1)], labels[i])
             .As<CheckBox>();
   }
   const CheckBox* first = list->items[0];
@@ -38,7 +38,7 @@ void BuildParts(Checklist* list, const char* const* labels, const ColorScheme& s
   // The pair is as wide as the items, but never so narrow that OK would lie over CANCEL.
   const int16_t buttonW = TextBoxWidth(" CANCEL ", TextMargin()) + 2;
   const int16_t pairW = std::max<int16_t>(first->w, static_cast<int16_t>(2 * buttonW + 2 * 3 + 2));
-  list->pair = Send(OkCancelBarProc, "CREATE", "ack panel", list->x + edge,
+  list->pair = Send(OkCancelBarProc, msg::kCreate, "ack panel", list->x + edge,
                     list->y + edge + itemsH + g, pairW, "   OK   ", " CANCEL ", &scheme, nullptr)
                    .As<OkCancelBar>();
   list->w = static_cast<int16_t>(pairW + 2 * edge);
@@ -77,8 +77,8 @@ void Update(const Checklist* list) {
   for (int i = 0; i < list->count; ++i) {
     CheckBox* item = list->items[static_cast<size_t>(i)];
     if (list->working[static_cast<size_t>(i)] != 0 && item->state == 0) {
-      Send(CheckBoxProc, "UPDATE VALUE", item);
-      Send(CheckBoxProc, "ACTIVE SHOW", item);
+      Send(CheckBoxProc, msg::kUpdateValue, item);
+      Send(CheckBoxProc, msg::kActiveShow, item);
     }
   }
 }
@@ -86,9 +86,9 @@ void Update(const Checklist* list) {
 void Show(const Checklist* list) {
   DrawSelectorFrame(*list);
   for (int i = 0; i < list->count; ++i) {
-    Send(CheckBoxProc, "SHOW", list->items[static_cast<size_t>(i)]);
+    Send(CheckBoxProc, msg::kShow, list->items[static_cast<size_t>(i)]);
   }
-  Send(OkCancelBarProc, "SHOW", list->pair);
+  Send(OkCancelBarProc, msg::kShow, list->pair);
   Update(list);
 }
 
@@ -110,13 +110,13 @@ int16_t Act(Checklist* list, const Args& args) {
   for (;;) {
     for (int i = 0; i < list->count; ++i) {
       CheckBox* item = list->items[static_cast<size_t>(i)];
-      if (Send(CheckBoxProc, "ACTIVE?", item).value() != 0) {
-        list->working[static_cast<size_t>(i)] = Send(CheckBoxProc, "ACT", item).word();
+      if (Send(CheckBoxProc, msg::kActiveQ, item).value() != 0) {
+        list->working[static_cast<size_t>(i)] = Send(CheckBoxProc, msg::kAct, item).word();
         break;
       }
     }
-    if (Send(OkCancelBarProc, "ACTIVE?", list->pair).value() != 0) {
-      const int16_t answer = Send(OkCancelBarProc, "ACT", list->pair).word();
+    if (Send(OkCancelBarProc, msg::kActiveQ, list->pair).value() != 0) {
+      const int16_t answer = Send(OkCancelBarProc, msg::kAct, list->pair).word();
       if (answer == 1) {
         if (AnySelected(list) || list->atLeastOne == 0) {
           for (int i = 0; i < list->count; ++i) target[i] = list->working[static_cast<size_t>(i)];
@@ -132,30 +132,30 @@ int16_t Act(Checklist* list, const Args& args) {
 
 }  // namespace
 
-Answer ChecklistProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ChecklistProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* list = target.As<Checklist>();
-  if (message == "at least one") {
+  if (message == msg::kAtLeastOne) {
     list->atLeastOne = args.Word(0) != 0 ? 1 : 0;
     return 0;
   }
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(list);
     return 0;
   }
-  if (message == "ACT") return Act(list, args);
-  if (message == "RESET") {
+  if (message == msg::kAct) return Act(list, args);
+  if (message == msg::kReset) {
     for (int i = 0; i < list->count; ++i) {
-      Send(CheckBoxProc, "RESET", list->items[static_cast<size_t>(i)]);
+      Send(CheckBoxProc, msg::kReset, list->items[static_cast<size_t>(i)]);
       list->working[static_cast<size_t>(i)] = 0;
     }
     return 0;
   }
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     Update(list);
     return 0;
   }
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     DestroyParts(list);
     delete list;
     return 0;

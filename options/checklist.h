@@ -42,6 +42,6 @@ struct Checklist : Object {
   const void* extra = nullptr;
 };
 
-Answer ChecklistProc(std::string_view message, Target target, const Args& args);
+Answer ChecklistProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -42,7 +42,7 @@ int16_t Update(ContextOptionsPanel* panel, TextTable labels, const ActionProc* a
   const int b = panel->bw;
   const int bh = (panel->h - 2 * b - (n - 1) - 2 * kMargin) / n;
   const int bw = panel->w - 2 * (b + kMargin);
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "colors").As<ColorScheme>();
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "colors").As<ColorScheme>();
   int y = panel->y + b + kMargin;
   for (int i = 0; i < n; ++i) {
     const ActionProc action = actions != nullptr ? actions[i] : nullptr;
@@ -52,14 +52,14 @@ int16_t Update(ContextOptionsPanel* panel, TextTable labels, const ActionProc* a
     panel->itemCount = static_cast<int16_t>(i + 1);
     y = item->y + item->h + 1;
   }
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   return n;
 }
 
 int16_t Act(ContextOptionsPanel* panel) {
   for (int i = 0; i < panel->itemCount; ++i) {
-    if (Send(PushButtonProc, "ACTIVE?", panel->items[i]).value() != 0) {
-      Send(PushButtonProc, "ACT", panel->items[i]);
+    if (Send(PushButtonProc, msg::kActiveQ, panel->items[i]).value() != 0) {
+      Send(PushButtonProc, msg::kAct, panel->items[i]);
       break;
     }
   }
@@ -72,18 +72,18 @@ int16_t Act(ContextOptionsPanel* panel) {
 
 }  // namespace
 
-Answer ContextOptionsPanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ContextOptionsPanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* panel = target.As<ContextOptionsPanel>();
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     return Update(panel, args.Reference<const char* const>(0),
                   args.Reference<const ActionProc>(1));
   }
-  if (message == "ACTIVE?") {
+  if (message == msg::kActiveQ) {
     return ClickInside(panel->x, panel->y, panel->w - 1, panel->h - 1) ? 1 : 0;
   }
-  if (message == "ACT") return Act(panel);
-  if (message == "RESET") {
+  if (message == msg::kAct) return Act(panel);
+  if (message == msg::kReset) {
     DestroyItems(panel);
     return 0;
   }

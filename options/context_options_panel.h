@@ -29,6 +29,6 @@ struct ContextOptionsPanel : Panel {
 // "SHOW", "ACTIVE?", "ACT" (the hit item's action, then the panel action, then the current
 // exercise is set up again; answers the panel action's answer, else 0), "RESET" (destroys the
 // item buttons), "DESTROY".
-Answer ContextOptionsPanelProc(std::string_view message, Target target, const Args& args);
+Answer ContextOptionsPanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

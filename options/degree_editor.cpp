@@ -25,12 +25,12 @@ Answer Create(const char* name, const Args& args) {
   editor->extra = args.Reference<void>(4);
   TakeListLook(*editor, scheme);
   const int16_t edge = static_cast<int16_t>(editor->bw + SelectorGap());
-  editor->items[0] = Send(ToggleButtonProc, "CREATE", "degree", editor->x + edge,
+  editor->items[0] = Send(ToggleButtonProc, msg::kCreate, "degree", editor->x + edge,
                           editor->y + edge, DegreeLabels[0], State(flags[0]), &scheme, nullptr)
                          .As<ToggleButton>();
   for (size_t d = 1; d < editor->items.size(); ++d) {
     auto* item =
-        Send(ToggleButtonProc, "CLONE", editor->items[d - 1], DegreeLabels[d]).As<ToggleButton>();
+        Send(ToggleButtonProc, msg::kClone, editor->items[d - 1], DegreeLabels[d]).As<ToggleButton>();
     item->state = State(flags[d]);
     editor->items[d] = item;
   }
@@ -42,13 +42,13 @@ Answer Create(const char* name, const Args& args) {
 
 void Show(const DegreeEditor* editor) {
   DrawSelectorFrame(*editor);
-  for (ToggleButton* item : editor->items) Send(ToggleButtonProc, "SHOW", item);
+  for (ToggleButton* item : editor->items) Send(ToggleButtonProc, msg::kShow, item);
 }
 
 int16_t Act(const DegreeEditor* editor) {
   for (size_t d = 0; d < editor->items.size(); ++d) {
-    if (Send(ToggleButtonProc, "ACTIVE?", editor->items[d]).value() != 0) {
-      Send(ToggleButtonProc, "ACT", editor->items[d]);
+    if (Send(ToggleButtonProc, msg::kActiveQ, editor->items[d]).value() != 0) {
+      Send(ToggleButtonProc, msg::kAct, editor->items[d]);
       return static_cast<int16_t>(d);
     }
   }
@@ -59,29 +59,29 @@ void Update(const DegreeEditor* editor, const int16_t* flags) {
   for (size_t d = 0; d < editor->items.size(); ++d) {
     ToggleButton* item = editor->items[d];
     if (item->state == State(flags[d])) continue;
-    Send(ToggleButtonProc, flags[d] != 0 ? "SET" : "RESET", item);
+    Send(ToggleButtonProc, flags[d] != 0 ? msg::kSet : msg::kReset, item);
   }
 }
 
 }  // namespace
 
-Answer DegreeEditorProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer DegreeEditorProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* editor = target.As<DegreeEditor>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(editor);
     return 0;
   }
-  if (message == "ACTIVE?") {
+  if (message == msg::kActiveQ) {
     return ClickInside(editor->x, editor->y, editor->w, editor->h) ? 1 : 0;
   }
-  if (message == "ACT") return Act(editor);
-  if (message == "UPDATE") {
+  if (message == msg::kAct) return Act(editor);
+  if (message == msg::kUpdate) {
     Update(editor, FlagsArg(args, 0));
     return 0;
   }
-  if (message == "DESTROY") {
-    for (ToggleButton* item : editor->items) Send(ToggleButtonProc, "DESTROY", item);
+  if (message == msg::kDestroy) {
+    for (ToggleButton* item : editor->items) Send(ToggleButtonProc, msg::kDestroy, item);
     delete editor;
     return 0;
   }

@@ -30,6 +30,6 @@ struct DegreeEditor : Object {
   const void* extra = nullptr;
 };
 
-Answer DegreeEditorProc(std::string_view message, Target target, const Args& args);
+Answer DegreeEditorProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -19,12 +19,12 @@ namespace {
 void EditValue(const char* name, int16_t& field, const ValueLimits& limits,
                ChoiceActionProc change) {
   const Object* place = ClickPlace();
-  auto* editor = Send(ValueEditorProc, "CREATE", name, place->x, place->y, field, limits.minimum,
+  auto* editor = Send(ValueEditorProc, msg::kCreate, name, place->x, place->y, field, limits.minimum,
                       limits.maximum, ColorMap(), change)
                      .As<ValueEditor>();
   editor->step = limits.step;
   OpenEditor(ValueEditorProc, editor,
-             [&] { field = Send(ValueEditorProc, "ACT", editor).word(); });
+             [&] { field = Send(ValueEditorProc, msg::kAct, editor).word(); });
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ int16_t EditMidiChannel() {
 int16_t EditRange() {
   const Object* place = ClickPlace();
   auto* editor =
-      Send(RangeEditorProc, "CREATE", "range", place->x, place->y, ColorMap(), nullptr)
+      Send(RangeEditorProc, msg::kCreate, "range", place->x, place->y, ColorMap(), nullptr)
           .As<RangeEditor>();
-  OpenEditor(RangeEditorProc, editor, [&] { Send(RangeEditorProc, "ACT", editor); });
+  OpenEditor(RangeEditorProc, editor, [&] { Send(RangeEditorProc, msg::kAct, editor); });
   return 1;
 }
 

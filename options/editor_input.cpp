@@ -14,17 +14,17 @@ bool HeldLeftPress() {
 }
 
 void TakeHeldPress() {
-  if (const Handle input = GetHandle("action")) input.Send("RESET");
+  if (const Handle input = GetHandle("action")) input.Send(msg::kReset);
 }
 
 void NextLeftPress(bool handled) {
   const Handle input = GetHandle("action");
   if (!input) return;
-  if (!handled) input.Send("RESET");
+  if (!handled) input.Send(msg::kReset);
   for (;;) {
-    input.Send("ACT");
+    input.Send(msg::kAct);
     if (HeldLeftPress()) return;
-    input.Send("RESET");
+    input.Send(msg::kReset);
   }
 }
 

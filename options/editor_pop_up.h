@@ -17,10 +17,10 @@ inline Object* ClickPlace() { return GetHandle("action").instance; }
 template <class Act>
 bool OpenEditor(ClassProc proc, Object* editor, Act act) {
   const PopUp pop_up(proc, editor);
-  Send(proc, "SHOW", editor);
+  Send(proc, msg::kShow, editor);
   const Handle input = GetHandle("action");
-  if (input) input.Send("ACT");
-  if (Send(proc, "ACTIVE?", editor).value() == 0) return false;
+  if (input) input.Send(msg::kAct);
+  if (Send(proc, msg::kActiveQ, editor).value() == 0) return false;
   act();
   return true;
 }

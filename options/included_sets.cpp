@@ -85,11 +85,11 @@ int16_t EditArray(const char* name, const char* const* labels,
 int16_t EditIncludedSet(const char* name, const char* const* labels, int16_t* flags,
                         int16_t required) {
   const Object* place = ClickPlace();
-  Object* list = Send(ChecklistProc, "CREATE", name, place->x, place->y, labels,
+  Object* list = Send(ChecklistProc, msg::kCreate, name, place->x, place->y, labels,
                       static_cast<const int16_t*>(flags), ColorMap(), nullptr)
                      .instance();
-  Send(ChecklistProc, "at least one", list, required);
-  OpenEditor(ChecklistProc, list, [&] { Send(ChecklistProc, "ACT", list, flags); });
+  Send(ChecklistProc, msg::kAtLeastOne, list, required);
+  OpenEditor(ChecklistProc, list, [&] { Send(ChecklistProc, msg::kAct, list, flags); });
   return 1;
 }
 

@@ -83,8 +83,8 @@ void ApplyLevelPresets(OptionSet& options, int level) {
   options.reserved25.fill(0);
 }
 
-Answer OptionSetProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") {
+Answer OptionSetProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) {
     auto* o = NewInstance<OptionSet>(target.name());
     o->instrument = 1;
     o->reserved116 = 1;
@@ -106,7 +106,7 @@ Answer OptionSetProc(std::string_view message, Target target, const Args& args) 
     o->reserved130 = 0;
     return Answer(o);
   }
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     delete target.As<OptionSet>();
     return 0;
   }

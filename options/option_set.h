@@ -11,7 +11,7 @@ inline constexpr int kSkillLevels = 6;
 
 // "CREATE" (name): a record with the defaults (the Melody exercise's set-up procedure, as wired:
 // options/exercise_setups.h); "DESTROY": frees it.
-Answer OptionSetProc(std::string_view message, Target target, const Args& args);
+Answer OptionSetProc(Message message, Target target, const Args& args);
 
 // Writes the Level 1 presets into the record (skillLevel untouched, currentInversion 0).
 void ApplyDefaultOptions(OptionSet& options);

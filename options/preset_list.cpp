@@ -16,12 +16,12 @@ namespace {
 // event).
 void Mark(CheckBox* item) {
   if (item->state == 1) return;
-  Send(CheckBoxProc, "UPDATE VALUE", item);
-  Send(CheckBoxProc, "ACTIVE SHOW", item);
+  Send(CheckBoxProc, msg::kUpdateValue, item);
+  Send(CheckBoxProc, msg::kActiveShow, item);
 }
 
 void Unmark(const PresetList* list) {
-  for (CheckBox* item : list->items) Send(CheckBoxProc, "RESET", item);
+  for (CheckBox* item : list->items) Send(CheckBoxProc, msg::kReset, item);
 }
 
 void MarkMatching(const PresetList* list, std::span<const int16_t> degrees) {
@@ -44,12 +44,12 @@ Answer Create(const char* name, const Args& args) {
   list->extra = args.Reference<void>(3);
   TakeListLook(*list, scheme);
   const int16_t edge = static_cast<int16_t>(list->bw + SelectorGap());
-  list->items[0] = Send(CheckBoxProc, "CREATE", "major", list->x + edge, list->y + edge,
+  list->items[0] = Send(CheckBoxProc, msg::kCreate, "major", list->x + edge, list->y + edge,
                         ScalePresets[0].label, &scheme, nullptr)
                        .As<CheckBox>();
   for (size_t row = 1; row < list->items.size(); ++row) {
     list->items[row] =
-        Send(CheckBoxProc, "CLONE", list->items[row - 1], ScalePresets[row].label).As<CheckBox>();
+        Send(CheckBoxProc, msg::kClone, list->items[row - 1], ScalePresets[row].label).As<CheckBox>();
   }
   const CheckBox* first = list->items[0];
   list->w = static_cast<int16_t>(first->w + 2 * edge);
@@ -60,7 +60,7 @@ Answer Create(const char* name, const Args& args) {
 
 void Show(const PresetList* list) {
   DrawSelectorFrame(*list);
-  for (CheckBox* item : list->items) Send(CheckBoxProc, "SHOW", item);
+  for (CheckBox* item : list->items) Send(CheckBoxProc, msg::kShow, item);
 }
 
 int16_t Act(const PresetList* list, const Args& args) {
@@ -68,7 +68,7 @@ int16_t Act(const PresetList* list, const Args& args) {
   if (target == nullptr) throw ProtocolError("the preset list needs a target for its flags");
   for (int row = 0; row < list->count; ++row) {
     CheckBox* item = list->items[static_cast<size_t>(row)];
-    if (Send(CheckBoxProc, "ACTIVE?", item).value() == 0) continue;
+    if (Send(CheckBoxProc, msg::kActiveQ, item).value() == 0) continue;
     ConsumeInputEvent();
     const ScalePreset& preset = ScalePresets[static_cast<size_t>(row)];
     for (size_t d = 0; d < preset.degrees.size(); ++d) target[d] = preset.degrees[d];
@@ -81,25 +81,25 @@ int16_t Act(const PresetList* list, const Args& args) {
 
 }  // namespace
 
-Answer PresetListProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer PresetListProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* list = target.As<PresetList>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(list);
     return 0;
   }
-  if (message == "ACT") return Act(list, args);
-  if (message == "RESET") {
+  if (message == msg::kAct) return Act(list, args);
+  if (message == msg::kReset) {
     Unmark(list);
     return 0;
   }
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     Unmark(list);
     MarkMatching(list, FlagsArg(args, 0));
     return 0;
   }
-  if (message == "DESTROY") {
-    for (CheckBox* item : list->items) Send(CheckBoxProc, "DESTROY", item);
+  if (message == msg::kDestroy) {
+    for (CheckBox* item : list->items) Send(CheckBoxProc, msg::kDestroy, item);
     delete list;
     return 0;
   }

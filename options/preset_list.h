@@ -33,6 +33,6 @@ struct PresetList : Object {
   const void* extra = nullptr;
 };
 
-Answer PresetListProc(std::string_view message, Target target, const Args& args);
+Answer PresetListProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -64,7 +64,7 @@ Answer Create(const char* name, const Args& args) {
   return Answer(e);
 }
 
-bool Hit(ClassProc proc, Object* part) { return Send(proc, "ACTIVE?", part).value() != 0; }
+bool Hit(ClassProc proc, Object* part) { return Send(proc, msg::kActiveQ, part).value() != 0; }
 
 // The play button plays the option set's notes: the working notes take their place meanwhile,
 // so they are heard without being stored.
@@ -82,38 +82,38 @@ enum class Press { Missed, Handled, Ok, Cancel };
 
 Press ActOnPress(RangeEditor* e, NoteRange& n) {
   if (Hit(NotePickerProc, e->low)) {
-    n.low = Send(NotePickerProc, "ACT", e->low).word();
-    n.root = Send(NotePickerProc, "UPDATE", e->root, n.low, kRaise).word();
-    n.high = Send(NotePickerProc, "UPDATE", e->high, n.root, kRaise).word();
+    n.low = Send(NotePickerProc, msg::kAct, e->low).word();
+    n.root = Send(NotePickerProc, msg::kUpdate, e->root, n.low, kRaise).word();
+    n.high = Send(NotePickerProc, msg::kUpdate, e->high, n.root, kRaise).word();
     return Press::Handled;
   }
   if (Hit(NotePickerProc, e->root)) {
-    n.root = Send(NotePickerProc, "ACT", e->root).word();
-    n.low = Send(NotePickerProc, "UPDATE", e->low, n.root, kLower).word();
-    n.high = Send(NotePickerProc, "UPDATE", e->high, n.root, kRaise).word();
+    n.root = Send(NotePickerProc, msg::kAct, e->root).word();
+    n.low = Send(NotePickerProc, msg::kUpdate, e->low, n.root, kLower).word();
+    n.high = Send(NotePickerProc, msg::kUpdate, e->high, n.root, kRaise).word();
     return Press::Handled;
   }
   if (Hit(NotePickerProc, e->high)) {
-    n.high = Send(NotePickerProc, "ACT", e->high).word();
-    n.root = Send(NotePickerProc, "UPDATE", e->root, n.high, kLower).word();
-    n.low = Send(NotePickerProc, "UPDATE", e->low, n.root, kLower).word();
+    n.high = Send(NotePickerProc, msg::kAct, e->high).word();
+    n.root = Send(NotePickerProc, msg::kUpdate, e->root, n.high, kLower).word();
+    n.low = Send(NotePickerProc, msg::kUpdate, e->low, n.root, kLower).word();
     return Press::Handled;
   }
   if (Hit(PushButtonProc, e->play)) {
     SwapWithOptions(n);
-    Send(PushButtonProc, "ACT", e->play);
+    Send(PushButtonProc, msg::kAct, e->play);
     SwapWithOptions(n);
     return Press::Handled;
   }
   if (Hit(OkCancelBarProc, e->bar)) {
-    const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
+    const int16_t r = Send(OkCancelBarProc, msg::kAct, e->bar).word();
     return r == 1 ? Press::Ok : r == -1 ? Press::Cancel : Press::Missed;
   }
   // The volume and duration panel stays usable beside the editor.
   const Handle volume = GetHandle("static control");
-  if (volume && volume.Send("ACTIVE?").value() != 0 &&
-      Send(RangeEditorProc, "ACTIVE?", e).value() == 0) {
-    volume.Send("ACT");
+  if (volume && volume.Send(msg::kActiveQ).value() != 0 &&
+      Send(RangeEditorProc, msg::kActiveQ, e).value() == 0) {
+    volume.Send(msg::kAct);
     return Press::Handled;
   }
   return Press::Missed;
@@ -151,11 +151,11 @@ NoteRange SaneRange(int16_t low, int16_t root, int16_t high) {
   return n;
 }
 
-Answer RangeEditorProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer RangeEditorProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* e = target.As<RangeEditor>();
-  if (message == "ACTIVE?") return ClickInside(e->x, e->y, e->w - 1, e->h - 1) ? 1 : 0;
-  if (message == "ACT") return Act(e);
+  if (message == msg::kActiveQ) return ClickInside(e->x, e->y, e->w - 1, e->h - 1) ? 1 : 0;
+  if (message == msg::kAct) return Act(e);
   return PanelProc(message, target, args);
 }
 

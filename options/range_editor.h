@@ -35,7 +35,7 @@ struct RangeEditor : Panel {
   PushButton* play = nullptr;   // "play scale"
 };
 
-Answer RangeEditorProc(std::string_view message, Target target, const Args& args);
+Answer RangeEditorProc(Message message, Target target, const Args& args);
 
 // The notes the pickers start from: each limited to the staff (36 .. 84), then high no lower
 // than low and root between them.

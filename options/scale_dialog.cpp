@@ -29,7 +29,7 @@ int16_t PlayWorkingScale() {
     if (working[static_cast<size_t>(d)] != 0) {
       PlayNote(static_cast<int16_t>(options->rootNote + d), NoteDuration(*options), 0);
     }
-    if (input.Send("ACTIVE?").value() != 0) return 0;
+    if (input.Send(msg::kActiveQ).value() != 0) return 0;
   }
   if (working[0] != 0) {
     PlayNote(static_cast<int16_t>(options->rootNote + 12), NoteDuration(*options), 0);
@@ -38,10 +38,10 @@ int16_t PlayWorkingScale() {
 }
 
 void DestroyParts(ScaleDialog* dialog) {
-  Send(PresetListProc, "DESTROY", dialog->presets);
-  Send(DegreeEditorProc, "DESTROY", dialog->editor);
-  Send(PushButtonProc, "DESTROY", dialog->play);
-  Send(OkCancelBarProc, "DESTROY", dialog->pair);
+  Send(PresetListProc, msg::kDestroy, dialog->presets);
+  Send(DegreeEditorProc, msg::kDestroy, dialog->editor);
+  Send(PushButtonProc, msg::kDestroy, dialog->play);
+  Send(OkCancelBarProc, msg::kDestroy, dialog->pair);
   dialog->presets = nullptr;
   dialog->editor = nullptr;
   dialog->play = nullptr;
@@ -53,17 +53,17 @@ void BuildParts(ScaleDialog* dialog, const ColorScheme& scheme) {
   const int16_t left = static_cast<int16_t>(dialog->x + dialog->bw + g);
   const int16_t top = static_cast<int16_t>(dialog->y + dialog->bw + g);
   dialog->presets =
-      Send(PresetListProc, "CREATE", "scales", left, top, &scheme, nullptr).As<PresetList>();
+      Send(PresetListProc, msg::kCreate, "scales", left, top, &scheme, nullptr).As<PresetList>();
   const PresetList* list = dialog->presets;
-  dialog->editor = Send(DegreeEditorProc, "CREATE", "man scale", left + list->w + g, top,
+  dialog->editor = Send(DegreeEditorProc, msg::kCreate, "man scale", left + list->w + g, top,
                         dialog->working.data(), &scheme, nullptr)
                        .As<DegreeEditor>();
   const DegreeEditor* editor = dialog->editor;
   dialog->play =
-      Send(PushButtonProc, "CREATE", "play scale", editor->x, editor->y + editor->h + g,
+      Send(PushButtonProc, msg::kCreate, "play scale", editor->x, editor->y + editor->h + g,
            editor->w, list->h - editor->h - g, "\r\r\r", &scheme, PlayWorkingScale)
           .As<PushButton>();
-  dialog->pair = Send(OkCancelBarProc, "CREATE", "ack panel", left, top + list->h + g,
+  dialog->pair = Send(OkCancelBarProc, msg::kCreate, "ack panel", left, top + list->h + g,
                       list->w + editor->w + g, "   OK   ", " CANCEL ", &scheme, nullptr)
                      .As<OkCancelBar>();
   dialog->w = static_cast<int16_t>(editor->w + list->w + 2 * dialog->bw + 6);
@@ -91,37 +91,37 @@ Answer Create(const char* name, const Args& args) {
 
 void Show(const ScaleDialog* dialog) {
   DrawSelectorFrame(*dialog);
-  Send(PresetListProc, "SHOW", dialog->presets);
-  Send(DegreeEditorProc, "SHOW", dialog->editor);
-  Send(PushButtonProc, "SHOW", dialog->play);
-  Send(OkCancelBarProc, "SHOW", dialog->pair);
+  Send(PresetListProc, msg::kShow, dialog->presets);
+  Send(DegreeEditorProc, msg::kShow, dialog->editor);
+  Send(PushButtonProc, msg::kShow, dialog->play);
+  Send(OkCancelBarProc, msg::kShow, dialog->pair);
 }
 
-bool Hit(ClassProc proc, Object* part) { return Send(proc, "ACTIVE?", part).value() != 0; }
+bool Hit(ClassProc proc, Object* part) { return Send(proc, msg::kActiveQ, part).value() != 0; }
 
 // One round per press, until OK or CANCEL.
 int16_t Act(ScaleDialog* dialog) {
   for (;;) {
     if (Hit(PresetListProc, dialog->presets)) {
-      Send(PresetListProc, "ACT", dialog->presets, dialog->working.data());
-      Send(DegreeEditorProc, "UPDATE", dialog->editor, dialog->working.data());
+      Send(PresetListProc, msg::kAct, dialog->presets, dialog->working.data());
+      Send(DegreeEditorProc, msg::kUpdate, dialog->editor, dialog->working.data());
     } else if (Hit(OkCancelBarProc, dialog->pair)) {
-      const int16_t answer = Send(OkCancelBarProc, "ACT", dialog->pair).word();
+      const int16_t answer = Send(OkCancelBarProc, msg::kAct, dialog->pair).word();
       if (answer == 1) {
         if (OptionSet* options = CurrentOptions()) options->scaleDegrees = dialog->working;
       }
       if (answer != 0) return answer;
     } else if (Hit(DegreeEditorProc, dialog->editor)) {
-      Send(DegreeEditorProc, "ACT", dialog->editor);
+      Send(DegreeEditorProc, msg::kAct, dialog->editor);
       for (size_t d = 0; d < dialog->working.size(); ++d) {
         dialog->working[d] = dialog->editor->items[d]->state;
       }
-      Send(PresetListProc, "UPDATE", dialog->presets, dialog->working.data());
+      Send(PresetListProc, msg::kUpdate, dialog->presets, dialog->working.data());
     } else if (Hit(PushButtonProc, dialog->play)) {
-      Send(PushButtonProc, "ACT", dialog->play);
+      Send(PushButtonProc, msg::kAct, dialog->play);
     } else if (!ClickInside(dialog->x, dialog->y, dialog->w, dialog->h)) {
       const Handle volume = GetHandle("static control");
-      if (volume && volume.Send("ACTIVE?").value() != 0) volume.Send("ACT");
+      if (volume && volume.Send(msg::kActiveQ).value() != 0) volume.Send(msg::kAct);
     }
     WaitForNextPress();
   }
@@ -129,18 +129,18 @@ int16_t Act(ScaleDialog* dialog) {
 
 }  // namespace
 
-Answer ScaleDialogProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ScaleDialogProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* dialog = target.As<ScaleDialog>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(dialog);
     return 0;
   }
-  if (message == "ACTIVE?") {
+  if (message == msg::kActiveQ) {
     return ClickInside(dialog->x, dialog->y, dialog->w, dialog->h) ? 1 : 0;
   }
-  if (message == "ACT") return Act(dialog);
-  if (message == "DESTROY") {
+  if (message == msg::kAct) return Act(dialog);
+  if (message == msg::kDestroy) {
     if (playingDialog == dialog) playingDialog = nullptr;
     DestroyParts(dialog);
     delete dialog;
@@ -154,14 +154,14 @@ int16_t PickScale() {
   const Handle colours = GetHandle("color map");
   if (!input || !colours) return 1;
   const Object* at = input.instance;
-  auto* dialog = Send(ScaleDialogProc, "CREATE", "opt scales", at->x, at->y,
+  auto* dialog = Send(ScaleDialogProc, msg::kCreate, "opt scales", at->x, at->y,
                       colours.As<ColorScheme>(), nullptr)
                      .As<ScaleDialog>();
   const PopUp pop_up(ScaleDialogProc, dialog);
-  Send(ScaleDialogProc, "SHOW", dialog);
+  Send(ScaleDialogProc, msg::kShow, dialog);
   WaitForNextPress();
   // A press elsewhere closes the dialog and stays held for the caller.
-  if (Send(ScaleDialogProc, "ACTIVE?", dialog).value() != 0) Send(ScaleDialogProc, "ACT", dialog);
+  if (Send(ScaleDialogProc, msg::kActiveQ, dialog).value() != 0) Send(ScaleDialogProc, msg::kAct, dialog);
   return 1;
 }
 

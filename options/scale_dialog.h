@@ -36,7 +36,7 @@ struct ScaleDialog : Object {
   const void* extra = nullptr;
 };
 
-Answer ScaleDialogProc(std::string_view message, Target target, const Args& args);
+Answer ScaleDialogProc(Message message, Target target, const Args& args);
 
 // The " Scale " option item: the dialog at the input object's position over the saved screen,
 // acting when the next press lands on it, closed at once otherwise. Answers 1.

@@ -13,8 +13,8 @@ void WaitForNextPress() {
   const Handle input = GetHandle("action");
   const auto* state = input.As<const InputState>();
   for (;;) {
-    input.Send("RESET");
-    input.Send("ACT");
+    input.Send(msg::kReset);
+    input.Send(msg::kAct);
     if (state->kind == kMousePress) return;
   }
 }

@@ -22,11 +22,11 @@ constexpr int kArrowGap = 60;  // between an arrow and the number
 void Build(ValueEditor* e, const ColorScheme& scheme) {
   const int b = e->bw;
   // The number display's height, measured on a throwaway one.
-  Object* measure = Send(IntegerFieldProc, "CREATE", "value field", 0, 0, &scheme, e->value,
+  Object* measure = Send(IntegerFieldProc, msg::kCreate, "value field", 0, 0, &scheme, e->value,
                          e->minimum, e->maximum, nullptr)
                         .instance();
   const int hf = measure->h;
-  Send(IntegerFieldProc, "DESTROY", measure);
+  Send(IntegerFieldProc, msg::kDestroy, measure);
   const int aw = hf * 3 / 2;
   const int ah = hf;
   const int left_x = e->x + b + kMargin;
@@ -35,9 +35,9 @@ void Build(ValueEditor* e, const ColorScheme& scheme) {
                                       static_cast<int>(ArrowDirection::Left), &scheme, nullptr);
   e->display = AddPart<IntegerField>(e, IntegerFieldProc, "value field", left_x + aw + kArrowGap,
                                      top_y, &scheme, e->value, e->minimum, e->maximum, nullptr);
-  Send(IntegerFieldProc, "new bw", e->display, 0);
-  Send(IntegerFieldProc, "new bg", e->display, scheme.panelBg);
-  Send(IntegerFieldProc, "new fg", e->display, scheme.sliderTextColour);
+  Send(IntegerFieldProc, msg::kNewBw, e->display, 0);
+  Send(IntegerFieldProc, msg::kNewBg, e->display, scheme.panelBg);
+  Send(IntegerFieldProc, msg::kNewFg, e->display, scheme.sliderTextColour);
   const int right_x = e->display->x + e->display->w + kArrowGap;
   e->rightArrow = AddPart<ArrowButton>(e, ArrowButtonProc, "down arrow", right_x, top_y, aw, ah,
                                        static_cast<int>(ArrowDirection::Right), &scheme, nullptr);
@@ -69,22 +69,22 @@ void StepBy(ValueEditor* e, int delta) {
                                static_cast<int>(e->maximum));
   if (moved == e->value) return;
   e->value = static_cast<int16_t>(moved);
-  Send(IntegerFieldProc, "UPDATE VALUE", e->display, e->value);
-  Send(IntegerFieldProc, "SHOW", e->display);
+  Send(IntegerFieldProc, msg::kUpdateValue, e->display, e->value);
+  Send(IntegerFieldProc, msg::kShow, e->display);
   if (e->changeAction != nullptr) e->changeAction(e->value);
 }
 
 void StepWhileHeld(ValueEditor* e, ArrowButton* arrow, int delta) {
   RepeatWhileHeld([&] {
-    Send(ArrowButtonProc, "ACT", arrow);
+    Send(ArrowButtonProc, msg::kAct, arrow);
     StepBy(e, delta);
   });
 }
 
 // Which part a left press landed on, if any: right presses, keys and MIDI notes reach none.
 ArrowButton* ArrowHit(const ValueEditor* e) {
-  if (Send(ArrowButtonProc, "ACTIVE?", e->leftArrow).value() != 0) return e->leftArrow;
-  if (Send(ArrowButtonProc, "ACTIVE?", e->rightArrow).value() != 0) return e->rightArrow;
+  if (Send(ArrowButtonProc, msg::kActiveQ, e->leftArrow).value() != 0) return e->leftArrow;
+  if (Send(ArrowButtonProc, msg::kActiveQ, e->rightArrow).value() != 0) return e->rightArrow;
   return nullptr;
 }
 
@@ -95,8 +95,8 @@ int16_t Act(ValueEditor* e) {
       if (ArrowButton* arrow = ArrowHit(e)) {
         StepWhileHeld(e, arrow, arrow == e->leftArrow ? -e->step : e->step);
         handled = true;
-      } else if (Send(OkCancelBarProc, "ACTIVE?", e->bar).value() != 0) {
-        const int16_t r = Send(OkCancelBarProc, "ACT", e->bar).word();
+      } else if (Send(OkCancelBarProc, msg::kActiveQ, e->bar).value() != 0) {
+        const int16_t r = Send(OkCancelBarProc, msg::kAct, e->bar).word();
         if (r == 1) return e->display->value;
         if (r == -1) return e->savedValue;
       }
@@ -107,11 +107,11 @@ int16_t Act(ValueEditor* e) {
 
 }  // namespace
 
-Answer ValueEditorProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ValueEditorProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* e = target.As<ValueEditor>();
-  if (message == "ACTIVE?") return ClickInside(e->x, e->y, e->w - 1, e->h - 1) ? 1 : 0;
-  if (message == "ACT") return Act(e);
+  if (message == msg::kActiveQ) return ClickInside(e->x, e->y, e->w - 1, e->h - 1) ? 1 : 0;
+  if (message == msg::kAct) return Act(e);
   return PanelProc(message, target, args);
 }
 

@@ -38,6 +38,6 @@ struct ValueEditor : Panel {
   ChoiceActionProc changeAction = nullptr;
 };
 
-Answer ValueEditorProc(std::string_view message, Target target, const Args& args);
+Answer ValueEditorProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -36,17 +36,17 @@ ChartPictures::ChartPictures()
   globalSettings = GlobalSettings{};
   globalSettings.displayKind = kSixteenColour;
   gfx::InitGraph(gfx::kEga, gfx::kEgaHi);
-  scheme_ = Send(ColorSchemeProc, "CREATE", "color map").As<ColorScheme>();
+  scheme_ = Send(ColorSchemeProc, msg::kCreate, "color map").As<ColorScheme>();
 }
 
 ChartPictures::~ChartPictures() {
-  Send(ColorSchemeProc, "DESTROY", scheme_);
+  Send(ColorSchemeProc, msg::kDestroy, scheme_);
   gfx::CloseGraph();
   ClearHandles();
 }
 
 pc::FrameBuffer ChartPictures::Picture(const UserStats& user, int16_t exercise) {
-  auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", 0, kChartCaptionHeight,
+  auto* chart = Send(ProgressChartProc, msg::kCreate, "progress chart", 0, kChartCaptionHeight,
                      scheme_, nullptr)
                     .As<ProgressChart>();
   DrawCaption(*chart, user, exercise);
@@ -59,7 +59,7 @@ pc::FrameBuffer ChartPictures::Picture(const UserStats& user, int16_t exercise) 
       picture.Set(x, y, screen.Get(chart->x + x, top + y));
     }
   }
-  Send(ProgressChartProc, "DESTROY", chart);
+  Send(ProgressChartProc, msg::kDestroy, chart);
   return picture;
 }
 

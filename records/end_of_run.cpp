@@ -31,12 +31,12 @@ int16_t EndOfRun(const RunCounts& counters) {
   // Stored before the panel opens: the record stays whichever way the user leaves it.
   AppendRecord(globalSettings.currentUser, CurrentExerciseNumber(), score);
   const auto* scheme = Lookup<const ColorScheme>("color map");
-  auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150,
+  auto* panel = Send(PostExercisePanelProc, msg::kCreate, "post ex menu", 150,
                      gfx::GetMaxY() / 2 - 25, table.data(), scheme, nullptr)
                     .As<PostExercisePanel>();
   const PopUp pop_up(PostExercisePanelProc, panel);
-  Send(PostExercisePanelProc, "SHOW", panel);
-  return Send(PostExercisePanelProc, "ACT", panel).word();
+  Send(PostExercisePanelProc, msg::kShow, panel);
+  return Send(PostExercisePanelProc, msg::kAct, panel).word();
 }
 
 }  // namespace qlt

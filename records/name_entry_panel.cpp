@@ -30,10 +30,10 @@ void BuildParts(NameEntryPanel* p, const char* initial, const char* const* lines
                     p->y + p->bw + kMargin, scheme, lines, nullptr);
   const Object* t = p->text;
   Object* probe =
-      Send(EditFieldProc, "CREATE", "text field", 0, 0, "", kNameLength + 1, scheme, nullptr)
+      Send(EditFieldProc, msg::kCreate, "text field", 0, 0, "", kNameLength + 1, scheme, nullptr)
           .instance();
   const int fieldW = probe->w;
-  Send(EditFieldProc, "DESTROY", probe);
+  Send(EditFieldProc, msg::kDestroy, probe);
   p->field = AddPart(p, EditFieldProc, "text field", t->x + (t->w - fieldW) / 2,
                      t->y + t->h + kMargin, initial, kNameLength, scheme, nullptr);
   p->bar = AddPart(p, OkCancelBarProc, "ack panel", t->x, p->field->y + p->field->h + kMargin,
@@ -63,14 +63,14 @@ int16_t Act(NameEntryPanel* p, char* result) {
     // Only a press waiting to be taken reaches the bar (the press that opened the panel has
     // been taken and must not press CANCEL or OK).
     const bool press = state->pending != -1 && state->kind == kMousePress;
-    if (press && Send(OkCancelBarProc, "ACTIVE?", p->bar).value() != 0) {
-      r = Send(OkCancelBarProc, "ACT", p->bar).word();
+    if (press && Send(OkCancelBarProc, msg::kActiveQ, p->bar).value() != 0) {
+      r = Send(OkCancelBarProc, msg::kAct, p->bar).word();
       done = r == 1 || r == -1;
-      if (!done) input.Send("RESET");
+      if (!done) input.Send(msg::kReset);
       continue;
     }
-    if (press) input.Send("RESET");  // a press beside the bar is dropped
-    done = Send(EditFieldProc, "ACT", p->field).value() == 1;
+    if (press) input.Send(msg::kReset);  // a press beside the bar is dropped
+    done = Send(EditFieldProc, msg::kAct, p->field).value() == 1;
   }
   if (r != -1) {
     const std::string name = TrimRight(static_cast<const EditField*>(p->field)->text());
@@ -87,11 +87,11 @@ int16_t Act(NameEntryPanel* p, char* result) {
 
 }  // namespace
 
-Answer NameEntryPanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target, args);
+Answer NameEntryPanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target, args);
   auto* p = target.As<NameEntryPanel>();
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w - 1, p->h - 1) ? 1 : 0;
-  if (message == "ACT") return Act(p, args.Text(0) != nullptr ? const_cast<char*>(args.Text(0)) : nullptr);
+  if (message == msg::kActiveQ) return ClickInside(p->x, p->y, p->w - 1, p->h - 1) ? 1 : 0;
+  if (message == msg::kAct) return Act(p, args.Text(0) != nullptr ? const_cast<char*>(args.Text(0)) : nullptr);
   return PanelProc(message, target, args);
 }
 

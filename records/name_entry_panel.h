@@ -22,6 +22,6 @@ inline constexpr int kNameBufferBytes = 21;
 
 // "CREATE" (name, x, y, initial text, text lines, scheme, extra), "SHOW", "ACTIVE?",
 // "ACT" (result buffer: char*, 21 bytes), "DESTROY".
-Answer NameEntryPanelProc(std::string_view message, Target target, const Args& args);
+Answer NameEntryPanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

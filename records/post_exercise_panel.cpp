@@ -59,15 +59,15 @@ Answer Create(Target target, const Args& args) {
   p->extra = args.Reference<void>(4);
   TakePanelColours(p, *scheme);
   // The size, from a throwaway text and button.
-  Object* text = Send(TextPanelProc, "CREATE", "warning message", 0, 0, scheme, lines, nullptr)
+  Object* text = Send(TextPanelProc, msg::kCreate, "warning message", 0, 0, scheme, lines, nullptr)
                      .instance();
-  Object* probe = Send(PushButtonProc, "CREATE", "ok", 0, text->h, 0, gfx::TextHeight("X") + 8,
+  Object* probe = Send(PushButtonProc, msg::kCreate, "ok", 0, text->h, 0, gfx::TextHeight("X") + 8,
                        " OK ", scheme, nullptr)
                       .instance();
   p->w = static_cast<int16_t>(text->w + 2 * (p->bw + kMargin));
   p->h = static_cast<int16_t>(text->h + probe->h + 2 * p->bw + 6);
-  Send(PushButtonProc, "DESTROY", probe);
-  Send(TextPanelProc, "DESTROY", text);
+  Send(PushButtonProc, msg::kDestroy, probe);
+  Send(TextPanelProc, msg::kDestroy, text);
   PlaceOnScreen(*p, [&] { BuildParts(p, lines, scheme); });
   return Answer(p);
 }
@@ -79,54 +79,54 @@ void Show(const PostExercisePanel* p) {
   MouseShow();
 }
 
-bool Active(Object* button) { return Send(PushButtonProc, "ACTIVE?", button).value() != 0; }
+bool Active(Object* button) { return Send(PushButtonProc, msg::kActiveQ, button).value() != 0; }
 
 int16_t Act(PostExercisePanel* p) {
   const Handle input = GetHandle("action");
   for (;;) {
-    input.Send("ACT MIDI");
+    input.Send(msg::kActMidi);
     const auto* state = input.As<const InputState>();
     const bool middleC = state->kind == kMidiNote && state->value == kMiddleC;
     const bool press = state->kind == kMousePress;
     if (middleC || (press && Active(p->next))) {
-      input.Send("RESET");
-      Send(PushButtonProc, "ACT", p->next);
+      input.Send(msg::kReset);
+      Send(PushButtonProc, msg::kAct, p->next);
       return 1;
     }
     if (press && Active(p->report)) {
-      input.Send("RESET");
-      Send(PushButtonProc, "ACT", p->report);
+      input.Send(msg::kReset);
+      Send(PushButtonProc, msg::kAct, p->report);
       continue;
     }
     if (press && Active(p->progress)) {
-      input.Send("RESET");
-      Send(PushButtonProc, "ACT", p->progress);
+      input.Send(msg::kReset);
+      Send(PushButtonProc, msg::kAct, p->progress);
       continue;
     }
     if (press && Active(p->exit)) {
-      input.Send("RESET");
-      Send(PushButtonProc, "ACT", p->exit);
+      input.Send(msg::kReset);
+      Send(PushButtonProc, msg::kAct, p->exit);
       return -1;
     }
     if (const Handle volume = GetHandle("static control");
-        press && volume && volume.Send("ACTIVE?").value() != 0) {
-      volume.Send("ACT");
+        press && volume && volume.Send(msg::kActiveQ).value() != 0) {
+      volume.Send(msg::kAct);
       continue;
     }
-    input.Send("RESET");  // an event elsewhere is dropped
+    input.Send(msg::kReset);  // an event elsewhere is dropped
   }
 }
 
 }  // namespace
 
-Answer PostExercisePanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target, args);
+Answer PostExercisePanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target, args);
   auto* p = target.As<PostExercisePanel>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(p);
     return 0;
   }
-  if (message == "ACT") return Act(p);
+  if (message == msg::kAct) return Act(p);
   return PanelProc(message, target, args);
 }
 

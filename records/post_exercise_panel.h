@@ -20,6 +20,6 @@ struct PostExercisePanel : Panel {
 
 // "CREATE" (name, x, y, lines, scheme, extra), "SHOW", "ACTIVE?", "ACT" (1 NEXT, -1 EXIT),
 // "DESTROY".
-Answer PostExercisePanelProc(std::string_view message, Target target, const Args& args);
+Answer PostExercisePanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -26,7 +26,7 @@ constexpr const char* kOkLabel = "   OK   ";
 const uint8_t kAveragePattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
 void CreateButton(ProgressChart* chart, const ColorScheme* scheme, int bw, int bh) {
-  chart->okButton = Send(PushButtonProc, "CREATE", "ok", chart->x + chart->w - bw - kFrame - kMargin,
+  chart->okButton = Send(PushButtonProc, msg::kCreate, "ok", chart->x + chart->w - bw - kFrame - kMargin,
                          chart->y + chart->h - bh - kFrame - kMargin, bw, bh, kOkLabel, scheme,
                          nullptr)
                         .instance();
@@ -45,19 +45,19 @@ Answer Create(Target target, const Args& args) {
   chart->w = kChartWidth;
   chart->h = kChartHeight;
   // The button's size, learnt from a throwaway one.
-  Object* probe = Send(PushButtonProc, "CREATE", "ok", chart->x + 300, chart->y + 80, 0, 0,
+  Object* probe = Send(PushButtonProc, msg::kCreate, "ok", chart->x + 300, chart->y + 80, 0, 0,
                        kOkLabel, scheme, nullptr)
                       .instance();
   const int bw = probe->w;
   const int bh = probe->h;
-  Send(PushButtonProc, "DESTROY", probe);
+  Send(PushButtonProc, msg::kDestroy, probe);
   CreateButton(chart, scheme, bw, bh);
   const int maxX = gfx::GetMaxX();
   const int maxY = gfx::GetMaxY();
   while (chart->x + chart->w >= maxX || chart->y + chart->h >= maxY) {
     const int16_t oldX = chart->x;
     const int16_t oldY = chart->y;
-    Send(PushButtonProc, "DESTROY", chart->okButton);
+    Send(PushButtonProc, msg::kDestroy, chart->okButton);
     if (chart->x + chart->w >= maxX) chart->x = static_cast<int16_t>(maxX - chart->w - 6);
     if (chart->y + chart->h >= maxY) chart->y = static_cast<int16_t>(maxY - chart->h - 2);
     chart->x = std::max<int16_t>(chart->x, 0);
@@ -100,7 +100,7 @@ void Show(ProgressChart* chart, int16_t user, int16_t exercise) {
   MouseHide();
   // The button lies beside the plot and the title: drawn after them, it looks the same.
   DrawFace(chart, user, exercise);
-  Send(PushButtonProc, "SHOW", chart->okButton);
+  Send(PushButtonProc, msg::kShow, chart->okButton);
   const Object* ok = chart->okButton;
   MouseMoveTo(static_cast<int16_t>(ok->x + 20), static_cast<int16_t>(ok->y + 5));
   MouseShow();
@@ -109,12 +109,12 @@ void Show(ProgressChart* chart, int16_t user, int16_t exercise) {
 int16_t Act(ProgressChart* chart) {
   const Handle input = GetHandle("action");
   for (;;) {
-    if (Send(PushButtonProc, "ACTIVE?", chart->okButton).value() != 0) {
-      input.Send("RESET");
-      return Send(PushButtonProc, "ACT", chart->okButton).word();
+    if (Send(PushButtonProc, msg::kActiveQ, chart->okButton).value() != 0) {
+      input.Send(msg::kReset);
+      return Send(PushButtonProc, msg::kAct, chart->okButton).word();
     }
-    input.Send("RESET");
-    input.Send("ACT");
+    input.Send(msg::kReset);
+    input.Send(msg::kAct);
   }
 }
 
@@ -166,16 +166,16 @@ void DrawChartPicture(const ProgressChart& chart, int16_t user, int16_t exercise
   DrawFace(&chart, user, exercise);
 }
 
-Answer ProgressChartProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target, args);
+Answer ProgressChartProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target, args);
   auto* chart = target.As<ProgressChart>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(chart, args.Word(0), args.Word(1));
     return 0;
   }
-  if (message == "ACT") return Act(chart);
-  if (message == "DESTROY") {
-    Send(PushButtonProc, "DESTROY", chart->okButton);
+  if (message == msg::kAct) return Act(chart);
+  if (message == msg::kDestroy) {
+    Send(PushButtonProc, msg::kDestroy, chart->okButton);
     delete chart;
     return 0;
   }
@@ -186,13 +186,13 @@ int16_t ShowChart(int16_t exercise) {
   const Handle input = GetHandle("action");
   const Handle colours = GetHandle("color map");
   if (!input || !colours) return 1;
-  auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", input.instance->x,
+  auto* chart = Send(ProgressChartProc, msg::kCreate, "progress chart", input.instance->x,
                      input.instance->y, colours.As<const ColorScheme>(), nullptr)
                     .As<ProgressChart>();
   const PopUp pop_up(ProgressChartProc, chart);
-  Send(ProgressChartProc, "SHOW", chart, globalSettings.currentUser, exercise);
-  input.Send("ACT");
-  if (Send(ProgressChartProc, "ACTIVE?", chart).value() != 0) Send(ProgressChartProc, "ACT", chart);
+  Send(ProgressChartProc, msg::kShow, chart, globalSettings.currentUser, exercise);
+  input.Send(msg::kAct);
+  if (Send(ProgressChartProc, msg::kActiveQ, chart).value() != 0) Send(ProgressChartProc, msg::kAct, chart);
   return 1;
 }
 

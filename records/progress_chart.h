@@ -29,7 +29,7 @@ struct ProgressChart : Object {
 
 // "CREATE" (name, x, y, scheme, extra): placed on the screen; "SHOW" (user, exercise): frame,
 // grid, OK, bars, title, pointer onto OK; "ACTIVE?"; "ACT": waits for OK; "DESTROY".
-Answer ProgressChartProc(std::string_view message, Target target, const Args& args);
+Answer ProgressChartProc(Message message, Target target, const Args& args);
 
 // The chart as "SHOW" draws it without its OK button, the pointer left alone: the picture of it
 // that the teacher's report keeps.

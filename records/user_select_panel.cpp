@@ -44,11 +44,11 @@ Answer Create(Target target, const Args& args) {
   p->text = AddPart(p, TextPanelProc, "user name inst", p->x + p->bw + kMargin,
                     p->y + p->bw + kMargin, scheme, lines, nullptr);
   p->w = static_cast<int16_t>(p->text->w + 2 * (p->bw + kMargin));
-  Object* probe = Send(ListMenuProc, "CREATE", "name menu", 0, 0, scheme, entries,
+  Object* probe = Send(ListMenuProc, msg::kCreate, "name menu", 0, 0, scheme, entries,
                        kEntryActions.data())
                       .instance();
   const int listW = probe->w;
-  Send(ListMenuProc, "DESTROY", probe);
+  Send(ListMenuProc, msg::kDestroy, probe);
   p->list = AddPart(p, ListMenuProc, "name menu", p->x + (p->w - listW) / 2,
                     p->text->y + p->text->h + 2, scheme, entries, kEntryActions.data());
   p->h = static_cast<int16_t>(p->text->h + p->list->h + 6 + 2 * p->bw);
@@ -59,12 +59,12 @@ int16_t Act(UserSelectPanel* p) {
   const Handle input = GetHandle("action");
   int16_t chosen = -1;
   do {
-    input.Send("ACT");
-    if (Send(ListMenuProc, "ACTIVE?", p->list).value() != 0) {
-      input.Send("RESET");
-      chosen = Send(ListMenuProc, "ACT", p->list).word();
+    input.Send(msg::kAct);
+    if (Send(ListMenuProc, msg::kActiveQ, p->list).value() != 0) {
+      input.Send(msg::kReset);
+      chosen = Send(ListMenuProc, msg::kAct, p->list).word();
     } else {
-      input.Send("RESET");  // a press elsewhere, or a key: dropped
+      input.Send(msg::kReset);  // a press elsewhere, or a key: dropped
     }
   } while (chosen == -1);
   return chosen;
@@ -72,10 +72,10 @@ int16_t Act(UserSelectPanel* p) {
 
 }  // namespace
 
-Answer UserSelectPanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target, args);
+Answer UserSelectPanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target, args);
   auto* p = target.As<UserSelectPanel>();
-  if (message == "ACT") return Act(p);
+  if (message == msg::kAct) return Act(p);
   return PanelProc(message, target, args);
 }
 

@@ -17,6 +17,6 @@ struct UserSelectPanel : Panel {
 
 // "CREATE" (name, x, y, text lines, list entries (ended by a null entry), scheme, extra),
 // "SHOW", "ACTIVE?", "ACT" (the chosen entry's index), "DESTROY".
-Answer UserSelectPanelProc(std::string_view message, Target target, const Args& args);
+Answer UserSelectPanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -46,7 +46,7 @@ Object* CreateCentred(ClassProc proc, Make make) {
   Object* probe = make(0, 0);
   const int w = probe->w;
   const int h = probe->h;
-  Send(proc, "DESTROY", probe);
+  Send(proc, msg::kDestroy, probe);
   return make((gfx::GetMaxX() - w) / 2, (gfx::GetMaxY() - h) / 2);
 }
 
@@ -54,15 +54,15 @@ Object* CreateCentred(ClassProc proc, Make make) {
 int16_t EnterNewUser(int16_t index) {
   const ColorScheme* scheme = MainScheme();
   Object* panel = CreateCentred(NameEntryPanelProc, [&](int x, int y) {
-    return Send(NameEntryPanelProc, "CREATE", "user name", x, y, "", kNameLines, scheme, nullptr)
+    return Send(NameEntryPanelProc, msg::kCreate, "user name", x, y, "", kNameLines, scheme, nullptr)
         .instance();
   });
   char name[kNameBufferBytes] = {};
   int16_t answer = 0;
   {
     const PopUp pop_up(NameEntryPanelProc, panel);
-    Send(NameEntryPanelProc, "SHOW", panel);
-    answer = Send(NameEntryPanelProc, "ACT", panel, name).word();
+    Send(NameEntryPanelProc, msg::kShow, panel);
+    answer = Send(NameEntryPanelProc, msg::kAct, panel, name).word();
     if (answer != -1) AddName(userNameTable(), name);
   }
   if (answer == -1) return -1;
@@ -89,17 +89,17 @@ int16_t SelectUser() {
   table.push_back(nullptr);
   const ColorScheme* scheme = MainScheme();
   Object* panel = CreateCentred(UserSelectPanelProc, [&](int x, int y) {
-    return Send(UserSelectPanelProc, "CREATE", "user name", x, y, kWelcomeLines, table.data(),
+    return Send(UserSelectPanelProc, msg::kCreate, "user name", x, y, kWelcomeLines, table.data(),
                 scheme, nullptr)
         .instance();
   });
   int16_t index = 0;
   {
     const PopUp pop_up(UserSelectPanelProc, panel);
-    Send(UserSelectPanelProc, "SHOW", panel);
+    Send(UserSelectPanelProc, msg::kShow, panel);
     MouseMoveTo(static_cast<int16_t>(panel->x + panel->w / 2),
                 static_cast<int16_t>(panel->y + panel->h / 2));
-    index = Send(UserSelectPanelProc, "ACT", panel).word();
+    index = Send(UserSelectPanelProc, msg::kAct, panel).word();
   }
   if (index >= 0 && index < static_cast<int16_t>(entries.size()) &&
       TrimRight(entries[static_cast<size_t>(index)]) == kNewUserEntry) {

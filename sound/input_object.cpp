@@ -82,28 +82,28 @@ int16_t IsActive(InputState& state) {
 
 }  // namespace
 
-Answer InputObjectProc(std::string_view message, Target target, const Args& /*args*/) {
-  if (message == "CREATE") {
+Answer InputObjectProc(Message message, Target target, const Args& /*args*/) {
+  if (message == msg::kCreate) {
     InputState* state = NewInstance<InputState>(target.name());
     state->pending = kNoEvent;
     return state;
   }
   InputState* state = target.As<InputState>();
-  if (message == "ACT") {
+  if (message == msg::kAct) {
     WaitForEvent(*state, false);
     return 0;
   }
-  if (message == "ACT MIDI") {
+  if (message == msg::kActMidi) {
     WaitForEvent(*state, true);
     return 0;
   }
-  if (message == "ACTIVE?") return IsActive(*state);
-  if (message == "RESET") {
+  if (message == msg::kActiveQ) return IsActive(*state);
+  if (message == msg::kReset) {
     state->pending = kNoEvent;
     return 0;
   }
-  if (message == "BUTTON DOWN") return MouseButtonDown(kEitherButton);
-  if (message == "DESTROY") {
+  if (message == msg::kButtonDown) return MouseButtonDown(kEitherButton);
+  if (message == msg::kDestroy) {
     delete state;
     return 0;
   }

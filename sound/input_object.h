@@ -7,6 +7,6 @@
 namespace qlt {
 
 // "CREATE", "ACT", "ACT MIDI", "ACTIVE?", "RESET", "BUTTON DOWN", "DESTROY".
-Answer InputObjectProc(std::string_view message, Target target, const Args& args);
+Answer InputObjectProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -32,10 +32,10 @@ Answer Create(const char* name, const Args& args) {
   const int sliderH = p->h - 2 * p->bw - 2 * g;
   const int sliderY = p->y + p->bw + g;
   const int volumeX = p->x + p->bw + g;
-  p->volume = Send(SliderProc, "CREATE", "volume", volumeX, sliderY, sliderW, sliderH,
+  p->volume = Send(SliderProc, msg::kCreate, "volume", volumeX, sliderY, sliderW, sliderH,
                    kLowestSetting, kHighestSetting, volume, "volume", &scheme, nullptr)
                   .As<Slider>();
-  p->duration = Send(SliderProc, "CREATE", "duration", volumeX + sliderW + g, sliderY, sliderW,
+  p->duration = Send(SliderProc, msg::kCreate, "duration", volumeX + sliderW + g, sliderY, sliderW,
                      sliderH, kLowestSetting, kHighestSetting, duration, "duration", &scheme,
                      nullptr)
                     .As<Slider>();
@@ -47,37 +47,37 @@ void Show(const StaticControl* p) {
     HiddenMouse hidden;
     FillFramed(p->x, p->y, p->w, p->h, p->bw, p->face, p->bc, p->pattern);
   }
-  Send(SliderProc, "SHOW", p->volume);
-  Send(SliderProc, "SHOW", p->duration);
+  Send(SliderProc, msg::kShow, p->volume);
+  Send(SliderProc, msg::kShow, p->duration);
 }
 
 // The slider's value into the option set's field.
 void Take(Slider* slider, int16_t OptionSet::*field) {
-  Send(SliderProc, "ACT", slider);
-  const int16_t value = Send(SliderProc, "VALUE?", slider).word();
+  Send(SliderProc, msg::kAct, slider);
+  const int16_t value = Send(SliderProc, msg::kValueQ, slider).word();
   if (OptionSet* options = CurrentOptions()) options->*field = value;
 }
 
 }  // namespace
 
-Answer StaticControlProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer StaticControlProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* p = target.As<StaticControl>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(p);
     return 0;
   }
-  if (message == "ACT") {
-    if (Send(SliderProc, "ACTIVE?", p->volume).value() != 0) {
+  if (message == msg::kAct) {
+    if (Send(SliderProc, msg::kActiveQ, p->volume).value() != 0) {
       Take(p->volume, &OptionSet::volume);
-    } else if (Send(SliderProc, "ACTIVE?", p->duration).value() != 0) {
+    } else if (Send(SliderProc, msg::kActiveQ, p->duration).value() != 0) {
       Take(p->duration, &OptionSet::duration);
     }
     return 0;
   }
-  if (message == "DESTROY") {
-    Send(SliderProc, "DESTROY", p->volume);
-    Send(SliderProc, "DESTROY", p->duration);
+  if (message == msg::kDestroy) {
+    Send(SliderProc, msg::kDestroy, p->volume);
+    Send(SliderProc, msg::kDestroy, p->duration);
     delete p;
     return 0;
   }

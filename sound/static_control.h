@@ -37,6 +37,6 @@ struct StaticControl : Object {
   Slider* duration = nullptr;  // "duration"
 };
 
-Answer StaticControlProc(std::string_view message, Target target, const Args& args);
+Answer StaticControlProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

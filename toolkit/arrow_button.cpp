@@ -84,14 +84,14 @@ int16_t Act(ArrowButton* b) {
 
 }  // namespace
 
-Answer ArrowButtonProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ArrowButtonProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<ArrowButton>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(b);
     return 0;
   }
-  if (message == "ACT") return Act(b);
+  if (message == msg::kAct) return Act(b);
   return ElementProc(message, target, args);
 }
 

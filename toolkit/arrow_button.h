@@ -32,6 +32,6 @@ struct ArrowButton : Object {
   ActionProc action = nullptr;
 };
 
-Answer ArrowButtonProc(std::string_view message, Target target, const Args& args);
+Answer ArrowButtonProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -41,14 +41,14 @@ int16_t Act(BitmapButton* b) {
 
 }  // namespace
 
-Answer BitmapButtonProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer BitmapButtonProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<BitmapButton>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(b);
     return 0;
   }
-  if (message == "ACT") return Act(b);
+  if (message == msg::kAct) return Act(b);
   if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
   return ElementProc(message, target, args);

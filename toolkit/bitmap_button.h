@@ -30,6 +30,6 @@ struct BitmapButton : Object {
   ActionProc action = nullptr;
 };
 
-Answer BitmapButtonProc(std::string_view message, Target target, const Args& args);
+Answer BitmapButtonProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

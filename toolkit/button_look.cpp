@@ -38,7 +38,7 @@ std::string TextArg(const Args& args, std::size_t index) {
 }
 
 void ConsumeInputEvent() {
-  if (const Handle input = GetHandle("action")) input.Send("RESET");
+  if (const Handle input = GetHandle("action")) input.Send(msg::kReset);
 }
 
 int16_t TextBoxWidth(const std::string& text, int margin) {
@@ -49,12 +49,12 @@ int16_t TextBoxHeight(const std::string& text, int margin) {
   return static_cast<int16_t>(gfx::TextHeight(text.c_str()) + 2 * margin);
 }
 
-bool SetPlace(std::string_view message, Object* object, const Args& args) {
-  if (message == "new x") {
+bool SetPlace(Message message, Object* object, const Args& args) {
+  if (message == msg::kNewX) {
     object->x = args.Word(0);
     return true;
   }
-  if (message == "new y") {
+  if (message == msg::kNewY) {
     object->y = args.Word(0);
     return true;
   }

@@ -126,15 +126,15 @@ int16_t ActPressed(B* b, Draw draw, A... actionArgs) {
 }
 
 // "new x" and "new y" move the instance; true when the message was one of them.
-bool SetPlace(std::string_view message, Object* object, const Args& args);
+bool SetPlace(Message message, Object* object, const Args& args);
 
 // "new fg", "new bg" and "new bc" set the instance's colours; true when the message was one.
 template <class B>
-bool SetColour(std::string_view message, B* b, const Args& args) {
+bool SetColour(Message message, B* b, const Args& args) {
   int16_t* colour = nullptr;
-  if (message == "new fg") colour = &b->fg;
-  if (message == "new bg") colour = &b->bg;
-  if (message == "new bc") colour = &b->bc;
+  if (message == msg::kNewFg) colour = &b->fg;
+  if (message == msg::kNewBg) colour = &b->bg;
+  if (message == msg::kNewBc) colour = &b->bc;
   if (colour == nullptr) return false;
   *colour = args.Word(0);
   return true;

@@ -64,31 +64,31 @@ int16_t Act(CheckBox* b) {
 
 }  // namespace
 
-Answer CheckBoxProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer CheckBoxProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<CheckBox>();
-  if (message == "CLONE") return CloneBelow(b, args);
-  if (message == "SHOW") {
+  if (message == msg::kClone) return CloneBelow(b, args);
+  if (message == msg::kShow) {
     Show(b);
     return 0;
   }
-  if (message == "ACTIVE SHOW") {
+  if (message == msg::kActiveShow) {
     ShowBox(b);
     return 0;
   }
-  if (message == "ACT") return Act(b);
-  if (message == "RESET") {
+  if (message == msg::kAct) return Act(b);
+  if (message == msg::kReset) {
     if (b->state == 1) {
       b->state = 0;
       ShowBox(b);
     }
     return 0;
   }
-  if (message == "UPDATE VALUE") {
+  if (message == msg::kUpdateValue) {
     b->state = static_cast<int16_t>(1 - b->state);
     return 0;
   }
-  if (message == "UPDATE TEXT") {
+  if (message == msg::kUpdateText) {
     b->label = TextArg(args, 0);
     return 0;
   }

@@ -42,6 +42,6 @@ struct CheckBox : Object {
   ActionProc action = nullptr;
 };
 
-Answer CheckBoxProc(std::string_view message, Target target, const Args& args);
+Answer CheckBoxProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

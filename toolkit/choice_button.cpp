@@ -33,16 +33,16 @@ int16_t Act(ChoiceButton* b, int16_t argument) {
 
 }  // namespace
 
-Answer ChoiceButtonProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ChoiceButtonProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<ChoiceButton>();
-  if (message == "CLONE") return CloneBelow(b, args);
-  if (message == "ACT") return Act(b, args.Word(0));
-  if (message == "show on") {
+  if (message == msg::kClone) return CloneBelow(b, args);
+  if (message == msg::kAct) return Act(b, args.Word(0));
+  if (message == msg::kShowOn) {
     ShowOn(b);
     return 0;
   }
-  if (message == "show off") {
+  if (message == msg::kShowOff) {
     ShowOff(b);
     return 0;
   }

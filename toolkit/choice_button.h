@@ -29,6 +29,6 @@ struct ChoiceButton : TextButton {
   ChoiceActionProc choiceAction = nullptr;
 };
 
-Answer ChoiceButtonProc(std::string_view message, Target target, const Args& args);
+Answer ChoiceButtonProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

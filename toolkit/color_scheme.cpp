@@ -99,13 +99,13 @@ void Fill(ColorScheme& s, SchemeColumn c) {
 
 }  // namespace
 
-Answer ColorSchemeProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") {
+Answer ColorSchemeProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) {
     ColorScheme* scheme = NewInstance<ColorScheme>(target.name());
     Fill(*scheme, CurrentSchemeColumn());
     return Answer(scheme);
   }
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     delete target.As<ColorScheme>();
     return 0;
   }

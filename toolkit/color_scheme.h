@@ -101,7 +101,7 @@ void TakeControlColours(B* b, const ColorScheme& s) {
 
 // "CREATE" (name): a scheme for the current display kind and black-and-white option;
 // "DESTROY": frees it.
-Answer ColorSchemeProc(std::string_view message, Target target, const Args& args);
+Answer ColorSchemeProc(Message message, Target target, const Args& args);
 
 // Which column of values applies.
 enum class SchemeColumn { Colour, Mono, BlackAndWhite };

@@ -70,15 +70,15 @@ int16_t Act(EditField* f) {
 
 }  // namespace
 
-Answer EditFieldProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer EditFieldProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* f = target.As<EditField>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(f);
     return 0;
   }
-  if (message == "ACT") return Act(f);
-  if (message == "UPDATE") {
+  if (message == msg::kAct) return Act(f);
+  if (message == msg::kUpdate) {
     CopyText(f, args.Text(0));
     return 0;
   }

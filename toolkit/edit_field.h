@@ -35,6 +35,6 @@ struct EditField : Object {
   const char* text() const { return buffer.data(); }
 };
 
-Answer EditFieldProc(std::string_view message, Target target, const Args& args);
+Answer EditFieldProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

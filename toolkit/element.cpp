@@ -5,10 +5,10 @@
 
 namespace qlt {
 
-Answer ElementProc(std::string_view message, Target target, const Args& /*args*/) {
+Answer ElementProc(Message message, Target target, const Args& /*args*/) {
   auto* e = target.As<Object>();
-  if (message == "ACTIVE?") return ClickInside(e->x, e->y, e->w, e->h) ? 1 : 0;
-  if (message == "DESTROY") {
+  if (message == msg::kActiveQ) return ClickInside(e->x, e->y, e->w, e->h) ? 1 : 0;
+  if (message == msg::kDestroy) {
     delete e;
     return 0;
   }

@@ -15,7 +15,7 @@
 
 namespace qlt {
 
-Answer ElementProc(std::string_view message, Target target, const Args& args);
+Answer ElementProc(Message message, Target target, const Args& args);
 
 template <class T>
 T* NewElement(const char* name, const Args& args) {

@@ -22,7 +22,7 @@ Answer Create(const char* name, const Args& args) {
   const int16_t frame = FrameWidth(f);
   const int innerW = f->w - 2 * frame;
   const int innerH = f->h - 2 * frame;
-  f->inner = Send(PushButtonProc, "CREATE", "button", f->x + frame, f->y + frame, innerW, innerH,
+  f->inner = Send(PushButtonProc, msg::kCreate, "button", f->x + frame, f->y + frame, innerW, innerH,
                   label, &scheme, f->action)
                  .As<PushButton>();
   // A label too large for the inner button made it grow: the frame grows with it.
@@ -36,21 +36,21 @@ void Show(const FramedButton* f) {
     HiddenMouse hidden;
     FillFramed(f->x, f->y, f->w, f->h, f->bw, f->bg, f->bc, f->pattern);
   }
-  Send(PushButtonProc, "SHOW", f->inner);
+  Send(PushButtonProc, msg::kShow, f->inner);
 }
 
 }  // namespace
 
-Answer FramedButtonProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer FramedButtonProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* f = target.As<FramedButton>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(f);
     return 0;
   }
-  if (message == "ACT") return Send(PushButtonProc, "ACT", f->inner);
-  if (message == "DESTROY") {
-    Send(PushButtonProc, "DESTROY", f->inner);
+  if (message == msg::kAct) return Send(PushButtonProc, msg::kAct, f->inner);
+  if (message == msg::kDestroy) {
+    Send(PushButtonProc, msg::kDestroy, f->inner);
     delete f;
     return 0;
   }

@@ -28,6 +28,6 @@ struct FramedButton : Object {
   ActionProc action = nullptr;  // also the inner button's
 };
 
-Answer FramedButtonProc(std::string_view message, Target target, const Args& args);
+Answer FramedButtonProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -75,31 +75,31 @@ Answer Create(Target target, const Args& args) {
 
 void RefreshPage(HelpViewer* viewer) {
   Update(viewer);
-  Send(TextPanelProc, "UPDATE", viewer->text, viewer->shown.data());
-  Send(TextPanelProc, "REFRESH", viewer->text);
+  Send(TextPanelProc, msg::kUpdate, viewer->text, viewer->shown.data());
+  Send(TextPanelProc, msg::kRefresh, viewer->text);
 }
 
 int16_t Act(HelpViewer* viewer) {
   const Handle input = GetHandle("action");
   for (;;) {
-    if (Send(PushButtonProc, "ACTIVE?", viewer->okButton).value() != 0) {
-      return Send(PushButtonProc, "ACT", viewer->okButton).word();
+    if (Send(PushButtonProc, msg::kActiveQ, viewer->okButton).value() != 0) {
+      return Send(PushButtonProc, msg::kAct, viewer->okButton).word();
     }
-    if (Send(ArrowButtonProc, "ACTIVE?", viewer->upArrow).value() != 0) {
-      Send(ArrowButtonProc, "ACT", viewer->upArrow);
+    if (Send(ArrowButtonProc, msg::kActiveQ, viewer->upArrow).value() != 0) {
+      Send(ArrowButtonProc, msg::kAct, viewer->upArrow);
       if (viewer->firstShown >= HelpViewer::kPageLines) {
         viewer->firstShown = static_cast<int16_t>(viewer->firstShown - HelpViewer::kPageLines);
         RefreshPage(viewer);
       }
-    } else if (Send(ArrowButtonProc, "ACTIVE?", viewer->downArrow).value() != 0) {
-      Send(ArrowButtonProc, "ACT", viewer->downArrow);
+    } else if (Send(ArrowButtonProc, msg::kActiveQ, viewer->downArrow).value() != 0) {
+      Send(ArrowButtonProc, msg::kAct, viewer->downArrow);
       if (viewer->firstShown + HelpViewer::kPageLines < LineCount(viewer)) {
         viewer->firstShown = static_cast<int16_t>(viewer->firstShown + HelpViewer::kPageLines);
         RefreshPage(viewer);
       }
     }
-    input.Send("RESET");
-    input.Send("ACT");
+    input.Send(msg::kReset);
+    input.Send(msg::kAct);
   }
 }
 
@@ -111,17 +111,17 @@ int16_t ShowHelpPage() {
 
 }  // namespace
 
-Answer HelpViewerProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target, args);
+Answer HelpViewerProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target, args);
   auto* viewer = target.As<HelpViewer>();
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     Update(viewer);
     return 0;
   }
-  if (message == "ACTIVE?") {
+  if (message == msg::kActiveQ) {
     return ClickInside(viewer->x, viewer->y, viewer->w - 1, viewer->h - 1) ? 1 : 0;
   }
-  if (message == "ACT") return Act(viewer);
+  if (message == msg::kAct) return Act(viewer);
   return PanelProc(message, target, args);
 }
 
@@ -131,17 +131,17 @@ int16_t ShowHelp(int16_t index) {
   HelpText help;
   if (!help.Read(file_name)) return 0;
   const Object* input = GetHandle("action").instance;
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "warning colors").As<ColorScheme>();
-  auto* viewer = Send(HelpViewerProc, "CREATE", "help", input->x, input->y, help.table(), scheme,
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "warning colors").As<ColorScheme>();
+  auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", input->x, input->y, help.table(), scheme,
                       nullptr)
                      .As<HelpViewer>();
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   const PopUp pop_up(HelpViewerProc, viewer);
-  Send(HelpViewerProc, "SHOW", viewer);
+  Send(HelpViewerProc, msg::kShow, viewer);
   const Object* ok = viewer->okButton;
   MouseMoveTo(static_cast<int16_t>(ok->x + ok->w / 2 + 10),
               static_cast<int16_t>(ok->y + ok->h / 2));
-  Send(HelpViewerProc, "ACT", viewer);
+  Send(HelpViewerProc, msg::kAct, viewer);
   return 1;
 }
 

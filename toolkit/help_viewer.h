@@ -28,7 +28,7 @@ struct HelpViewer : Panel {
 // "CREATE" (name, x, y, line table, scheme, extra): shows lines 0-11, moved to stay on the
 // screen. "UPDATE" (fills the page from the first line shown), "SHOW", "ACTIVE?", "ACT" (pages
 // until OK is pressed; answers OK's result), "DESTROY" (the table stays with the caller).
-Answer HelpViewerProc(std::string_view message, Target target, const Args& args);
+Answer HelpViewerProc(Message message, Target target, const Args& args);
 
 // Shows help file "qlt<index + 1>.hlp" (index 0-5, the Help menu entries) at the pointer and
 // pages through it until OK. Answers 1, or 0 when the file cannot be opened (nothing shown).

@@ -22,26 +22,26 @@ Answer Create(const char* name, const Args& args) {
 
 }  // namespace
 
-Answer HotAreaProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer HotAreaProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* a = target.As<HotArea>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     HiddenMouse hidden;
     FillFramed(a->x, a->y, a->w, a->h, a->bw, a->bg, a->bc, a->pattern);
     return 0;
   }
   // The owner decides when the event is consumed.
-  if (message == "ACT") return a->action != nullptr ? a->action() : 0;
+  if (message == msg::kAct) return a->action != nullptr ? a->action() : 0;
   if (SetPlace(message, a, args)) return 0;  // "new x", "new y"
-  if (message == "new bw") {
+  if (message == msg::kNewBw) {
     a->bw = args.Word(0);
     return 0;
   }
-  if (message == "new bg") {
+  if (message == msg::kNewBg) {
     a->bg = args.Word(0);
     return 0;
   }
-  if (message == "new bc") {
+  if (message == msg::kNewBc) {
     a->bc = args.Word(0);
     return 0;
   }

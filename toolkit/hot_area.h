@@ -24,6 +24,6 @@ struct HotArea : Object {
   ActionProc action = nullptr;
 };
 
-Answer HotAreaProc(std::string_view message, Target target, const Args& args);
+Answer HotAreaProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

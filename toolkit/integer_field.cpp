@@ -23,46 +23,46 @@ Answer Create(const char* name, const Args& args) {
   TakeTextColours(f, scheme);
   f->bw = 1;
   const std::string widest = Decimal(f->limitB);
-  f->display = Send(TextFieldProc, "CREATE", "integer value field", f->x, f->y, widest.c_str(),
+  f->display = Send(TextFieldProc, msg::kCreate, "integer value field", f->x, f->y, widest.c_str(),
                     &scheme, nullptr)
                    .As<TextField>();
-  Send(TextFieldProc, "new bw", f->display, 1);
-  Send(TextFieldProc, "REFRESH", f->display);
+  Send(TextFieldProc, msg::kNewBw, f->display, 1);
+  Send(TextFieldProc, msg::kRefresh, f->display);
   const std::string shown = Decimal(f->value);
-  Send(TextFieldProc, "UPDATE", f->display, shown.c_str());
+  Send(TextFieldProc, msg::kUpdate, f->display, shown.c_str());
   f->w = f->display->w;
   f->h = f->display->h;
   return Answer(f);
 }
 
-Answer PassOn(const IntegerField* f, std::string_view message, const Args& args) {
+Answer PassOn(const IntegerField* f, Message message, const Args& args) {
   return Send(TextFieldProc, message, f->display, args.Word(0));
 }
 
 }  // namespace
 
-Answer IntegerFieldProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer IntegerFieldProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* f = target.As<IntegerField>();
-  if (message == "SHOW") return Send(TextFieldProc, "SHOW", f->display);
-  if (message == "ACT") {
+  if (message == msg::kShow) return Send(TextFieldProc, msg::kShow, f->display);
+  if (message == msg::kAct) {
     ConsumeInputEvent();
     return f->action != nullptr ? f->action() : 0;
   }
-  if (message == "UPDATE VALUE") {
+  if (message == msg::kUpdateValue) {
     f->value = args.Word(0);
     const std::string shown = Decimal(f->value);
-    Send(TextFieldProc, "UPDATE", f->display, shown.c_str());
+    Send(TextFieldProc, msg::kUpdate, f->display, shown.c_str());
     return 0;
   }
   // The field's own rectangle stays; only the display moves, resizes or recolours.
-  if (message == "new x" || message == "new y" || message == "new bw" || message == "new fg" ||
-      message == "new bg" || message == "new bc") {
+  if (message == msg::kNewX || message == msg::kNewY || message == msg::kNewBw || message == msg::kNewFg ||
+      message == msg::kNewBg || message == msg::kNewBc) {
     PassOn(f, message, args);
     return 0;
   }
-  if (message == "DESTROY") {
-    Send(TextFieldProc, "DESTROY", f->display);
+  if (message == msg::kDestroy) {
+    Send(TextFieldProc, msg::kDestroy, f->display);
     delete f;
     return 0;
   }

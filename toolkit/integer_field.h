@@ -32,6 +32,6 @@ struct IntegerField : Object {
   ActionProc action = nullptr;
 };
 
-Answer IntegerFieldProc(std::string_view message, Target target, const Args& args);
+Answer IntegerFieldProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -6,14 +6,14 @@
 
 namespace qlt {
 
-Answer LabelButtonProc(std::string_view message, Target target, const Args& args) {
+Answer LabelButtonProc(Message message, Target target, const Args& args) {
   auto* b = target.As<LabelButton>();
-  if (message == "REFRESH") {
+  if (message == msg::kRefresh) {
     FitLabelBox(b);
     return 0;
   }
   if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
-  if (message == "new bw") {
+  if (message == msg::kNewBw) {
     b->bw = args.Word(0);
     FitLabelBox(b);
     return 0;

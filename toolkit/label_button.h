@@ -26,6 +26,6 @@ struct LabelButton : Object {
   ActionProc action = nullptr;
 };
 
-Answer LabelButtonProc(std::string_view message, Target target, const Args& args);
+Answer LabelButtonProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

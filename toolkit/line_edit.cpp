@@ -82,14 +82,14 @@ int16_t LineEdit(char* buffer, int16_t x, int16_t y, int16_t maxLen) {
   const Handle input = GetHandle("action");
   if (!input) return 0;
   auto* state = input.As<InputState>();
-  input.Send("RESET");
+  input.Send(msg::kReset);
   state->kind = kKeyPress;  // so the loop starts
   bool finished = false;
   while (state->kind != kMousePress && !finished) {
     if (state->kind == kKeyPress) finished = HandleKey(buffer, maxLen, c, state->value);
     Draw(buffer, x, y, maxLen, c, Cursor::Shown);
-    input.Send("RESET");
-    if (!finished) input.Send("ACT");
+    input.Send(msg::kReset);
+    if (!finished) input.Send(msg::kAct);
   }
   // A mouse press that ended the edit stays pending for the caller.
   Draw(buffer, x, y, maxLen, c, Cursor::Hidden);

@@ -13,7 +13,7 @@ namespace {
 
 void DestroyItems(ListMenu* list) {
   for (int i = 0; i < list->count; ++i) {
-    Send(TextButtonProc, "DESTROY", list->items[i]);
+    Send(TextButtonProc, msg::kDestroy, list->items[i]);
     list->items[i] = nullptr;
   }
 }
@@ -26,17 +26,17 @@ ActionProc ItemAction(const ListMenu* list, int i) {
 // border line; the list's size follows from the first item.
 void BuildItems(ListMenu* list, const ColorScheme* scheme) {
   const int16_t m = list->margin;
-  list->items[0] = Send(TextButtonProc, "CREATE", "first item", list->x + 2 * m, list->y + 2 * m,
+  list->items[0] = Send(TextButtonProc, msg::kCreate, "first item", list->x + 2 * m, list->y + 2 * m,
                         list->labels[0], scheme, ItemAction(list, 0))
                        .instance();
-  Send(TextButtonProc, "new bw", list->items[0], 1);
+  Send(TextButtonProc, msg::kNewBw, list->items[0], 1);
   for (int i = 1; i < list->count; ++i) {
-    Send(TextButtonProc, "REFRESH", list->items[i - 1]);
-    Object* item = Send(TextButtonProc, "CLONE", list->items[i - 1], list->labels[i]).instance();
+    Send(TextButtonProc, msg::kRefresh, list->items[i - 1]);
+    Object* item = Send(TextButtonProc, msg::kClone, list->items[i - 1], list->labels[i]).instance();
     static_cast<TextButton*>(item)->action = ItemAction(list, i);
     list->items[i] = item;
   }
-  Send(TextButtonProc, "REFRESH", list->items[list->count - 1]);
+  Send(TextButtonProc, msg::kRefresh, list->items[list->count - 1]);
 
   const Object* first = list->items[0];
   list->innerH = static_cast<int16_t>(list->count * (first->h - 1) + 2 * m);
@@ -74,13 +74,13 @@ void Show(const ListMenu* list) {
   gfx::Bar(list->x, list->y, list->x + list->w, list->y + list->h);
   FillInset(list->x + m, list->y + m, list->innerW + 1, list->innerH + 1, 0, list->bg,
             list->pattern);
-  for (int i = 0; i < list->count; ++i) Send(TextButtonProc, "SHOW", list->items[i]);
+  for (int i = 0; i < list->count; ++i) Send(TextButtonProc, msg::kShow, list->items[i]);
 }
 
 int16_t Act(const ListMenu* list) {
   for (int i = 0; i < list->count; ++i) {
-    if (Send(TextButtonProc, "ACTIVE?", list->items[i]).value() != 0) {
-      Send(TextButtonProc, "ACT", list->items[i]);
+    if (Send(TextButtonProc, msg::kActiveQ, list->items[i]).value() != 0) {
+      Send(TextButtonProc, msg::kAct, list->items[i]);
       return static_cast<int16_t>(i);
     }
   }
@@ -89,15 +89,15 @@ int16_t Act(const ListMenu* list) {
 
 }  // namespace
 
-Answer ListMenuProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target, args);
+Answer ListMenuProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target, args);
   auto* list = target.As<ListMenu>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(list);
     return 0;
   }
-  if (message == "ACT") return Act(list);
-  if (message == "DESTROY") {
+  if (message == msg::kAct) return Act(list);
+  if (message == msg::kDestroy) {
     DestroyItems(list);
     delete list;
     return 1;

@@ -31,6 +31,6 @@ struct ListMenu : Object {
 // two pixels inside it (a list larger than the screen stays at the origin).
 // "SHOW", "ACTIVE?", "ACT" (the index of the item hit, its action run; -1 for none),
 // "DESTROY" (answers 1; the tables stay with the caller).
-Answer ListMenuProc(std::string_view message, Target target, const Args& args);
+Answer ListMenuProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

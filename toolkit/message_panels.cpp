@@ -16,17 +16,17 @@ enum class TextColours { Alert, Text };
 
 void ShowOkPanel(const char* const* lines, TextColours colours) {
   const Object* input = GetHandle("action").instance;
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "warning colors").As<ColorScheme>();
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "warning colors").As<ColorScheme>();
   auto* panel =
-      Send(OkPanelProc, "CREATE", "warning", input->x, input->y, lines, scheme, nullptr)
+      Send(OkPanelProc, msg::kCreate, "warning", input->x, input->y, lines, scheme, nullptr)
           .As<OkPanel>();
   if (colours == TextColours::Text) {
-    Send(OkPanelProc, "UPDATE", panel, scheme->textFg, scheme->textBg);
+    Send(OkPanelProc, msg::kUpdate, panel, scheme->textFg, scheme->textBg);
   }
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   const PopUp pop_up(OkPanelProc, panel);
-  Send(OkPanelProc, "SHOW", panel);
-  Send(OkPanelProc, "ACT", panel);
+  Send(OkPanelProc, msg::kShow, panel);
+  Send(OkPanelProc, msg::kAct, panel);
 }
 
 std::vector<const char*> Terminated(std::initializer_list<const char*> lines) {
@@ -45,14 +45,14 @@ void ShowMessageInTextColours(const char* const* lines) {
 
 int16_t AskYesOrNo(const char* const* lines) {
   const Object* input = GetHandle("action").instance;
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "warning colors").As<ColorScheme>();
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "warning colors").As<ColorScheme>();
   auto* panel =
-      Send(YesNoPanelProc, "CREATE", "warning", input->x, input->y, lines, 1, scheme, nullptr)
+      Send(YesNoPanelProc, msg::kCreate, "warning", input->x, input->y, lines, 1, scheme, nullptr)
           .As<YesNoPanel>();
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   const PopUp pop_up(YesNoPanelProc, panel);
-  Send(YesNoPanelProc, "SHOW", panel);
-  return Send(YesNoPanelProc, "ACT", panel).word();
+  Send(YesNoPanelProc, msg::kShow, panel);
+  return Send(YesNoPanelProc, msg::kAct, panel).word();
 }
 
 void ShowMessage(std::initializer_list<const char*> lines) {

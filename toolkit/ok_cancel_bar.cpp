@@ -17,8 +17,8 @@ constexpr int kGap = 2;
 TextButton* MakeButton(OkCancelBar* bar, const char* name, int x, int y, const char* label,
                        const ColorScheme& scheme) {
   auto* button = AddPart<TextButton>(bar, TextButtonProc, name, x, y, label, &scheme, nullptr);
-  Send(TextButtonProc, "new fg", button, scheme.buttonFg);
-  Send(TextButtonProc, "new bg", button, scheme.buttonBg);
+  Send(TextButtonProc, msg::kNewFg, button, scheme.buttonFg);
+  Send(TextButtonProc, msg::kNewBg, button, scheme.buttonBg);
   return button;
 }
 
@@ -42,12 +42,12 @@ Answer Create(const char* name, const Args& args) {
 
 // The cancel button is asked first; a click on the frame between the buttons answers 0.
 int16_t Act(const OkCancelBar* bar) {
-  if (Send(TextButtonProc, "ACTIVE?", bar->cancelButton).value() != 0) {
-    Send(TextButtonProc, "ACT", bar->cancelButton);
+  if (Send(TextButtonProc, msg::kActiveQ, bar->cancelButton).value() != 0) {
+    Send(TextButtonProc, msg::kAct, bar->cancelButton);
     return -1;
   }
-  if (Send(TextButtonProc, "ACTIVE?", bar->okButton).value() != 0) {
-    Send(TextButtonProc, "ACT", bar->okButton);
+  if (Send(TextButtonProc, msg::kActiveQ, bar->okButton).value() != 0) {
+    Send(TextButtonProc, msg::kAct, bar->okButton);
     return 1;
   }
   return 0;
@@ -55,10 +55,10 @@ int16_t Act(const OkCancelBar* bar) {
 
 }  // namespace
 
-Answer OkCancelBarProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer OkCancelBarProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* bar = target.As<OkCancelBar>();
-  if (message == "ACT") return Act(bar);
+  if (message == msg::kAct) return Act(bar);
   return PanelProc(message, target, args);
 }
 

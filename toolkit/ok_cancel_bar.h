@@ -25,6 +25,6 @@ struct OkCancelBar : Panel {
   TextButton* cancelButton = nullptr;  // "cancel", on the left
 };
 
-Answer OkCancelBarProc(std::string_view message, Target target, const Args& args);
+Answer OkCancelBarProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -28,8 +28,8 @@ void BuildParts(OkPanel* panel, const char* const* lines, const ColorScheme* sch
                             text->x + text->w - parts.buttonW - kPanelMargin - 1,
                             text->y + text->h - parts.buttonH - kPanelMargin, parts.buttonW,
                             parts.buttonH, kOkLabel, scheme, nullptr);
-  Send(PushButtonProc, "new fg", panel->okButton, scheme->buttonFg);
-  Send(PushButtonProc, "new bg", panel->okButton, scheme->buttonBg);
+  Send(PushButtonProc, msg::kNewFg, panel->okButton, scheme->buttonFg);
+  Send(PushButtonProc, msg::kNewBg, panel->okButton, scheme->buttonBg);
 }
 
 Answer Create(Target target, const Args& args) {
@@ -42,12 +42,12 @@ Answer Create(Target target, const Args& args) {
   // Measure with throwaway parts: the panel's size follows the text, the button its label.
   const TextSize text = MeasureMessageText(lines, scheme);
   Object* button =
-      Send(PushButtonProc, "CREATE", "ok", 0, 0, 0, 0, kOkLabel, scheme, nullptr).instance();
+      Send(PushButtonProc, msg::kCreate, "ok", 0, 0, 0, 0, kOkLabel, scheme, nullptr).instance();
   const int b = panel->bw;
   panel->w = static_cast<int16_t>(text.w + 2 * (b + kPanelMargin));
   panel->h = static_cast<int16_t>(text.h + 2 * b + 2 * kPanelMargin);
   const Parts parts{button->w, button->h};
-  Send(PushButtonProc, "DESTROY", button);
+  Send(PushButtonProc, msg::kDestroy, button);
 
   PlaceOnScreen(*panel, [&] { BuildParts(panel, lines, scheme, parts); });
   return Answer(panel);
@@ -66,30 +66,30 @@ void Show(const OkPanel* panel) {
 int16_t Act(const OkPanel* panel) {
   const Handle input = GetHandle("action");
   for (;;) {
-    input.Send("ACT");
-    if (Send(PushButtonProc, "ACTIVE?", panel->okButton).value() != 0) {
-      input.Send("RESET");
-      Send(PushButtonProc, "ACT", panel->okButton);
+    input.Send(msg::kAct);
+    if (Send(PushButtonProc, msg::kActiveQ, panel->okButton).value() != 0) {
+      input.Send(msg::kReset);
+      Send(PushButtonProc, msg::kAct, panel->okButton);
       return 1;
     }
     if (!ClickInside(panel->x, panel->y, panel->w, panel->h)) return 0;
-    input.Send("RESET");
+    input.Send(msg::kReset);
   }
 }
 
 }  // namespace
 
-Answer OkPanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target, args);
+Answer OkPanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target, args);
   auto* panel = target.As<OkPanel>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(panel);
     return 0;
   }
-  if (message == "ACT") return Act(panel);
-  if (message == "UPDATE") {
-    Send(TextPanelProc, "new fg", panel->text, args.Word(0));
-    Send(TextPanelProc, "new bg", panel->text, args.Word(1));
+  if (message == msg::kAct) return Act(panel);
+  if (message == msg::kUpdate) {
+    Send(TextPanelProc, msg::kNewFg, panel->text, args.Word(0));
+    Send(TextPanelProc, msg::kNewBg, panel->text, args.Word(1));
     return 0;
   }
   return PanelProc(message, target, args);

@@ -20,6 +20,6 @@ struct OkPanel : Panel {
 // screen. "SHOW" (the pointer is moved onto OK), "ACTIVE?", "ACT" (1 after OK, 0 after a click
 // outside the panel, which stays pending), "UPDATE" (text colour, background colour),
 // "DESTROY".
-Answer OkPanelProc(std::string_view message, Target target, const Args& args);
+Answer OkPanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -11,11 +11,11 @@ namespace qlt {
 void DrawPanel(const Panel* panel) {
   FillFramed(panel->x, panel->y, panel->w, panel->h, panel->bw, panel->bg, panel->bc,
              panel->pattern);
-  for (const Handle& part : panel->parts) part.Send("SHOW");
+  for (const Handle& part : panel->parts) part.Send(msg::kShow);
 }
 
 void DestroyParts(Panel* panel) {
-  for (const Handle& part : panel->parts) part.Send("DESTROY");
+  for (const Handle& part : panel->parts) part.Send(msg::kDestroy);
   panel->parts.clear();
 }
 
@@ -23,14 +23,14 @@ void BuildOnScreen(Panel& panel, const std::function<void()>& build) {
   BuildOnScreen(static_cast<Object&>(panel), build, [&panel] { DestroyParts(&panel); });
 }
 
-Answer PanelProc(std::string_view message, Target target, const Args& args) {
+Answer PanelProc(Message message, Target target, const Args& args) {
   auto* panel = target.As<Panel>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     HiddenMouse hidden;
     DrawPanel(panel);
     return 0;
   }
-  if (message == "DESTROY") DestroyParts(panel);  // ElementProc then frees the panel
+  if (message == msg::kDestroy) DestroyParts(panel);  // ElementProc then frees the panel
   return ElementProc(message, target, args);
 }
 

@@ -30,13 +30,13 @@ struct Panel : Object {
   std::vector<Handle> parts;    // in the order added
 };
 
-Answer PanelProc(std::string_view message, Target target, const Args& args);
+Answer PanelProc(Message message, Target target, const Args& args);
 
 // Creates a part through its class's "CREATE" and adds it to the panel: AddPart<PushButton>(
 // panel, PushButtonProc, "ok", x, y, ...). Answers the new part.
 template <class T = Object, class... A>
 T* AddPart(Panel* panel, ClassProc proc, const char* name, A&&... args) {
-  Object* part = Send(proc, "CREATE", name, std::forward<A>(args)...).instance();
+  Object* part = Send(proc, msg::kCreate, name, std::forward<A>(args)...).instance();
   panel->parts.push_back(Handle{proc, part});
   return static_cast<T*>(part);
 }

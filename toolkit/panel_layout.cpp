@@ -8,10 +8,10 @@
 namespace qlt {
 
 TextSize MeasureMessageText(const char* const* lines, const ColorScheme* scheme) {
-  Object* text = Send(TextPanelProc, "CREATE", "warning message", 0, 0, scheme, lines, nullptr)
+  Object* text = Send(TextPanelProc, msg::kCreate, "warning message", 0, 0, scheme, lines, nullptr)
                      .instance();
   const TextSize size{text->w, text->h};
-  Send(TextPanelProc, "DESTROY", text);
+  Send(TextPanelProc, msg::kDestroy, text);
   return size;
 }
 
@@ -21,8 +21,8 @@ Object* CreateMessageText(Panel* panel, const char* const* lines, const ColorSch
   Object* text = AddPart(panel, TextPanelProc, "warning message", panel->x + edge,
                          panel->y + edge, scheme, lines, nullptr);
   if (alertColours) {
-    Send(TextPanelProc, "new fg", text, scheme->alertFg);
-    Send(TextPanelProc, "new bg", text, scheme->alertBg);
+    Send(TextPanelProc, msg::kNewFg, text, scheme->alertFg);
+    Send(TextPanelProc, msg::kNewBg, text, scheme->alertBg);
   }
   return text;
 }

@@ -16,7 +16,7 @@ class PopUp {
         under_(SaveUnder(instance->x, instance->y, instance->w, instance->h)) {}
   ~PopUp() {
     RestoreUnder(instance_->x, instance_->y, under_);
-    Send(proc_, "DESTROY", instance_);
+    Send(proc_, msg::kDestroy, instance_);
   }
   PopUp(const PopUp&) = delete;
   PopUp& operator=(const PopUp&) = delete;

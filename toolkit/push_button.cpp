@@ -54,21 +54,21 @@ void Update(PushButton* b, const char* label) {
 
 }  // namespace
 
-Answer PushButtonProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer PushButtonProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<PushButton>();
   // The clone keeps the label position of the button it copies.
-  if (message == "CLONE") return CloneBelow(b, args);
-  if (message == "SHOW") {
+  if (message == msg::kClone) return CloneBelow(b, args);
+  if (message == msg::kShow) {
     Show(b);
     return 0;
   }
-  if (message == "ACT") return Act(b);
-  if (message == "UPDATE") {
+  if (message == msg::kAct) return Act(b);
+  if (message == msg::kUpdate) {
     Update(b, args.Text(0));
     return 0;
   }
-  if (message == "show inact") {
+  if (message == msg::kShowInact) {
     Hatch(b->x, b->y, b->w, b->h, b->bw, b->bg);
     return 0;
   }

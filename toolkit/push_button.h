@@ -34,6 +34,6 @@ struct PushButton : Object {
   ActionProc action = nullptr;
 };
 
-Answer PushButtonProc(std::string_view message, Target target, const Args& args);
+Answer PushButtonProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -21,7 +21,7 @@ Answer Create(const char* name, const Args& args) {
   TakeControlColours(s, scheme);
   s->labelColour = scheme.sliderTextColour;
   s->bw = 1;
-  s->track = Send(SliderTrackProc, "CREATE", "slider", s->x + 2, s->y + 2, s->w - 4, s->h / 2, min,
+  s->track = Send(SliderTrackProc, msg::kCreate, "slider", s->x + 2, s->y + 2, s->w - 4, s->h / 2, min,
                   max, value, &scheme, nullptr)
                  .As<SliderTrack>();
   s->labelX = static_cast<int16_t>(s->x + (s->w - gfx::TextWidth(s->label.c_str())) / 2);
@@ -34,30 +34,30 @@ void Show(const Slider* s) {
     HiddenMouse hidden;
     FillFramed(s->x, s->y, s->w, s->h, s->bw, s->bg, s->bc, s->pattern);
   }
-  Send(SliderTrackProc, "SHOW", s->track);
+  Send(SliderTrackProc, msg::kShow, s->track);
   HiddenMouse hidden;
   DrawLabel(s->labelX, s->labelY, s->label, s->labelColour);
 }
 
 }  // namespace
 
-Answer SliderProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer SliderProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* s = target.As<Slider>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(s);
     return 0;
   }
   // A click beside the mark leaves the value as it was.
-  if (message == "ACT") {
-    if (Send(SliderTrackProc, "ACTIVE?", s->track).value() != 0) {
-      Send(SliderTrackProc, "ACT", s->track);
+  if (message == msg::kAct) {
+    if (Send(SliderTrackProc, msg::kActiveQ, s->track).value() != 0) {
+      Send(SliderTrackProc, msg::kAct, s->track);
     }
-    return Send(SliderTrackProc, "VALUE?", s->track);
+    return Send(SliderTrackProc, msg::kValueQ, s->track);
   }
-  if (message == "VALUE?") return Send(SliderTrackProc, "VALUE?", s->track);
-  if (message == "DESTROY") {
-    Send(SliderTrackProc, "DESTROY", s->track);
+  if (message == msg::kValueQ) return Send(SliderTrackProc, msg::kValueQ, s->track);
+  if (message == msg::kDestroy) {
+    Send(SliderTrackProc, msg::kDestroy, s->track);
     delete s;
     return 0;
   }

@@ -33,6 +33,6 @@ struct Slider : Object {
   ActionProc action = nullptr;   // not used
 };
 
-Answer SliderProc(std::string_view message, Target target, const Args& args);
+Answer SliderProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -87,33 +87,33 @@ void Drag(SliderTrack* t) {
 
 }  // namespace
 
-Answer SliderTrackProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer SliderTrackProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* t = target.As<SliderTrack>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(t);
     return 0;
   }
-  if (message == "ACTIVE?") return ClickInside(t->markX, t->markY, t->markW, t->markH) ? 1 : 0;
-  if (message == "ACT") {
+  if (message == msg::kActiveQ) return ClickInside(t->markX, t->markY, t->markW, t->markH) ? 1 : 0;
+  if (message == msg::kAct) {
     Drag(t);
     return 0;
   }
-  if (message == "VALUE?") return t->value;
+  if (message == msg::kValueQ) return t->value;
   if (SetPlace(message, t, args)) return 0;  // "new x", "new y"
-  if (message == "new fg") {
+  if (message == msg::kNewFg) {
     t->sliderMarkColour = args.Word(0);
     return 0;
   }
-  if (message == "new bg") {
+  if (message == msg::kNewBg) {
     t->controlBg = args.Word(0);
     return 0;
   }
-  if (message == "new bc") {
+  if (message == msg::kNewBc) {
     t->controlBc = args.Word(0);
     return 0;
   }
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     delete t->under;
     delete t;
     return 0;

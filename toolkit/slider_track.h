@@ -40,6 +40,6 @@ struct SliderTrack : Object {
   ActionProc action = nullptr;  // not used
 };
 
-Answer SliderTrackProc(std::string_view message, Target target, const Args& args);
+Answer SliderTrackProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -65,28 +65,28 @@ void Show(const TextBox* b) {
 
 }  // namespace
 
-Answer TextBoxProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer TextBoxProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<TextBox>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(b);
     return 0;
   }
-  if (message == "REFRESH") {
+  if (message == msg::kRefresh) {
     Refresh(b);
     return 0;
   }
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     b->lines = args.Reference<const char* const>(0);
     Resize(b);
     return 0;
   }
-  if (message == "ACT") {
+  if (message == msg::kAct) {
     ConsumeInputEvent();
     return b->action != nullptr ? b->action() : 0;
   }
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     delete b;
     return 1;
   }

@@ -36,6 +36,6 @@ struct TextBox : Object {
   ActionProc action = nullptr;
 };
 
-Answer TextBoxProc(std::string_view message, Target target, const Args& args);
+Answer TextBoxProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -19,16 +19,16 @@ int16_t Act(TextButton* b) {
 
 }  // namespace
 
-Answer TextButtonProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer TextButtonProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<TextButton>();
-  if (message == "CLONE") return CloneBelow(b, args);
-  if (message == "SHOW") {
+  if (message == msg::kClone) return CloneBelow(b, args);
+  if (message == msg::kShow) {
     ShowLabelBox(b, b->bg, b->fg);
     return 0;
   }
-  if (message == "ACT") return Act(b);
-  if (message == "show inact") {
+  if (message == msg::kAct) return Act(b);
+  if (message == msg::kShowInact) {
     Hatch(b->x, b->y, b->w, b->h, b->bw, b->bg);
     return 0;
   }

@@ -27,6 +27,6 @@ struct TextButton : LabelButton {
   int16_t fg = 0;  // textFg
 };
 
-Answer TextButtonProc(std::string_view message, Target target, const Args& args);
+Answer TextButtonProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -37,27 +37,27 @@ void Show(const TextField* f) {
 
 }  // namespace
 
-Answer TextFieldProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer TextFieldProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* f = target.As<TextField>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(f);
     return 0;
   }
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     f->text = TextArg(args, 0);
     return 0;
   }
-  if (message == "REFRESH") {
+  if (message == msg::kRefresh) {
     Refresh(f);
     return 0;
   }
-  if (message == "ACT") {
+  if (message == msg::kAct) {
     ConsumeInputEvent();
     return f->action != nullptr ? f->action() : 0;
   }
   if (SetPlace(message, f, args)) return 0;  // "new x", "new y"
-  if (message == "new bw") {
+  if (message == msg::kNewBw) {
     f->bw = args.Word(0);
     Refresh(f);
     return 0;

@@ -33,6 +33,6 @@ struct TextField : Object {
   ActionProc action = nullptr;
 };
 
-Answer TextFieldProc(std::string_view message, Target target, const Args& args);
+Answer TextFieldProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

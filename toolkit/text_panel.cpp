@@ -50,27 +50,27 @@ void Show(const TextPanel* p) {
 
 }  // namespace
 
-Answer TextPanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer TextPanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* p = target.As<TextPanel>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(p);
     return 0;
   }
-  if (message == "REFRESH") {
+  if (message == msg::kRefresh) {
     Refresh(p);
     return 0;
   }
-  if (message == "ACT") {
+  if (message == msg::kAct) {
     ConsumeInputEvent();
     return p->action != nullptr ? p->action() : 0;
   }
-  if (message == "UPDATE") {
+  if (message == msg::kUpdate) {
     p->lines = args.Reference<const char* const>(0);
     return 0;
   }
   if (SetColour(message, p, args)) return 0;  // "new fg", "new bg", "new bc"
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     delete p;
     return 1;
   }

@@ -31,6 +31,6 @@ struct TextPanel : Object {
   ActionProc action = nullptr;
 };
 
-Answer TextPanelProc(std::string_view message, Target target, const Args& args);
+Answer TextPanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

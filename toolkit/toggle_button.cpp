@@ -34,23 +34,23 @@ int16_t Act(ToggleButton* b) {
 
 }  // namespace
 
-Answer ToggleButtonProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target.name(), args);
+Answer ToggleButtonProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target.name(), args);
   auto* b = target.As<ToggleButton>();
-  if (message == "CLONE") return CloneBelow(b, args);
-  if (message == "SHOW") {
+  if (message == msg::kClone) return CloneBelow(b, args);
+  if (message == msg::kShow) {
     Show(b);
     return 0;
   }
-  if (message == "ACT") return Act(b);
-  if (message == "SET") {
+  if (message == msg::kAct) return Act(b);
+  if (message == msg::kSet) {
     if (b->state == 0) {
       b->state = 1;
       Show(b);
     }
     return 0;
   }
-  if (message == "RESET") {
+  if (message == msg::kReset) {
     if (b->state == 1) {
       b->state = 0;
       Show(b);

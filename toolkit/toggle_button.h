@@ -32,6 +32,6 @@ struct ToggleButton : LabelButton {
   int16_t state = 0;  // 0 off, 1 on
 };
 
-Answer ToggleButtonProc(std::string_view message, Target target, const Args& args);
+Answer ToggleButtonProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

@@ -25,12 +25,12 @@ Placement PlaceTransientMessage(int px, int py, int w, int h) {
 }
 
 Object* CreateTransientBox(const char* const* lines, int16_t good, int px, int py) {
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "colors").As<ColorScheme>();
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "colors").As<ColorScheme>();
   Object* box =
-      Send(TextBoxProc, "CREATE", "transmessage", px, py, scheme, lines, nullptr).instance();
+      Send(TextBoxProc, msg::kCreate, "transmessage", px, py, scheme, lines, nullptr).instance();
   const Placement place = PlaceTransientMessage(px, py, box->w, box->h);
-  Send(TextBoxProc, "DESTROY", box);
-  box = Send(TextBoxProc, "CREATE", "transmessage", place.x, place.y, scheme, lines, nullptr)
+  Send(TextBoxProc, msg::kDestroy, box);
+  box = Send(TextBoxProc, msg::kCreate, "transmessage", place.x, place.y, scheme, lines, nullptr)
             .instance();
   int text = 0;
   int face = 1;
@@ -38,9 +38,9 @@ Object* CreateTransientBox(const char* const* lines, int16_t good, int px, int p
     text = good != 0 ? 0 : 14;
     face = good != 0 ? 10 : 4;
   }
-  Send(TextBoxProc, "new fg", box, text);
-  Send(TextBoxProc, "new bg", box, face);
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(TextBoxProc, msg::kNewFg, box, text);
+  Send(TextBoxProc, msg::kNewBg, box, face);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   return box;
 }
 
@@ -51,13 +51,13 @@ void FlashTransientMessage(const char* const* lines, int16_t good) {
     Object* box = CreateTransientBox(lines, good, input.instance->x, input.instance->y);
     const PopUp pop_up(TextBoxProc, box);
     HiddenMouse hidden;
-    Send(TextBoxProc, "SHOW", box);
+    Send(TextBoxProc, msg::kShow, box);
     WaitSteady(50);
   }
   // A click made during the flash must not reach whatever is under the message.
-  if (input.Send("ACTIVE?").value() != 0) {
-    input.Send("ACT");
-    input.Send("RESET");
+  if (input.Send(msg::kActiveQ).value() != 0) {
+    input.Send(msg::kAct);
+    input.Send(msg::kReset);
   }
 }
 

@@ -35,13 +35,13 @@ Answer Create(Target target, const Args& args) {
 
   // Measure with throwaway parts: the panel's size follows the text and the button pair.
   const TextSize text = MeasureMessageText(lines, scheme);
-  Object* pair = Send(OkCancelBarProc, "CREATE", "ack panel", 0, 0, kMeasureWidth, kYesLabel,
+  Object* pair = Send(OkCancelBarProc, msg::kCreate, "ack panel", 0, 0, kMeasureWidth, kYesLabel,
                       kNoLabel, scheme, nullptr)
                      .instance();
   const int b = panel->bw;
   panel->w = static_cast<int16_t>(text.w + 2 * (b + kPanelMargin));
   panel->h = static_cast<int16_t>(text.h + pair->h + 2 * b + 3 * kPanelMargin);
-  Send(OkCancelBarProc, "DESTROY", pair);
+  Send(OkCancelBarProc, msg::kDestroy, pair);
 
   PlaceOnScreen(*panel, [&] { BuildParts(panel, lines, scheme); });
   return Answer(panel);
@@ -61,25 +61,25 @@ void Show(const YesNoPanel* panel) {
 int16_t Act(const YesNoPanel* panel) {
   const Handle input = GetHandle("action");
   for (;;) {
-    input.Send("ACT");
-    const bool on_pair = Send(OkCancelBarProc, "ACTIVE?", panel->pair).value() != 0;
-    input.Send("RESET");
+    input.Send(msg::kAct);
+    const bool on_pair = Send(OkCancelBarProc, msg::kActiveQ, panel->pair).value() != 0;
+    input.Send(msg::kReset);
     if (!on_pair) continue;
-    const int16_t answer = Send(OkCancelBarProc, "ACT", panel->pair).word();
+    const int16_t answer = Send(OkCancelBarProc, msg::kAct, panel->pair).word();
     if (answer != 0) return answer;
   }
 }
 
 }  // namespace
 
-Answer YesNoPanelProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") return Create(target, args);
+Answer YesNoPanelProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) return Create(target, args);
   auto* panel = target.As<YesNoPanel>();
-  if (message == "SHOW") {
+  if (message == msg::kShow) {
     Show(panel);
     return 0;
   }
-  if (message == "ACT") return Act(panel);
+  if (message == msg::kAct) return Act(panel);
   return PanelProc(message, target, args);
 }
 

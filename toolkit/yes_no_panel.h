@@ -20,6 +20,6 @@ struct YesNoPanel : Panel {
 // "CREATE" (name, x, y, lines, keep-colours flag, scheme, extra): laid out from the lines and
 // moved to stay on the screen. "SHOW" (the pointer is moved over YES), "ACTIVE?", "ACT" (1 for
 // YES, -1 for NO; clicks elsewhere are ignored), "DESTROY".
-Answer YesNoPanelProc(std::string_view message, Target target, const Args& args);
+Answer YesNoPanelProc(Message message, Target target, const Args& args);
 
 }  // namespace qlt

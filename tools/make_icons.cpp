@@ -42,13 +42,13 @@ struct Colours {
 
 Colours SchemeColours() {
   qlt::globalSettings.displayKind = qlt::kSixteenColour;
-  qlt::Answer created = qlt::Send(qlt::ColorSchemeProc, "CREATE", "colors");
+  qlt::Answer created = qlt::Send(qlt::ColorSchemeProc, qlt::msg::kCreate, "colors");
   const qlt::ColorScheme& s = *created.As<qlt::ColorScheme>();
   Colours c{pc::ColourToRgb(uint8_t(s.deskColour), false),
             pc::ColourToRgb(uint8_t(s.instrumentFrameColour), false),
             pc::ColourToRgb(uint8_t(s.logoColour), false),
             pc::ColourToRgb(uint8_t(s.logoShadowColour), false)};
-  qlt::Send(qlt::ColorSchemeProc, "DESTROY", created.instance());
+  qlt::Send(qlt::ColorSchemeProc, qlt::msg::kDestroy, created.instance());
   return c;
 }
 

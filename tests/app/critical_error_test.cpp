@@ -30,12 +30,12 @@ struct Buttons {
 
 Buttons DiskQuestionButtons(DisplayCase display) {
   ToolkitScreen probe(display);
-  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", probe.maxX() / 2 - 100,
+  auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", probe.maxX() / 2 - 100,
                      probe.maxY() / 2 - 50, kDiskLines, 1, probe.scheme(), nullptr)
                     .As<YesNoPanel>();
   const auto* pair = static_cast<const OkCancelBar*>(panel->pair);
   const Buttons buttons{pair->okButton->x + 5, pair->cancelButton->x + 5, pair->okButton->y + 3};
-  Send(YesNoPanelProc, "DESTROY", panel);
+  Send(YesNoPanelProc, msg::kDestroy, panel);
   return buttons;
 }
 

@@ -212,12 +212,12 @@ TEST(PullDowns, OptionsItemsOpenTheirEditorsAndTheListStaysOpen) {
   Object right, ok;
   {
     ShellScreen probe;
-    auto* editor = Send(ValueEditorProc, "CREATE", "length", length.x, length.y, 3, 2, 16,
+    auto* editor = Send(ValueEditorProc, msg::kCreate, "length", length.x, length.y, 3, 2, 16,
                         probe.screen().scheme(), nullptr)
                        .As<ValueEditor>();
     right = *editor->rightArrow;
     ok = *editor->bar->okButton;
-    Send(ValueEditorProc, "DESTROY", editor);
+    Send(ValueEditorProc, msg::kDestroy, editor);
   }
   ShellScreen shell({}, ClickEntry(op) + ClickItem(op, 3) + ClickOn(&right) + ClickOn(&right) +
                             ClickOn(&ok) + ClickItem(op, 3) + ClickOn(&right) + ClickOn(&ok) +
@@ -243,11 +243,11 @@ TEST(PullDowns, ProgressItemsOpenTheirChartAndTheListStaysOpen) {
   {
     ShellScreen probe;
     for (auto [at, ok] : {std::pair{first, &firstOk}, std::pair{second, &secondOk}}) {
-      auto* chart = Send(ProgressChartProc, "CREATE", "chart", at.x, at.y,
+      auto* chart = Send(ProgressChartProc, msg::kCreate, "chart", at.x, at.y,
                          static_cast<const ColorScheme*>(probe.screen().scheme()), nullptr)
                         .As<ProgressChart>();
       *ok = *chart->okButton;
-      Send(ProgressChartProc, "DESTROY", chart);
+      Send(ProgressChartProc, msg::kDestroy, chart);
     }
   }
   ShellScreen shell({}, ClickEntry(pr) + ClickItem(pr, 1) + ClickOn(&firstOk) + ClickItem(pr, 7) +

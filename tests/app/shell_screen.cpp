@@ -49,10 +49,10 @@ void TestSetUp() {
   ++setupCalls[Kind];
   CurrentOptions()->exerciseSetup = TestSetUp<Kind>;
   if (const Handle panel = GetHandle("context options")) {
-    panel.Send("UPDATE", kTestItemLabels, kTestItemActions);
+    panel.Send(msg::kUpdate, kTestItemLabels, kTestItemActions);
   }
   if (const Handle description = GetHandle("description")) {
-    description.Send("UPDATE", kTestDescription);
+    description.Send(msg::kUpdate, kTestDescription);
   }
 }
 
@@ -62,7 +62,7 @@ ExerciseSetupTable TestSetUps(std::index_sequence<K...>) {
 }
 
 void Destroy(const char* name) {
-  if (const Handle handle = GetHandle(name)) handle.Send("DESTROY");
+  if (const Handle handle = GetHandle(name)) handle.Send(msg::kDestroy);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ ShellScreen::ShellScreen(DisplayCase display, const std::string& script)
   for (int& clicks : testItemClicks) clicks = 0;
   InstalledWiring().exerciseSetups = TestSetUps(std::make_index_sequence<16>());
   SetHandle("color map", Handle{ColorSchemeProc, screen_.scheme()});
-  config_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  config_ = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, config_});
   CreateMenuBar();
   DrawTitleBar();
@@ -99,7 +99,7 @@ void ShellScreen::ShowAll() {
   for (const char* name : {"main menu", "description", "context options", "opt inst",
                            "info button"}) {
     if (name == std::string("description") && globalSettings.displayKind == kTwoColour) continue;
-    if (const Handle handle = GetHandle(name)) handle.Send("SHOW");
+    if (const Handle handle = GetHandle(name)) handle.Send(msg::kShow);
   }
 }
 
@@ -113,14 +113,14 @@ int ShellScreen::RunMainLoop() {
 }
 
 Point AnswerButton(int x, int y, TextTable lines, bool yes) {
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "colors").As<ColorScheme>();
-  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", x, y, lines, 1, scheme, nullptr)
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "colors").As<ColorScheme>();
+  auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", x, y, lines, 1, scheme, nullptr)
                     .As<YesNoPanel>();
   const auto* pair = static_cast<const OkCancelBar*>(panel->pair);
   const TextButton* button = yes ? pair->okButton : pair->cancelButton;
   const Point middle{button->x + button->w / 2, button->y + button->h / 2};
-  Send(YesNoPanelProc, "DESTROY", panel);
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(YesNoPanelProc, msg::kDestroy, panel);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   return middle;
 }
 

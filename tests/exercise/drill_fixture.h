@@ -24,7 +24,7 @@ class DrillRig {
  public:
   DrillRig() {
     ResetDrillState();
-    options_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    options_ = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     SetHandle("config", Handle{OptionSetProc, options_});
     CreateDrillSequences();
     main_ = SequenceNamed("main sequence");
@@ -32,8 +32,8 @@ class DrillRig {
     guesses_ = SequenceNamed("guesses");
   }
   ~DrillRig() {
-    for (NoteSequence* seq : {main_, old_, guesses_}) Send(NoteSequenceProc, "DESTROY", seq);
-    Send(OptionSetProc, "DESTROY", options_);
+    for (NoteSequence* seq : {main_, old_, guesses_}) Send(NoteSequenceProc, msg::kDestroy, seq);
+    Send(OptionSetProc, msg::kDestroy, options_);
     ClearHandles();
     ResetDrillState();
   }
@@ -50,9 +50,9 @@ class DrillRig {
   // A new drill as the run makes one: the main sequence emptied, made from the old one, and
   // copied into it.
   void NextDrill() {
-    Send(NoteSequenceProc, "RESET", main_);
-    Send(NoteSequenceProc, "gen", main_, old_);
-    Send(NoteSequenceProc, "copy", old_, main_);
+    Send(NoteSequenceProc, msg::kReset, main_);
+    Send(NoteSequenceProc, msg::kGen, main_, old_);
+    Send(NoteSequenceProc, msg::kCopy, old_, main_);
   }
 
   // The drill's notes, as many as the count.

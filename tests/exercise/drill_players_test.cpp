@@ -26,11 +26,11 @@ using Events = std::vector<std::string>;
 // Shown notes, as the instrument is told them.
 std::vector<std::pair<std::string, int>> shownActions;
 
-Answer InstrumentRecorderProc(std::string_view message, Target target, const Args& args) {
-  if (message == "on action" || message == "off action") {
-    shownActions.emplace_back(std::string(message), args.Word(0));
+Answer InstrumentRecorderProc(Message message, Target target, const Args& args) {
+  if (message == msg::kOnAction || message == msg::kOffAction) {
+    shownActions.emplace_back(std::string(message.name()), args.Word(0));
   }
-  if (message == "DESTROY") delete target.As<Object>();
+  if (message == msg::kDestroy) delete target.As<Object>();
   return 0;
 }
 
@@ -42,7 +42,7 @@ NoteSequence Drill(std::vector<int16_t> notes) {
 }
 
 // A MIDI message the interface sent, with the machine time its status byte left.
-struct Message {
+struct SentMessage {
   int64_t at_us;
   uint8_t note;
   uint8_t velocity;
@@ -71,7 +71,7 @@ class PlayerRig : public DeviceRig {
   }
   ~PlayerRig() {
     machine().mpu401().output().Remove(listener_);
-    Send(InstrumentRecorderProc, "DESTROY", instrument_);
+    Send(InstrumentRecorderProc, msg::kDestroy, instrument_);
   }
 
   void OnTheInterface() {
@@ -82,10 +82,10 @@ class PlayerRig : public DeviceRig {
   void Exercise(ExerciseKind kind) {
     options().exerciseSetup = ExerciseSetups[static_cast<size_t>(kind)];
   }
-  const std::vector<Message>& messages() const { return messages_; }
-  std::vector<Message> NoteOns() const {
-    std::vector<Message> ons;
-    for (const Message& m : messages_) {
+  const std::vector<SentMessage>& messages() const { return messages_; }
+  std::vector<SentMessage> NoteOns() const {
+    std::vector<SentMessage> ons;
+    for (const SentMessage& m : messages_) {
       if (m.velocity != 0) ons.push_back(m);
     }
     return ons;
@@ -94,9 +94,9 @@ class PlayerRig : public DeviceRig {
  private:
   Object* instrument_ = nullptr;
   int listener_ = 0;
-  Message pending_{};
+  SentMessage pending_{};
   int bytes_ = 0;
-  std::vector<Message> messages_;
+  std::vector<SentMessage> messages_;
 };
 
 TEST(DrillPlayersTest, AChordOnTheInterfaceStartsItsNotes5msApartWithNoteZeroLast) {
@@ -106,7 +106,7 @@ TEST(DrillPlayersTest, AChordOnTheInterfaceStartsItsNotes5msApartWithNoteZeroLas
   const NoteSequence chord = Drill({60, 64, 67});
   EXPECT_EQ(PlayChordTogether(chord), 3);
   EXPECT_EQ(globalSettings.drillNoteCount, 3);
-  const std::vector<Message>& m = rig.messages();
+  const std::vector<SentMessage>& m = rig.messages();
   ASSERT_EQ(m.size(), 6u);
   const int expected_notes[] = {64, 67, 60, 60, 64, 67};
   const int expected_velocity[] = {50, 50, 50, 0, 0, 0};
@@ -141,7 +141,7 @@ TEST(DrillPlayersTest, AnArpeggioOfFourHoldsTheFirstNoteUntilTheFourthHasSounded
   rig.Exercise(ExerciseKind::Seventh);
   EXPECT_EQ(PlayArpeggioShown(Drill({60, 64, 67, 70})), 4);
   EXPECT_EQ(globalSettings.drillNoteCount, 4);
-  const std::vector<Message>& m = rig.messages();
+  const std::vector<SentMessage>& m = rig.messages();
   ASSERT_EQ(m.size(), 8u);
   for (int i = 0; i < 4; ++i) {
     EXPECT_NE(m[i].velocity, 0) << "note-on " << i;
@@ -173,7 +173,7 @@ TEST(DrillPlayersTest, AClickCutsAMelodyShortAndTheCountSaysHowFarItGot) {
   const int64_t start_us = rig.NowUs();
   EXPECT_EQ(PlayMelodyShown(Drill({60, 62, 64, 65, 67})), 1) << "stopped after note 1";
   EXPECT_EQ(globalSettings.drillNoteCount, 2);
-  const std::vector<Message> ons = rig.NoteOns();
+  const std::vector<SentMessage> ons = rig.NoteOns();
   ASSERT_EQ(ons.size(), 2u);
   EXPECT_EQ(ons[1].note, 62);
   EXPECT_LT(rig.NowUs() - start_us, 800000) << "the melody would have lasted 2.5 s";

@@ -39,8 +39,8 @@ struct RecordedItems {
   int updates = 0;
 } recorded;
 
-Answer ItemRecorderProc(std::string_view message, Target target, const Args& args) {
-  if (message == "UPDATE") {
+Answer ItemRecorderProc(Message message, Target target, const Args& args) {
+  if (message == msg::kUpdate) {
     ++recorded.updates;
     recorded.labels.clear();
     recorded.actions.clear();
@@ -53,7 +53,7 @@ Answer ItemRecorderProc(std::string_view message, Target target, const Args& arg
     EXPECT_EQ(actions[recorded.labels.size()], nullptr) << "the actions end with an empty entry";
     return static_cast<int32_t>(recorded.labels.size());
   }
-  if (message == "DESTROY") delete target.As<Object>();
+  if (message == msg::kDestroy) delete target.As<Object>();
   return 0;
 }
 
@@ -64,7 +64,7 @@ class SetupScreen {
       : screen_(DisplayCase{displayKind, false, ""}, script) {
     SetHandle("color map", Handle{nullptr, screen_.scheme()});
     const char* const* lines = DescriptionLines(K::Melody);
-    description_ = Send(TextBoxProc, "CREATE", "description", 10, 51, screen_.scheme(), lines,
+    description_ = Send(TextBoxProc, msg::kCreate, "description", 10, 51, screen_.scheme(), lines,
                         nullptr)
                        .As<TextBox>();
     SetHandle("description", Handle{TextBoxProc, description_});
@@ -76,9 +76,9 @@ class SetupScreen {
     const Handle items = GetHandle("context options");
     const Handle button = GetHandle("exercise button");
     rig_.reset();  // empties the handle table
-    Send(ItemRecorderProc, "DESTROY", items.instance);
-    if (button) Send(PushButtonProc, "DESTROY", button.instance);
-    Send(TextBoxProc, "DESTROY", description_);
+    Send(ItemRecorderProc, msg::kDestroy, items.instance);
+    if (button) Send(PushButtonProc, msg::kDestroy, button.instance);
+    Send(TextBoxProc, msg::kDestroy, description_);
   }
 
   ToolkitScreen& screen() { return screen_; }

@@ -73,12 +73,12 @@ TEST_F(NoteSequenceTest, StartsEmptyWithTheProgramsDefaultActions) {
 TEST_F(NoteSequenceTest, ResetCopyAndUpdateTouchOnlyWhatTheySay) {
   main().entries[3] = {65, 1, 2};
   main().count = 4;
-  Send(NoteSequenceProc, "copy", &guesses(), &main());
+  Send(NoteSequenceProc, msg::kCopy, &guesses(), &main());
   EXPECT_EQ(guesses().count, 4);
   EXPECT_EQ(guesses().entries[3].note, 65);
   EXPECT_EQ(guesses().entries[3].attribute2, 2);
 
-  Send(NoteSequenceProc, "RESET", &guesses());
+  Send(NoteSequenceProc, msg::kReset, &guesses());
   EXPECT_EQ(guesses().count, 4) << "RESET keeps the count";
   for (const SequenceEntry& entry : guesses().entries) {
     EXPECT_EQ(entry.note, 0);
@@ -86,7 +86,7 @@ TEST_F(NoteSequenceTest, ResetCopyAndUpdateTouchOnlyWhatTheySay) {
     EXPECT_EQ(entry.attribute2, 0);
   }
 
-  Send(NoteSequenceProc, "UPDATE", &main(), 7, &kMelodyGenerator, &kPlayChordShown, nullptr,
+  Send(NoteSequenceProc, msg::kUpdate, &main(), 7, &kMelodyGenerator, &kPlayChordShown, nullptr,
        nullptr);
   EXPECT_EQ(main().count, 7);
   EXPECT_EQ(main().gen, &kMelodyGenerator);
@@ -94,41 +94,41 @@ TEST_F(NoteSequenceTest, ResetCopyAndUpdateTouchOnlyWhatTheySay) {
   EXPECT_EQ(main().collect, nullptr);
   EXPECT_EQ(main().entries[3].note, 65) << "UPDATE keeps the notes";
   // A count the entries cannot hold is kept to them.
-  Send(NoteSequenceProc, "UPDATE", &main(), 99, nullptr, nullptr, nullptr, nullptr);
+  Send(NoteSequenceProc, msg::kUpdate, &main(), 99, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(main().count, 20);
-  Send(NoteSequenceProc, "UPDATE", &main(), -3, nullptr, nullptr, nullptr, nullptr);
+  Send(NoteSequenceProc, msg::kUpdate, &main(), -3, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(main().count, 0);
 }
 
 TEST_F(NoteSequenceTest, MessagesCallTheirActionsAndAnswerZeroWithoutOne) {
   options().lowNote = options().highNote = options().rootNote = 62;
   main().count = 1;
-  EXPECT_EQ(Send(NoteSequenceProc, "gen", &main(), &old()), 1);
+  EXPECT_EQ(Send(NoteSequenceProc, msg::kGen, &main(), &old()), 1);
   EXPECT_EQ(main().entries[0].note, 62);
   guesses().entries[0].note = 62;
-  EXPECT_EQ(Send(NoteSequenceProc, "eval", &main(), &guesses()), 1);
+  EXPECT_EQ(Send(NoteSequenceProc, msg::kEval, &main(), &guesses()), 1);
   guesses().entries[0].note = 63;
-  EXPECT_EQ(Send(NoteSequenceProc, "eval", &main(), &guesses()), 0);
+  EXPECT_EQ(Send(NoteSequenceProc, msg::kEval, &main(), &guesses()), 0);
 
   // A collector without a procedure: "collect" answers 0 and touches nothing; with one, the
   // message calls it and answers what it answers.
   const DrillCollectAction none{"none", nullptr};
   main().collect = &none;
-  EXPECT_EQ(Send(NoteSequenceProc, "collect", &main(), &guesses()), 0);
+  EXPECT_EQ(Send(NoteSequenceProc, msg::kCollect, &main(), &guesses()), 0);
   EXPECT_EQ(guesses().entries[0].note, 63);
   const DrillCollectAction test{"test", CollectForTest};
   main().collect = &test;
   collected = 0;
-  EXPECT_EQ(Send(NoteSequenceProc, "collect", &main(), &guesses()), -1);
+  EXPECT_EQ(Send(NoteSequenceProc, msg::kCollect, &main(), &guesses()), -1);
   EXPECT_EQ(collected, 1);
   EXPECT_EQ(guesses().entries[0].note, 62);
 
-  Send(NoteSequenceProc, "UPDATE", &main(), 1, nullptr, nullptr, nullptr, nullptr);
-  for (const char* message : {"play", "eval", "collect"}) {
-    EXPECT_EQ(Send(NoteSequenceProc, message, &main(), &guesses()), 0) << message;
+  Send(NoteSequenceProc, msg::kUpdate, &main(), 1, nullptr, nullptr, nullptr, nullptr);
+  for (const Message message : {msg::kPlay, msg::kEval, msg::kCollect}) {
+    EXPECT_EQ(Send(NoteSequenceProc, message, &main(), &guesses()), 0) << message.name();
   }
-  EXPECT_EQ(Send(NoteSequenceProc, "gen", &main(), &old()), 0);
-  EXPECT_EQ(Send(NoteSequenceProc, "unknown", &main()), 0);
+  EXPECT_EQ(Send(NoteSequenceProc, msg::kGen, &main(), &old()), 0);
+  EXPECT_EQ(Send(NoteSequenceProc, Message{"unknown"}, &main()), 0);
 }
 
 }  // namespace

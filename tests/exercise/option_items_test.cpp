@@ -89,14 +89,14 @@ class QuestionScreen {
   // Where the question's button lands when it opens at the input position.
   void PressAnswer(const char* const* lines, bool yes) {
     screen_.SetPointer(120, 80);
-    auto* probe = Send(YesNoPanelProc, "CREATE", "probe", 120, 80, lines, 1, screen_.scheme(),
+    auto* probe = Send(YesNoPanelProc, msg::kCreate, "probe", 120, 80, lines, 1, screen_.scheme(),
                        nullptr)
                       .As<YesNoPanel>();
     auto* pair = static_cast<OkCancelBar*>(probe->pair);
     const Object* button = yes ? static_cast<Object*>(pair->okButton) : pair->cancelButton;
     const int x = button->x + button->w / 2;
     const int y = button->y + button->h / 2;
-    Send(YesNoPanelProc, "DESTROY", probe);
+    Send(YesNoPanelProc, msg::kDestroy, probe);
     screen_.Click(x, y);
   }
 

@@ -24,7 +24,7 @@ TEST(ExercisePanel, IsLaidOutAroundTheDrillDisplay) {
   for (const testing::DisplayCase& display : testing::AllDisplays()) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
-    auto* panel = Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr)
+    auto* panel = Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
                       .As<ExercisePanel>();
     const PushButton* replay = panel->replay;
     EXPECT_EQ(replay->x, 14);
@@ -49,25 +49,25 @@ TEST(ExercisePanel, IsLaidOutAroundTheDrillDisplay) {
     EXPECT_EQ(cells->w, panel->correctIcon->x - (panel->start->x + panel->start->w + 6));
     EXPECT_EQ(cells->h, panel->h - 8);
     EXPECT_EQ(cells->cellW, cells->w / 16);
-    Send(ExercisePanelProc, "DESTROY", panel);
+    Send(ExercisePanelProc, msg::kDestroy, panel);
   }
 }
 
 TEST(ExercisePanel, CountsRightAnswersMistakesSkipsAndReplays) {
   ToolkitScreen screen;
-  auto* panel = Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr)
+  auto* panel = Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
                     .As<ExercisePanel>();
-  Send(ExercisePanelProc, "SHOW", panel);
+  Send(ExercisePanelProc, msg::kShow, panel);
   struct Step {
-    const char* message;
+    Message message;
     int correct, mistakes, presented, replays;
   };
   // Wrong twice, then right: one drill presented; a skip counts a mistake and a drill.
-  const Step steps[] = {{"inc wrong score", 0, 1, 0, 0},  {"inc wrong score", 0, 2, 0, 0},
-                        {"inc correct score", 1, 2, 1, 0}, {"next act", 1, 3, 2, 0},
-                        {"rep act", 1, 3, 2, 1},           {"RESET", 0, 0, 0, 0}};
+  const Step steps[] = {{msg::kIncWrongScore, 0, 1, 0, 0},   {msg::kIncWrongScore, 0, 2, 0, 0},
+                        {msg::kIncCorrectScore, 1, 2, 1, 0}, {msg::kNextAct, 1, 3, 2, 0},
+                        {msg::kRepAct, 1, 3, 2, 1},          {msg::kReset, 0, 0, 0, 0}};
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.message);
+    SCOPED_TRACE(step.message.name());
     Send(ExercisePanelProc, step.message, panel);
     EXPECT_EQ(panel->correct, step.correct);
     EXPECT_EQ(panel->mistakes, step.mistakes);
@@ -76,22 +76,22 @@ TEST(ExercisePanel, CountsRightAnswersMistakesSkipsAndReplays) {
     EXPECT_EQ(panel->correctIcon->count, step.correct);
     EXPECT_EQ(panel->wrongIcon->count, step.mistakes);
   }
-  Send(ExercisePanelProc, "DESTROY", panel);
+  Send(ExercisePanelProc, msg::kDestroy, panel);
 }
 
 TEST(ScoreIcon, StopsCountingAt9999) {
   ToolkitScreen screen;
-  auto* icon = Send(ScoreIconProc, "CREATE", "correct score", 20, 20, kRightAnswerPicture.data(),
+  auto* icon = Send(ScoreIconProc, msg::kCreate, "correct score", 20, 20, kRightAnswerPicture.data(),
                     kScorePictureW, kScorePictureH, 9998, 0, 9999, screen.scheme(), nullptr)
                    .As<ScoreIcon>();
-  Send(ScoreIconProc, "SHOW", icon);
-  Send(ScoreIconProc, "UPDATE", icon);
-  Send(ScoreIconProc, "UPDATE", icon);
+  Send(ScoreIconProc, msg::kShow, icon);
+  Send(ScoreIconProc, msg::kUpdate, icon);
+  Send(ScoreIconProc, msg::kUpdate, icon);
   EXPECT_EQ(icon->count, 9999);
   EXPECT_EQ(icon->value->value, 9999);
-  Send(ScoreIconProc, "RESET", icon);
+  Send(ScoreIconProc, msg::kReset, icon);
   EXPECT_EQ(icon->value->value, 0);
-  Send(ScoreIconProc, "DESTROY", icon);
+  Send(ScoreIconProc, msg::kDestroy, icon);
 }
 
 NoteSequence Notes(std::initializer_list<int16_t> notes, int16_t count) {
@@ -104,10 +104,10 @@ NoteSequence Notes(std::initializer_list<int16_t> notes, int16_t count) {
 
 TEST(DrillDisplay, CellsOfEightNotesOnThreeHundredPixelsAreEighteenWide) {
   ToolkitScreen screen;
-  auto* d = Send(DrillDisplayProc, "CREATE", "sequence", 50, 50, 300, 62, screen.scheme(), nullptr)
+  auto* d = Send(DrillDisplayProc, msg::kCreate, "sequence", 50, 50, 300, 62, screen.scheme(), nullptr)
                 .As<DrillDisplay>();
   EXPECT_EQ(d->cellW, 18);
-  Send(DrillDisplayProc, "DESTROY", d);
+  Send(DrillDisplayProc, msg::kDestroy, d);
 }
 
 // Where a picture stands (its top) and what it is, read back from the screen: a pixel of the
@@ -133,15 +133,15 @@ TEST(DrillDisplay, ShowsEachAnsweredNoteOnAboveOrBelowTheLine) {
     if (display.kind == 1) continue;  // the two-colour face is a pattern, not one colour
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
-    auto* d = Send(DrillDisplayProc, "CREATE", "sequence", 60, 159, 311, 62, screen.scheme(),
+    auto* d = Send(DrillDisplayProc, msg::kCreate, "sequence", 60, 159, 311, 62, screen.scheme(),
                    nullptr)
                   .As<DrillDisplay>();
-    Send(DrillDisplayProc, "SHOW", d);
+    Send(DrillDisplayProc, msg::kShow, d);
     NoteSequence drill = Notes({60, 62, 64}, 3);
     // The drill as it starts: plain notes on the line.
-    Send(DrillDisplayProc, "UPDATE", d, &drill, &drill);
+    Send(DrillDisplayProc, msg::kUpdate, d, &drill, &drill);
     NoteSequence none = Notes({}, 3);
-    Send(DrillDisplayProc, "UPDATE", d, &drill, &none);
+    Send(DrillDisplayProc, msg::kUpdate, d, &drill, &none);
     for (int i = 0; i < 3; ++i) {
       const Seen seen = Look(d, i);
       EXPECT_EQ(seen.top, 16) << i;
@@ -152,25 +152,25 @@ TEST(DrillDisplay, ShowsEachAnsweredNoteOnAboveOrBelowTheLine) {
     // While the answer is under way, the note just answered: right on the line, higher above,
     // lower below, in the right and wrong colours.
     NoteSequence right = Notes({60}, 3);
-    Send(DrillDisplayProc, "UPDATE", d, &drill, &right);
+    Send(DrillDisplayProc, msg::kUpdate, d, &drill, &right);
     EXPECT_EQ(Look(d, 0).top, 16);
     EXPECT_EQ(Look(d, 0).colour, d->rightColour);
     NoteSequence high = Notes({60, 65}, 3);
-    Send(DrillDisplayProc, "UPDATE", d, &drill, &high);
+    Send(DrillDisplayProc, msg::kUpdate, d, &drill, &high);
     EXPECT_EQ(Look(d, 1).top, 10);
     EXPECT_TRUE(Look(d, 1).broken);
     EXPECT_EQ(Look(d, 1).colour, d->wrongColour);
     NoteSequence low = Notes({60, 61}, 3);
-    Send(DrillDisplayProc, "UPDATE", d, &drill, &low);
+    Send(DrillDisplayProc, msg::kUpdate, d, &drill, &low);
     EXPECT_EQ(Look(d, 1).top, 22);
     // A whole answer: every note in the plain colour, the wrong one below.
     NoteSequence whole = Notes({60, 62, 63}, 3);
-    Send(DrillDisplayProc, "UPDATE", d, &drill, &whole);
+    Send(DrillDisplayProc, msg::kUpdate, d, &drill, &whole);
     EXPECT_EQ(Look(d, 0).top, 16);
     EXPECT_EQ(Look(d, 2).top, 22);
     EXPECT_TRUE(Look(d, 2).broken);
     EXPECT_EQ(Look(d, 2).colour, d->plainColour);
-    Send(DrillDisplayProc, "DESTROY", d);
+    Send(DrillDisplayProc, msg::kDestroy, d);
   }
 }
 

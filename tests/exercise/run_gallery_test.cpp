@@ -90,33 +90,33 @@ TEST(RunGallery, TheSelectors) {
     testing::ToolkitScreen screen(display);
     gfx::SetFillSolid(screen.scheme()->deskColour);
     gfx::Bar(0, 0, screen.maxX(), screen.maxY());
-    auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     SetHandle("config", Handle{OptionSetProc, options});
     options->scaleDegrees = {1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 0};  // natural minor
-    auto* dialog = Send(ScaleDialogProc, "CREATE", "opt scales", 4, 4, screen.scheme(), nullptr)
+    auto* dialog = Send(ScaleDialogProc, msg::kCreate, "opt scales", 4, 4, screen.scheme(), nullptr)
                        .As<ScaleDialog>();
-    Send(ScaleDialogProc, "SHOW", dialog);
+    Send(ScaleDialogProc, msg::kShow, dialog);
     const int16_t flags[] = {1, 0, 1, 1};
     const char* const inversions[] = {InversionLabels[0], InversionLabels[1], InversionLabels[2],
                                       InversionLabels[3], nullptr};
-    auto* list = Send(ChecklistProc, "CREATE", "included inversions", dialog->x + dialog->w + 6, 4,
+    auto* list = Send(ChecklistProc, msg::kCreate, "included inversions", dialog->x + dialog->w + 6, 4,
                       inversions, flags, screen.scheme(), nullptr)
                      .As<Checklist>();
-    Send(ChecklistProc, "SHOW", list);
+    Send(ChecklistProc, msg::kShow, list);
     std::vector<const char*> labels;
     for (const FormulaRow& row : SeventhTable.rows) labels.push_back(row.label);
     labels.push_back(nullptr);
     const std::vector<int16_t> all(labels.size() - 1, 1);
-    auto* menu = Send(AnswerMenuProc, "CREATE", "chord id", list->x, list->y + list->h + 6, 104,
+    auto* menu = Send(AnswerMenuProc, msg::kCreate, "chord id", list->x, list->y + list->h + 6, 104,
                       screen.scheme(), all.data(), labels.data(), nullptr, nullptr)
                      .As<AnswerMenu>();
-    Send(AnswerMenuProc, "SHOW", menu);
-    Send(ChoiceButtonProc, "show on", menu->items[2]);
+    Send(AnswerMenuProc, msg::kShow, menu);
+    Send(ChoiceButtonProc, msg::kShowOn, menu->items[2]);
     screen.Snap(std::string("selectors_") + display.tag);
-    Send(AnswerMenuProc, "DESTROY", menu);
-    Send(ChecklistProc, "DESTROY", list);
-    Send(ScaleDialogProc, "DESTROY", dialog);
-    Send(OptionSetProc, "DESTROY", options);
+    Send(AnswerMenuProc, msg::kDestroy, menu);
+    Send(ChecklistProc, msg::kDestroy, list);
+    Send(ScaleDialogProc, msg::kDestroy, dialog);
+    Send(OptionSetProc, msg::kDestroy, options);
   }
 }
 

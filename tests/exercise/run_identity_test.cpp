@@ -34,12 +34,12 @@ constexpr int kInstrumentAreaX = 14, kInstrumentAreaY = 235, kInstrumentAreaW = 
 // the instrument.
 std::vector<std::string> MenuClicks(ExerciseKind kind) {
   testing::ToolkitScreen screen;
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   const Family family = *FamilyOf(kind);
   std::vector<const char*> labels;
   for (const FormulaRow& row : InfoOf(family).table->rows) labels.push_back(row.label);
   labels.push_back(nullptr);
-  auto* probe = Send(AnswerMenuProc, "CREATE", "chord id", 0, 0, kInstrumentAreaH, screen.scheme(),
+  auto* probe = Send(AnswerMenuProc, msg::kCreate, "chord id", 0, 0, kInstrumentAreaH, screen.scheme(),
                      IncludedFlags(*options, family).data(), labels.data(), nullptr, nullptr)
                     .As<AnswerMenu>();
   const int dx = kInstrumentAreaX + (kInstrumentAreaW - probe->w) / 2;
@@ -50,8 +50,8 @@ std::vector<std::string> MenuClicks(ExerciseKind kind) {
     clicks.push_back("click " + std::to_string(dx + item->x + item->w / 2) + " " +
                      std::to_string(dy + item->y + item->h / 2) + "\n");
   }
-  Send(AnswerMenuProc, "DESTROY", probe);
-  Send(OptionSetProc, "DESTROY", options);
+  Send(AnswerMenuProc, msg::kDestroy, probe);
+  Send(OptionSetProc, msg::kDestroy, options);
   return clicks;
 }
 
@@ -165,7 +165,7 @@ TEST(IdentityRun, TheAnswerMenuLeavesTheInstrumentAsItWasWhenTheRunEnds) {
 
 TEST(IdentityRun, FeedbackIsAllowedOnlyForPlaybackKindsWithoutOptionX) {
   testing::ToolkitScreen screen;
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options});
   for (int k = 0; k < kExerciseKindCount; ++k) {
     options->exerciseSetup = ExerciseSetups[static_cast<size_t>(k)];
@@ -174,7 +174,7 @@ TEST(IdentityRun, FeedbackIsAllowedOnlyForPlaybackKindsWithoutOptionX) {
     globalSettings.noOkPopup = 1;
     EXPECT_EQ(FeedbackAllowed(), 0) << k;
   }
-  Send(OptionSetProc, "DESTROY", options);
+  Send(OptionSetProc, msg::kDestroy, options);
 }
 
 }  // namespace

@@ -164,10 +164,10 @@ TEST(RunInput, OnlyTheMenuBarGetsThePointerBackAndTheLeavingStep) {
     SCOPED_TRACE(name);
     // YES of the question that opens at the press (50, 34).
     testing::ToolkitScreen screen({}, "click 232 90\nwait 200\n");
-    auto* panel = Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr)
+    auto* panel = Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
                       .As<ExercisePanel>();
     SetHandle("progress", Handle{ExercisePanelProc, panel});
-    auto* target = Send(HotAreaProc, "CREATE", name, 40, 30, 30, 10, screen.scheme(), NotePointer)
+    auto* target = Send(HotAreaProc, msg::kCreate, name, 40, 30, 30, 10, screen.scheme(), NotePointer)
                        .As<HotArea>();
     SetHandle(name, Handle{HotAreaProc, target});
     MouseMoveTo(50, 34);
@@ -183,8 +183,8 @@ TEST(RunInput, OnlyTheMenuBarGetsThePointerBackAndTheLeavingStep) {
     EXPECT_EQ(screen.input()->y, 34);
     SetHandle(name, Handle{});
     SetHandle("progress", Handle{});
-    Send(HotAreaProc, "DESTROY", target);
-    Send(ExercisePanelProc, "DESTROY", panel);
+    Send(HotAreaProc, msg::kDestroy, target);
+    Send(ExercisePanelProc, msg::kDestroy, panel);
   }
 }
 
@@ -224,12 +224,12 @@ TEST(RunInput, WithOptionLEachAnsweredNoteSoundsForTwoSeconds) {
 TEST(Countdown, LastsASecondPerCountAndAThirdOfOneForGo) {
   testing::ToolkitScreen screen;
   SetHandle("color map", Handle{ColorSchemeProc, screen.scheme()});
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options});
   auto* panel =
-      Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr).As<ExercisePanel>();
+      Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr).As<ExercisePanel>();
   SetHandle("progress", Handle{ExercisePanelProc, panel});
-  Send(ExercisePanelProc, "SHOW", panel);
+  Send(ExercisePanelProc, msg::kShow, panel);
   const std::vector<uint8_t> shown = screen.Pixels();
   struct Case {
     int16_t count;
@@ -252,16 +252,16 @@ TEST(Countdown, LastsASecondPerCountAndAThirdOfOneForGo) {
     }
     EXPECT_EQ(screen.Pixels(), shown) << "the screen under the countdown is put back";
   }
-  Send(ExercisePanelProc, "DESTROY", panel);
-  Send(OptionSetProc, "DESTROY", options);
+  Send(ExercisePanelProc, msg::kDestroy, panel);
+  Send(OptionSetProc, msg::kDestroy, options);
 }
 
 TEST(Countdown, KeysAndClicksMadeMeanwhileAreDropped) {
   testing::ToolkitScreen screen;
   SetHandle("color map", Handle{ColorSchemeProc, screen.scheme()});
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options});
-  auto* panel = Send(ExercisePanelProc, "CREATE", "progress", 10, 155, screen.scheme(), nullptr)
+  auto* panel = Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
                     .As<ExercisePanel>();
   SetHandle("progress", Handle{ExercisePanelProc, panel});
   options->countdown = 1;
@@ -271,9 +271,9 @@ TEST(Countdown, KeysAndClicksMadeMeanwhileAreDropped) {
   screen.Click(36, 197);
   EXPECT_EQ(Countdown(), 1);
   EXPECT_EQ(screen.input()->pending, -1);
-  EXPECT_EQ(Send(InputObjectProc, "ACTIVE?", screen.input()).value(), 0) << "nothing is left";
-  Send(ExercisePanelProc, "DESTROY", panel);
-  Send(OptionSetProc, "DESTROY", options);
+  EXPECT_EQ(Send(InputObjectProc, msg::kActiveQ, screen.input()).value(), 0) << "nothing is left";
+  Send(ExercisePanelProc, msg::kDestroy, panel);
+  Send(OptionSetProc, msg::kDestroy, options);
 }
 
 }  // namespace

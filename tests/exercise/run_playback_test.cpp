@@ -221,7 +221,7 @@ TEST(PlaybackRun, SingleNotesAnsweredOnTheGuitar) {
   int x = 0, y = 0;
   {
     testing::ToolkitScreen screen;
-    auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", 0).As<InstrumentPanel>();
+    auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", 0).As<InstrumentPanel>();
     ASSERT_NE(panel->guitar, nullptr);
     const auto* frets =
         static_cast<const Fretboard*>(static_cast<GuitarNeck*>(panel->guitar)->frets);
@@ -229,7 +229,7 @@ TEST(PlaybackRun, SingleNotesAnsweredOnTheGuitar) {
     ASSERT_TRUE(FretPositionOfNote(first.drill[0], s, f)) << first.drill[0];
     x = frets->x + f * frets->cellWidth + frets->cellWidth / 2;
     y = frets->y + s * frets->cellHeight + frets->cellHeight / 2;
-    Send(InstrumentPanelProc, "DESTROY", panel);
+    Send(InstrumentPanelProc, msg::kDestroy, panel);
   }
   guitarLog.clear();
   const testing::EndOfRunStepForRuns onTheGuitar(OnTheGuitarAfterTheFirst);

@@ -59,7 +59,7 @@ TEST(AnswerMenu, FillsColumnsByTheNumberOfIncludedRows) {
     std::vector<int16_t> flags(c.table->rows.size(), 0);
     std::fill(flags.begin(), flags.begin() + c.included, 1);
     // An instrument of 104 pixels holds six items of the scale menu in a column.
-    auto* menu = Send(AnswerMenuProc, "CREATE", "chord id", 20, 30, 104, screen.scheme(),
+    auto* menu = Send(AnswerMenuProc, msg::kCreate, "chord id", 20, 30, 104, screen.scheme(),
                       flags.data(), labels.data(), RememberRow, nullptr)
                      .As<AnswerMenu>();
     const int n = c.included;
@@ -75,7 +75,7 @@ TEST(AnswerMenu, FillsColumnsByTheNumberOfIncludedRows) {
     EXPECT_EQ(columns, c.columns);
     EXPECT_EQ(menu->w, c.columns * first->w + 8);
     EXPECT_EQ(menu->h, c.rows * (first->h - 1) + 8);
-    Send(AnswerMenuProc, "DESTROY", menu);
+    Send(AnswerMenuProc, msg::kDestroy, menu);
   }
 }
 
@@ -88,13 +88,13 @@ TEST(AnswerMenu, ManyRowsFillTheInstrumentsHeightInsideBorderAndGap) {
   for (const testing::DisplayCase& display : testing::AllDisplays()) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
-    auto* menu = Send(AnswerMenuProc, "CREATE", "chord id", 20, 30, kInstrumentH, screen.scheme(),
+    auto* menu = Send(AnswerMenuProc, msg::kCreate, "chord id", 20, 30, kInstrumentH, screen.scheme(),
                       flags.data(), labels.data(), RememberRow, nullptr)
                      .As<AnswerMenu>();
     const int gap = display.kind == 1 ? 1 : 2;
     EXPECT_EQ(menu->rowsPerColumn, (kInstrumentH - 2 * (2 + gap)) / menu->items[0]->h);
     EXPECT_LE(menu->h, kInstrumentH);
-    Send(AnswerMenuProc, "DESTROY", menu);
+    Send(AnswerMenuProc, msg::kDestroy, menu);
   }
 }
 
@@ -102,22 +102,22 @@ TEST(AnswerMenu, OffersOnlyIncludedRowsAndReportsTheRowPicked) {
   ToolkitScreen screen;
   const std::vector<const char*> labels = LabelsOf(TriadTable);
   const int16_t flags[] = {1, 0, 1, 0, 1};
-  auto* menu = Send(AnswerMenuProc, "CREATE", "chord id", 20, 30, 104, screen.scheme(), flags,
+  auto* menu = Send(AnswerMenuProc, msg::kCreate, "chord id", 20, 30, 104, screen.scheme(), flags,
                     labels.data(), RememberRow, nullptr)
                    .As<AnswerMenu>();
   ASSERT_EQ(menu->count, 3);
   EXPECT_EQ(menu->items[1]->label, TriadTable.rows[2].label);
-  Send(AnswerMenuProc, "SHOW", menu);
+  Send(AnswerMenuProc, msg::kShow, menu);
   const ChoiceButton* second = menu->items[1];
   screen.SetPointer(second->x + 5, second->y + 3);
   lastRow = -1;
-  EXPECT_EQ(Send(AnswerMenuProc, "ACT", menu).value(), 2);
+  EXPECT_EQ(Send(AnswerMenuProc, msg::kAct, menu).value(), 2);
   EXPECT_EQ(lastRow, 2);
   EXPECT_EQ(AnswerMenuItemOfRow(menu, 4), menu->items[2]);
   EXPECT_EQ(AnswerMenuItemOfRow(menu, 1), nullptr);
   screen.SetPointer(menu->x + menu->w - 2, menu->y + menu->h - 3);  // the frame, no item
-  EXPECT_EQ(Send(AnswerMenuProc, "ACT", menu).value(), -1);
-  EXPECT_EQ(Send(AnswerMenuProc, "DESTROY", menu).value(), 1);
+  EXPECT_EQ(Send(AnswerMenuProc, msg::kAct, menu).value(), -1);
+  EXPECT_EQ(Send(AnswerMenuProc, msg::kDestroy, menu).value(), 1);
 }
 
 // A screen with the option set "config" and the colour scheme registered, as the option items
@@ -127,13 +127,13 @@ struct OptionsScreen {
   // the test machine's program (ProgramExit) instead of waiting for ever.
   explicit OptionsScreen(const std::string& script = "# no input\n") : screen({}, script) {
     SetHandle("color map", Handle{ColorSchemeProc, screen.scheme()});
-    options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     SetHandle("config", Handle{OptionSetProc, options});
     options->scaleDegrees = {1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1};  // major
     options->rootNote = 60;
     options->duration = 10;
   }
-  ~OptionsScreen() { Send(OptionSetProc, "DESTROY", options); }
+  ~OptionsScreen() { Send(OptionSetProc, msg::kDestroy, options); }
   ToolkitScreen screen;
   OptionSet* options = nullptr;
 };
@@ -148,7 +148,7 @@ struct DialogLayout {
 DialogLayout LayOut() {
   OptionsScreen probe;
   probe.screen.SetPointer(40, 40);
-  auto* dialog = Send(ScaleDialogProc, "CREATE", "opt scales", 40, 40, probe.screen.scheme(),
+  auto* dialog = Send(ScaleDialogProc, msg::kCreate, "opt scales", 40, 40, probe.screen.scheme(),
                       nullptr)
                      .As<ScaleDialog>();
   DialogLayout layout;
@@ -162,7 +162,7 @@ DialogLayout LayOut() {
   layout.ok = ClickAt(dialog->pair->okButton);
   layout.cancel = ClickAt(dialog->pair->cancelButton);
   layout.outside = "click 600 330\n";
-  Send(ScaleDialogProc, "DESTROY", dialog);
+  Send(ScaleDialogProc, msg::kDestroy, dialog);
   return layout;
 }
 
@@ -195,9 +195,9 @@ TEST(ScaleDialog, CancelKeepsTheScaleWhateverWasChanged) {
 TEST(ScaleDialog, PresetsLightInPairsAndADegreeToggledUnlightsThem) {
   OptionsScreen s;
   s.options->scaleDegrees = {1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 0};  // natural minor
-  auto* dialog = Send(ScaleDialogProc, "CREATE", "opt scales", 40, 40, s.screen.scheme(), nullptr)
+  auto* dialog = Send(ScaleDialogProc, msg::kCreate, "opt scales", 40, 40, s.screen.scheme(), nullptr)
                      .As<ScaleDialog>();
-  Send(ScaleDialogProc, "SHOW", dialog);
+  Send(ScaleDialogProc, msg::kShow, dialog);
   const auto lit = [&] {
     std::vector<int> rows;
     for (int i = 0; i < kScalePresetCount; ++i) {
@@ -212,14 +212,14 @@ TEST(ScaleDialog, PresetsLightInPairsAndADegreeToggledUnlightsThem) {
   ASSERT_STREQ(b3->label.c_str(), " b3  ");
   s.screen.SetPointer(b3->x + 3, b3->y + 3);
   // One round of the dialog's loop: the press is handled, then the script (empty) ends.
-  EXPECT_THROW(Send(ScaleDialogProc, "ACT", dialog), pc::ProgramExit);
+  EXPECT_THROW(Send(ScaleDialogProc, msg::kAct, dialog), pc::ProgramExit);
   EXPECT_EQ(dialog->working[3], 0);
   EXPECT_TRUE(lit().empty());
 
   // "major" lights "ionian mode" with it, and the editor follows.
   const CheckBox* major = dialog->presets->items[0];
   s.screen.SetPointer(major->x + 3, major->y + 3);
-  EXPECT_THROW(Send(ScaleDialogProc, "ACT", dialog), pc::ProgramExit);
+  EXPECT_THROW(Send(ScaleDialogProc, msg::kAct, dialog), pc::ProgramExit);
   EXPECT_EQ(lit(), (std::vector<int>{0, 7}));
   for (int d = 0; d < 12; ++d) {
     EXPECT_EQ(dialog->editor->items[static_cast<size_t>(d)]->state,
@@ -227,7 +227,7 @@ TEST(ScaleDialog, PresetsLightInPairsAndADegreeToggledUnlightsThem) {
         << d;
   }
   EXPECT_EQ(s.options->scaleDegrees[3], 1);  // nothing written before OK
-  Send(ScaleDialogProc, "DESTROY", dialog);
+  Send(ScaleDialogProc, msg::kDestroy, dialog);
 }
 
 TEST(ScaleDialog, PlaysTheScaleUpFromTheTonicClosedWithTheOctave) {
@@ -257,24 +257,24 @@ TEST(Checklist, RefusesAnEmptiedSelectionUnlessItMayBeEmpty) {
     {
       ToolkitScreen probe;
       const int16_t flags[] = {1, 0, 1};
-      auto* list = Send(ChecklistProc, "CREATE", "included triads", 50, 40, labels, flags,
+      auto* list = Send(ChecklistProc, msg::kCreate, "included triads", 50, 40, labels, flags,
                         probe.scheme(), nullptr)
                        .As<Checklist>();
       script = ClickAt(list->items[2]) + ClickAt(list->pair->okButton) + "click 600 330\n";
-      Send(ChecklistProc, "DESTROY", list);
+      Send(ChecklistProc, msg::kDestroy, list);
     }
     ToolkitScreen screen({}, script);
     int16_t flags[] = {1, 0, 1};
-    auto* list = Send(ChecklistProc, "CREATE", "included triads", 50, 40, labels, flags,
+    auto* list = Send(ChecklistProc, msg::kCreate, "included triads", 50, 40, labels, flags,
                       screen.scheme(), nullptr)
                      .As<Checklist>();
-    Send(ChecklistProc, "at least one", list, required);
-    Send(ChecklistProc, "SHOW", list);
+    Send(ChecklistProc, msg::kAtLeastOne, list, required);
+    Send(ChecklistProc, msg::kShow, list);
     // Item 0 is switched off by hand, item 2 by the script: nothing is left.
     screen.SetPointer(list->items[0]->x + 3, list->items[0]->y + 3);
     int16_t answer = 0;
     try {
-      answer = Send(ChecklistProc, "ACT", list, flags).word();
+      answer = Send(ChecklistProc, msg::kAct, list, flags).word();
     } catch (const pc::ProgramExit&) {
       ADD_FAILURE() << "the checklist did not close";
     }
@@ -286,7 +286,7 @@ TEST(Checklist, RefusesAnEmptiedSelectionUnlessItMayBeEmpty) {
       EXPECT_EQ(flags[0], 0);
       EXPECT_EQ(flags[2], 0);
     }
-    Send(ChecklistProc, "DESTROY", list);
+    Send(ChecklistProc, msg::kDestroy, list);
   }
 }
 
@@ -298,10 +298,10 @@ TEST(Selectors, StandOnePixelApartOnTheTwoColourScreen) {
   for (const testing::DisplayCase& display : testing::AllDisplays()) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
-    auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     SetHandle("config", Handle{OptionSetProc, options});
     const int gap = display.kind == 1 ? 1 : 2;
-    auto* list = Send(ChecklistProc, "CREATE", "included triads", 20, 20, labels, flags,
+    auto* list = Send(ChecklistProc, msg::kCreate, "included triads", 20, 20, labels, flags,
                       screen.scheme(), nullptr)
                      .As<Checklist>();
     EXPECT_EQ(list->items[0]->x, list->x + 1 + gap);
@@ -309,17 +309,17 @@ TEST(Selectors, StandOnePixelApartOnTheTwoColourScreen) {
     const CheckBox* last = list->items[1];
     EXPECT_EQ(list->pair->y, last->y + last->h + gap);
     EXPECT_EQ(list->h, 2 * (last->h - 1) + list->pair->h + 2 + 3 * gap + 1);
-    Send(ChecklistProc, "DESTROY", list);
+    Send(ChecklistProc, msg::kDestroy, list);
 
-    auto* dialog = Send(ScaleDialogProc, "CREATE", "opt scales", 4, 4, screen.scheme(), nullptr)
+    auto* dialog = Send(ScaleDialogProc, msg::kCreate, "opt scales", 4, 4, screen.scheme(), nullptr)
                        .As<ScaleDialog>();
     EXPECT_EQ(dialog->presets->x, dialog->x + 2 + gap);
     EXPECT_EQ(dialog->presets->items[0]->x, dialog->presets->x + 1 + gap);
     EXPECT_EQ(dialog->editor->x, dialog->presets->x + dialog->presets->w + gap);
     EXPECT_EQ(dialog->pair->y, dialog->presets->y + dialog->presets->h + gap);
     EXPECT_LT(dialog->y + dialog->h, screen.maxY()) << "on the screen";
-    Send(ScaleDialogProc, "DESTROY", dialog);
-    Send(OptionSetProc, "DESTROY", options);
+    Send(ScaleDialogProc, msg::kDestroy, dialog);
+    Send(OptionSetProc, msg::kDestroy, options);
   }
 }
 

@@ -80,8 +80,8 @@ TEST(AnswerMarkTest, QuizAnswersTheNoteClickedOnEveryInstrument) {
         {kGuitar, place.neckX + 40 + 40 * 4 + 10, stringY, 69},
     };
     for (const Case& c : cases) {
-      auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", c.kind).As<InstrumentPanel>();
-      Send(InstrumentPanelProc, "SHOW", panel);
+      auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", c.kind).As<InstrumentPanel>();
+      Send(InstrumentPanelProc, msg::kShow, panel);
       const std::vector<uint8_t> shown = screen.Pixels();
       screen.SetPointer(c.x, c.y);
       for (const int16_t expected : {static_cast<int16_t>(c.note), static_cast<int16_t>(c.note + 1)}) {
@@ -91,13 +91,13 @@ TEST(AnswerMarkTest, QuizAnswersTheNoteClickedOnEveryInstrument) {
         screen.HoldButton(1, [&] {
           stem = screen.Pixel(AnswerMarkLeft(c.x) + 17, AnswerMarkTop(c.y) + 1);
         });
-        EXPECT_EQ(Send(InstrumentPanelProc, "quiz", panel, expected).value(), c.note);
+        EXPECT_EQ(Send(InstrumentPanelProc, msg::kQuiz, panel, expected).value(), c.note);
         EXPECT_EQ(stem, screen.Ink(right ? screen.scheme()->correctColour
                                          : screen.scheme()->wrongColour));
         EXPECT_EQ(screen.TakeNotes(), std::vector<int>{c.note}) << "sounded once";
         EXPECT_EQ(screen.Pixels(), shown);
       }
-      Send(InstrumentPanelProc, "DESTROY", panel);
+      Send(InstrumentPanelProc, msg::kDestroy, panel);
     }
   }
 }

@@ -19,7 +19,7 @@ using testing::InstrumentScreen;
 
 GuitarNeck* MakeNeck(int16_t kind) {
   const InstrumentPlace place = InstrumentPlaceFor(kind);
-  return Send(GuitarNeckProc, "CREATE", "neck", place.neckX, place.neckY, nullptr)
+  return Send(GuitarNeckProc, msg::kCreate, "neck", place.neckX, place.neckY, nullptr)
       .As<GuitarNeck>();
 }
 
@@ -51,14 +51,14 @@ TEST(GuitarTest, NeckLayoutOnEveryDisplay) {
     EXPECT_EQ(n->frets->x, c.x + 40);
     EXPECT_EQ(n->frets->w, 558);
     EXPECT_EQ(n->frets->h, 6 * c.cell);
-    Send(GuitarNeckProc, "SHOW", n);
+    Send(GuitarNeckProc, msg::kShow, n);
     // Every string is a line of the line colour over the whole neck.
     const int line = screen.Ink(screen.scheme()->instrumentFrameColour);
     for (int s = 0; s < kStringCount; ++s) {
       EXPECT_EQ(screen.Pixel(c.x + 2, c.y + 2 + c.cell * s + 4), line) << s;
       EXPECT_EQ(screen.Pixel(c.x + 40 + 557, c.y + 2 + c.cell * s + 4), line) << s;
     }
-    Send(GuitarNeckProc, "DESTROY", n);
+    Send(GuitarNeckProc, msg::kDestroy, n);
   }
 }
 
@@ -76,38 +76,38 @@ TEST(GuitarTest, ANoteLightsItsFirstPosition) {
     SCOPED_TRACE(display.tag);
     InstrumentScreen screen(display);
     GuitarNeck* n = MakeNeck(static_cast<int16_t>(display.kind));
-    Send(GuitarNeckProc, "SHOW", n);
+    Send(GuitarNeckProc, msg::kShow, n);
     // Off the sixteen-colour display a lit string is drawn in black: it vanishes.
     const int lit = screen.Ink(screen.scheme()->instrumentMarkColour);
     const int line = screen.Ink(screen.scheme()->instrumentFrameColour);
     const std::vector<uint8_t> shown = screen.Pixels();
     for (const Case& c : cases) {
       SCOPED_TRACE(c.note);
-      Send(GuitarNeckProc, "on action", n, c.note);
+      Send(GuitarNeckProc, msg::kOnAction, n, c.note);
       EXPECT_EQ(StringAt(screen, n, c.s, c.f), lit);
       int count = 0;  // exactly one position is lit
       for (int s = 0; s < kStringCount; ++s) {
         for (int f = -1; f < kFretCellCount; ++f) count += StringAt(screen, n, s, f) == lit;
       }
       EXPECT_EQ(count, 1);
-      Send(GuitarNeckProc, "off action", n, c.note);
+      Send(GuitarNeckProc, msg::kOffAction, n, c.note);
       EXPECT_EQ(StringAt(screen, n, c.s, c.f), line);
     }
     EXPECT_EQ(screen.Pixels(), shown);
     EXPECT_TRUE(screen.TakeNotes().empty()) << "showing a note is silent";
-    Send(GuitarNeckProc, "DESTROY", n);
+    Send(GuitarNeckProc, msg::kDestroy, n);
   }
 }
 
 TEST(GuitarTest, TwoColourStringLinesLieTenPixelsApart) {
   InstrumentScreen screen(DisplayCase{1});
   GuitarNeck* n = MakeNeck(1);
-  Send(GuitarNeckProc, "SHOW", n);
-  Send(GuitarNeckProc, "on action", n, 45);  // open A, string 4
+  Send(GuitarNeckProc, msg::kShow, n);
+  Send(GuitarNeckProc, msg::kOnAction, n, 45);  // open A, string 4
   // The lit string is drawn in black here: it vanishes.
   EXPECT_EQ(screen.Pixel(n->x + 10, n->y + 2 + 10 * 4 + 4), 0);
   EXPECT_EQ(screen.Pixel(n->x + 10, n->y + 2 + 10 * 3 + 4), 1);
-  Send(GuitarNeckProc, "DESTROY", n);
+  Send(GuitarNeckProc, msg::kDestroy, n);
 }
 
 TEST(GuitarTest, AClickPlaysThePositionUnderThePointer) {
@@ -127,39 +127,39 @@ TEST(GuitarTest, AClickPlaysThePositionUnderThePointer) {
   };
   InstrumentScreen screen(DisplayCase{2});
   GuitarNeck* n = MakeNeck(2);
-  Send(GuitarNeckProc, "SHOW", n);
+  Send(GuitarNeckProc, msg::kShow, n);
   const std::vector<uint8_t> shown = screen.Pixels();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     screen.SetPointer(c.x, c.y);
-    ASSERT_EQ(Send(GuitarNeckProc, "ACTIVE?", n).value(), 1);
-    EXPECT_EQ(Send(GuitarNeckProc, "ACT", n).value(), c.note);
+    ASSERT_EQ(Send(GuitarNeckProc, msg::kActiveQ, n).value(), 1);
+    EXPECT_EQ(Send(GuitarNeckProc, msg::kAct, n).value(), c.note);
     EXPECT_EQ(screen.TakeNotes(), std::vector<int>{c.note});
-    EXPECT_EQ(Send(GuitarNeckProc, "quiz", n, 60).value(), c.note);
+    EXPECT_EQ(Send(GuitarNeckProc, msg::kQuiz, n, 60).value(), c.note);
     screen.TakeNotes();
     EXPECT_EQ(screen.Pixels(), shown) << "lit only while the button is held";
   }
-  Send(GuitarNeckProc, "DESTROY", n);
+  Send(GuitarNeckProc, msg::kDestroy, n);
 }
 
 TEST(GuitarTest, AStringIsLitWhileTheButtonIsHeld) {
   InstrumentScreen screen(DisplayCase{2}, "press 100 260\nwait 50\nrelease\nwait 500\n");
   GuitarNeck* n = MakeNeck(2);
-  Send(GuitarNeckProc, "SHOW", n);
-  Send(InputObjectProc, "ACT", screen.input());
+  Send(GuitarNeckProc, msg::kShow, n);
+  Send(InputObjectProc, msg::kAct, screen.input());
   ASSERT_EQ(screen.input()->y, 260);
   // "ACT" waits for the mouse driver's button: the scripted press is held 50 ms.
   const int64_t start_us = screen.machine().clock().now_us();
-  EXPECT_EQ(Send(GuitarNeckProc, "ACT", n).value(), 61);
+  EXPECT_EQ(Send(GuitarNeckProc, msg::kAct, n).value(), 61);
   EXPECT_GE(screen.machine().clock().now_us() - start_us, 40000);
   EXPECT_EQ(screen.TakeNotes(), std::vector<int>{61});
   // "quiz" waits through the answer mark, which asks the input object.
   int seen = -1;
   screen.HoldButton(1, [&] { seen = StringAt(screen, n, 1, 1); });
-  EXPECT_EQ(Send(GuitarNeckProc, "quiz", n, 64).value(), 61);
+  EXPECT_EQ(Send(GuitarNeckProc, msg::kQuiz, n, 64).value(), 61);
   EXPECT_EQ(seen, screen.Ink(screen.scheme()->instrumentMarkColour));
   EXPECT_EQ(StringAt(screen, n, 1, 1), screen.Ink(screen.scheme()->instrumentFrameColour));
-  Send(GuitarNeckProc, "DESTROY", n);
+  Send(GuitarNeckProc, msg::kDestroy, n);
 }
 
 TEST(GuitarTest, NotesOutOfRangeShowTheSorryPanelAndPlayNothing) {
@@ -169,42 +169,42 @@ TEST(GuitarTest, NotesOutOfRangeShowTheSorryPanelAndPlayNothing) {
     InstrumentScreen screen(display,
                             "wait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 50\n");
     GuitarNeck* n = MakeNeck(static_cast<int16_t>(display.kind));
-    Send(GuitarNeckProc, "SHOW", n);
+    Send(GuitarNeckProc, msg::kShow, n);
     screen.SetPointer(300, 100);
     const std::vector<uint8_t> shown = screen.Pixels();
     for (int note : {39, 79, 0}) {
       SCOPED_TRACE(note);
-      EXPECT_EQ(Send(GuitarNeckProc, "play act", n, note, 50).value(), 0);
+      EXPECT_EQ(Send(GuitarNeckProc, msg::kPlayAct, n, note, 50).value(), 0);
       EXPECT_EQ(screen.input()->x, 5) << "the panel waited for the click";
       EXPECT_EQ(screen.Pixels(), shown) << "and put the screen back";
-      Send(InputObjectProc, "RESET", screen.input());
+      Send(InputObjectProc, msg::kReset, screen.input());
       screen.SetPointer(300, 100);
     }
     EXPECT_TRUE(screen.TakeNotes().empty());
-    Send(GuitarNeckProc, "DESTROY", n);
+    Send(GuitarNeckProc, msg::kDestroy, n);
   }
   InstrumentScreen screen(DisplayCase{2});
   GuitarNeck* n = MakeNeck(2);
-  Send(GuitarNeckProc, "SHOW", n);
+  Send(GuitarNeckProc, msg::kShow, n);
   const std::vector<uint8_t> shown = screen.Pixels();
   // Shown notes out of range are ignored without a panel.
   for (int note : {39, 79, 0, -5}) {
-    EXPECT_EQ(Send(FretboardProc, "on action", n->frets, note).value(), 0);
-    EXPECT_EQ(Send(GuitarNeckProc, "off action", n, note).value(), 0);
+    EXPECT_EQ(Send(FretboardProc, msg::kOnAction, n->frets, note).value(), 0);
+    EXPECT_EQ(Send(GuitarNeckProc, msg::kOffAction, n, note).value(), 0);
   }
   EXPECT_EQ(screen.Pixels(), shown);
   // In range, "play act" lights and sounds the note at its first position.
-  EXPECT_EQ(Send(GuitarNeckProc, "play act", n, 64, 10).value(), 0);
-  EXPECT_EQ(Send(GuitarNeckProc, "play act", n, 78, 10).value(), 0);
+  EXPECT_EQ(Send(GuitarNeckProc, msg::kPlayAct, n, 64, 10).value(), 0);
+  EXPECT_EQ(Send(GuitarNeckProc, msg::kPlayAct, n, 78, 10).value(), 0);
   EXPECT_EQ(screen.TakeNotes(), (std::vector<int>{64, 78}));
   EXPECT_EQ(screen.Pixels(), shown);
-  Send(GuitarNeckProc, "DESTROY", n);
+  Send(GuitarNeckProc, msg::kDestroy, n);
 }
 
 TEST(GuitarTest, FretboardDotsSitBetweenTheStrings) {
   InstrumentScreen screen(DisplayCase{2});
   GuitarNeck* n = MakeNeck(2);
-  Send(GuitarNeckProc, "SHOW", n);
+  Send(GuitarNeckProc, msg::kShow, n);
   const int dot = screen.Ink(screen.scheme()->keyDownColour);
   const int bx = n->frets->x, by = n->frets->y;
   for (int f : {2, 4, 8}) EXPECT_EQ(screen.Pixel(bx + 40 * f + 20, by + 3 * 14 - 2), dot) << f;
@@ -214,7 +214,7 @@ TEST(GuitarTest, FretboardDotsSitBetweenTheStrings) {
     EXPECT_NE(screen.Pixel(bx + 40 * f + 20, by + 3 * 14 - 2), dot) << f;
   }
   EXPECT_NE(screen.Pixel(bx + 40 * 0 + 20, by + 3 * 14 - 2), dot);
-  Send(GuitarNeckProc, "DESTROY", n);
+  Send(GuitarNeckProc, msg::kDestroy, n);
 }
 
 }  // namespace

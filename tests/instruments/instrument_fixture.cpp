@@ -17,8 +17,8 @@ struct HeldState {
 HeldState held;
 
 // The input object, except that "BUTTON DOWN" may answer for a held button.
-Answer HoldingInputProc(std::string_view message, Target target, const Args& args) {
-  if (message == "BUTTON DOWN") {
+Answer HoldingInputProc(Message message, Target target, const Args& args) {
+  if (message == msg::kButtonDown) {
     ++held.asks;
     if (held.asksLeft > 0) {
       --held.asksLeft;

@@ -30,7 +30,7 @@ void SnapJudgedClick(InstrumentScreen& screen, InstrumentPanel* panel, Point rig
     screen.HoldButton(1, [&] { screen.Snap(name); });
     ShowAnswerMark(1, 0);
   });
-  EXPECT_EQ(Send(InstrumentPanelProc, "quiz", panel, note).value(), note) << name;
+  EXPECT_EQ(Send(InstrumentPanelProc, msg::kQuiz, panel, note).value(), note) << name;
 }
 
 TEST(Gallery, Instruments) {
@@ -41,9 +41,9 @@ TEST(Gallery, Instruments) {
     gfx::Bar(0, 0, screen.maxX(), screen.maxY());
     const InstrumentPlace place = InstrumentPlaceFor(static_cast<int16_t>(display.kind));
 
-    auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", kPiano).As<InstrumentPanel>();
-    Send(InstrumentPanelProc, "SHOW", panel);
-    for (int note : {36, 42, 61, 64, 67, 70, 84}) Send(InstrumentPanelProc, "on action", panel, note);
+    auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", kPiano).As<InstrumentPanel>();
+    Send(InstrumentPanelProc, msg::kShow, panel);
+    for (int note : {36, 42, 61, 64, 67, 70, 84}) Send(InstrumentPanelProc, msg::kOnAction, panel, note);
     const int keyY = place.keyboardY + place.whiteHeight - 10;
     SnapJudgedClick(screen, panel, {place.keyboardX + 2 + 15 * (place.whiteWidth + 2) + 8, keyY},
                     62, {place.keyboardX + 2 + 24 * (place.whiteWidth + 2) + 8, keyY},
@@ -51,14 +51,14 @@ TEST(Gallery, Instruments) {
 
     gfx::SetFillPattern(screen.scheme()->menuBarPattern, screen.scheme()->deskColour);
     gfx::Bar(0, place.keyboardY - 5, screen.maxX(), screen.maxY());
-    Send(InstrumentPanelProc, "UPDATE", panel, kGuitar);
-    Send(InstrumentPanelProc, "SHOW", panel);
-    for (int note : {40, 64, 69, 52, 57}) Send(InstrumentPanelProc, "on action", panel, note);
+    Send(InstrumentPanelProc, msg::kUpdate, panel, kGuitar);
+    Send(InstrumentPanelProc, msg::kShow, panel);
+    for (int note : {40, 64, 69, 52, 57}) Send(InstrumentPanelProc, msg::kOnAction, panel, note);
     const int cell = display.kind == 1 ? 10 : 14;
     SnapJudgedClick(screen, panel, {place.neckX + 40 + 40 * 6 + 20, place.neckY + 2 + cell * 2 + 4},
                     62, {place.neckX + 40 + 40 * 10 + 20, place.neckY + 2 + cell * 4 + 4},
                     std::string("guitar_") + display.tag);
-    Send(InstrumentPanelProc, "DESTROY", panel);
+    Send(InstrumentPanelProc, msg::kDestroy, panel);
   }
 }
 

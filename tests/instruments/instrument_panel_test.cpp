@@ -35,7 +35,7 @@ TEST(InstrumentPanelTest, HoldsTheInstrumentAtItsPlaceOnEveryDisplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.display * 10 + c.kind);
     InstrumentScreen screen(DisplayCase{c.display});
-    auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", c.kind).As<InstrumentPanel>();
+    auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", c.kind).As<InstrumentPanel>();
     EXPECT_EQ(panel->kind, c.kind);
     EXPECT_EQ(panel->keyboard != nullptr, c.kind == kPiano);
     EXPECT_EQ(panel->guitar != nullptr, c.kind == kGuitar);
@@ -43,41 +43,41 @@ TEST(InstrumentPanelTest, HoldsTheInstrumentAtItsPlaceOnEveryDisplay) {
     EXPECT_EQ(panel->y, c.y);
     EXPECT_EQ(panel->w, c.w);
     EXPECT_EQ(panel->h, c.h);
-    Send(InstrumentPanelProc, "DESTROY", panel);
+    Send(InstrumentPanelProc, msg::kDestroy, panel);
   }
 }
 
 TEST(InstrumentPanelTest, ActPassesOnAndConsumesTheEvent) {
   InstrumentScreen screen(DisplayCase{2});
-  auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", kPiano).As<InstrumentPanel>();
-  Send(InstrumentPanelProc, "SHOW", panel);
+  auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", kPiano).As<InstrumentPanel>();
+  Send(InstrumentPanelProc, msg::kShow, panel);
   struct Case {
     int x, y, active, note;
   };
   for (const Case c : {Case{20, 320, 1, 36}, Case{15, 320, 1, 0}, Case{13, 320, 0, 0}}) {
     SCOPED_TRACE(c.x);
     screen.PressAt(c.x, c.y);
-    EXPECT_EQ(Send(InstrumentPanelProc, "ACTIVE?", panel).value(), c.active);
+    EXPECT_EQ(Send(InstrumentPanelProc, msg::kActiveQ, panel).value(), c.active);
     if (!c.active) continue;
-    EXPECT_EQ(Send(InstrumentPanelProc, "ACT", panel).value(), c.note);
+    EXPECT_EQ(Send(InstrumentPanelProc, msg::kAct, panel).value(), c.note);
     EXPECT_EQ(screen.input()->pending, -1) << "the press is consumed, once";
     EXPECT_EQ(screen.TakeNotes(), c.note ? std::vector<int>{c.note} : std::vector<int>{});
   }
   // A note shown and played through the panel.
-  EXPECT_EQ(Send(InstrumentPanelProc, "play act", panel, 60, 10).value(), 0);
+  EXPECT_EQ(Send(InstrumentPanelProc, msg::kPlayAct, panel, 60, 10).value(), 0);
   EXPECT_EQ(screen.TakeNotes(), std::vector<int>{60});
-  Send(InstrumentPanelProc, "DESTROY", panel);
+  Send(InstrumentPanelProc, msg::kDestroy, panel);
 }
 
 TEST(InstrumentPanelTest, UpdateReplacesTheInstrumentOnlyWhenTheKindChanges) {
   InstrumentScreen screen(DisplayCase{2});
-  auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", kPiano).As<InstrumentPanel>();
+  auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", kPiano).As<InstrumentPanel>();
   Object* keys = panel->keyboard;
   const std::vector<uint8_t> blank = screen.Pixels();
-  Send(InstrumentPanelProc, "UPDATE", panel, kPiano);
+  Send(InstrumentPanelProc, msg::kUpdate, panel, kPiano);
   EXPECT_EQ(panel->keyboard, keys) << "the same kind changes nothing";
 
-  Send(InstrumentPanelProc, "UPDATE", panel, kGuitar);
+  Send(InstrumentPanelProc, msg::kUpdate, panel, kGuitar);
   EXPECT_EQ(panel->kind, kGuitar);
   EXPECT_EQ(panel->keyboard, nullptr);
   ASSERT_NE(panel->guitar, nullptr);
@@ -85,51 +85,51 @@ TEST(InstrumentPanelTest, UpdateReplacesTheInstrumentOnlyWhenTheKindChanges) {
   EXPECT_EQ(panel->w, 602);
   EXPECT_EQ(screen.Pixels(), blank) << "nothing is drawn";
   screen.SetPointer(30, 246);
-  EXPECT_EQ(Send(InstrumentPanelProc, "ACT", panel).value(), 64);
+  EXPECT_EQ(Send(InstrumentPanelProc, msg::kAct, panel).value(), 64);
 
-  Send(InstrumentPanelProc, "UPDATE", panel, kPiano);
+  Send(InstrumentPanelProc, msg::kUpdate, panel, kPiano);
   EXPECT_EQ(panel->guitar, nullptr);
   EXPECT_EQ(panel->w, 613);
-  Send(InstrumentPanelProc, "DESTROY", panel);
+  Send(InstrumentPanelProc, msg::kDestroy, panel);
 }
 
 TEST(InstrumentPanelTest, AnUnknownKindHoldsNothingAndAnswersZero) {
   InstrumentScreen screen(DisplayCase{2});
   for (const int16_t kind : {int16_t(2), int16_t(-1)}) {
     SCOPED_TRACE(kind);
-    auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", kind).As<InstrumentPanel>();
+    auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", kind).As<InstrumentPanel>();
     const std::vector<uint8_t> before = screen.Pixels();
     screen.PressAt(300, 300);
-    EXPECT_EQ(Send(InstrumentPanelProc, "ACTIVE?", panel).value(), 0);
-    EXPECT_EQ(Send(InstrumentPanelProc, "SHOW", panel).value(), 0);
-    EXPECT_EQ(Send(InstrumentPanelProc, "ACT", panel).value(), 0);
-    EXPECT_EQ(Send(InstrumentPanelProc, "quiz", panel, 60).value(), 0);
-    EXPECT_EQ(Send(InstrumentPanelProc, "on action", panel, 60).value(), 0);
-    EXPECT_EQ(Send(InstrumentPanelProc, "play act", panel, 60, 10).value(), 0);
+    EXPECT_EQ(Send(InstrumentPanelProc, msg::kActiveQ, panel).value(), 0);
+    EXPECT_EQ(Send(InstrumentPanelProc, msg::kShow, panel).value(), 0);
+    EXPECT_EQ(Send(InstrumentPanelProc, msg::kAct, panel).value(), 0);
+    EXPECT_EQ(Send(InstrumentPanelProc, msg::kQuiz, panel, 60).value(), 0);
+    EXPECT_EQ(Send(InstrumentPanelProc, msg::kOnAction, panel, 60).value(), 0);
+    EXPECT_EQ(Send(InstrumentPanelProc, msg::kPlayAct, panel, 60, 10).value(), 0);
     EXPECT_EQ(screen.Pixels(), before);
     EXPECT_TRUE(screen.TakeNotes().empty());
     // Back to a real kind, and to an unknown one again from there.
-    Send(InstrumentPanelProc, "UPDATE", panel, kGuitar);
+    Send(InstrumentPanelProc, msg::kUpdate, panel, kGuitar);
     EXPECT_NE(panel->guitar, nullptr);
-    Send(InstrumentPanelProc, "UPDATE", panel, kind);
+    Send(InstrumentPanelProc, msg::kUpdate, panel, kind);
     EXPECT_EQ(panel->guitar, nullptr);
     EXPECT_EQ(panel->w, 0);
-    Send(InstrumentPanelProc, "DESTROY", panel);
+    Send(InstrumentPanelProc, msg::kDestroy, panel);
   }
 }
 
 TEST(InstrumentPanelTest, SwitchingStoresTheChoiceClearsTheAreaAndShowsTheOther) {
   InstrumentScreen screen(DisplayCase{2});
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options});
-  auto* panel = Send(InstrumentPanelProc, "CREATE", "instrument", kPiano).As<InstrumentPanel>();
+  auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", kPiano).As<InstrumentPanel>();
   SetHandle("instrument", Handle{InstrumentPanelProc, panel});
   // The instrument area: x 5, y 230, to the bottom of the screen.
-  auto* background = Send(BackgroundPanelProc, "CREATE", "background", 0, 0, 639, 349, nullptr, 0,
+  auto* background = Send(BackgroundPanelProc, msg::kCreate, "background", 0, 0, 639, 349, nullptr, 0,
                           0, 5, 230, 629, 115, screen.scheme(), nullptr)
                          .As<BackgroundPanel>();
   SetHandle("background", Handle{BackgroundPanelProc, background});
-  Send(InstrumentPanelProc, "SHOW", panel);
+  Send(InstrumentPanelProc, msg::kShow, panel);
 
   // Choosing the instrument already held changes nothing: no clearing, no redrawing.
   const std::vector<uint8_t> piano = screen.Pixels();
@@ -156,9 +156,9 @@ TEST(InstrumentPanelTest, SwitchingStoresTheChoiceClearsTheAreaAndShowsTheOther)
   EXPECT_EQ(screen.Pixel(20, 320), screen.Ink(screen.scheme()->whiteKeyColour));
   ClearHandles();
   SetHandle("action", Handle{InputObjectProc, screen.input()});
-  Send(BackgroundPanelProc, "DESTROY", background);
-  Send(InstrumentPanelProc, "DESTROY", panel);
-  Send(OptionSetProc, "DESTROY", options);
+  Send(BackgroundPanelProc, msg::kDestroy, background);
+  Send(InstrumentPanelProc, msg::kDestroy, panel);
+  Send(OptionSetProc, msg::kDestroy, options);
 }
 
 }  // namespace

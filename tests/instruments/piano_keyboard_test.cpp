@@ -17,7 +17,7 @@ using testing::InstrumentScreen;
 
 PianoKeyboard* MakeKeys(int16_t kind) {
   const InstrumentPlace place = InstrumentPlaceFor(kind);
-  return Send(PianoKeyboardProc, "CREATE", "keys", place.keyboardX, place.keyboardY,
+  return Send(PianoKeyboardProc, msg::kCreate, "keys", place.keyboardX, place.keyboardY,
               place.whiteWidth, place.whiteHeight, nullptr)
       .As<PianoKeyboard>();
 }
@@ -51,14 +51,14 @@ TEST(PianoKeyboardTest, KeysLieAtTheirPixelsOnEveryDisplay) {
     EXPECT_STREQ(keys->blackKeys[0]->name, "key2");
     EXPECT_STREQ(keys->whiteKeys[1]->name, "key");
     EXPECT_STREQ(keys->blackKeys[19]->name, "key");
-    Send(PianoKeyboardProc, "DESTROY", keys);
+    Send(PianoKeyboardProc, msg::kDestroy, keys);
   }
 }
 
 TEST(PianoKeyboardTest, SixteenColourPictureMatchesTheLayout) {
   InstrumentScreen screen(DisplayCase{2});
   PianoKeyboard* keys = MakeKeys(2);
-  Send(PianoKeyboardProc, "SHOW", keys);
+  Send(PianoKeyboardProc, msg::kShow, keys);
   const int white = screen.Ink(screen.scheme()->whiteKeyColour);
   const int frame = screen.Ink(screen.scheme()->instrumentFrameColour);
   const int down = screen.Ink(screen.scheme()->keyDownColour);
@@ -75,15 +75,15 @@ TEST(PianoKeyboardTest, SixteenColourPictureMatchesTheLayout) {
   EXPECT_EQ(screen.Pixel(14, 300), frame);
   EXPECT_EQ(screen.Pixel(14 + 613 - 1, 300), frame);
 
-  Send(PianoKeyboardProc, "on action", keys, 37);
+  Send(PianoKeyboardProc, msg::kOnAction, keys, 37);
   EXPECT_EQ(screen.Pixel(27, 237), down);
   EXPECT_EQ(screen.Pixel(41, 302), down);
   EXPECT_EQ(screen.Pixel(42, 250), white);   // D beside it
   EXPECT_EQ(screen.Pixel(30, 303), white);   // below it the lower part of C begins
   EXPECT_EQ(screen.Pixel(26, 250), white);
-  Send(PianoKeyboardProc, "off action", keys, 37);
+  Send(PianoKeyboardProc, msg::kOffAction, keys, 37);
   EXPECT_EQ(screen.Pixel(27, 237), 0);
-  Send(PianoKeyboardProc, "DESTROY", keys);
+  Send(PianoKeyboardProc, msg::kDestroy, keys);
 }
 
 TEST(PianoKeyboardTest, AClickPlaysTheKeyUnderThePointer) {
@@ -110,17 +110,17 @@ TEST(PianoKeyboardTest, AClickPlaysTheKeyUnderThePointer) {
   };
   InstrumentScreen screen(DisplayCase{2});
   PianoKeyboard* keys = MakeKeys(2);
-  Send(PianoKeyboardProc, "SHOW", keys);
+  Send(PianoKeyboardProc, msg::kShow, keys);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     screen.SetPointer(c.x, c.y);
-    EXPECT_EQ(Send(PianoKeyboardProc, "ACT", keys).value(), c.note);
+    EXPECT_EQ(Send(PianoKeyboardProc, msg::kAct, keys).value(), c.note);
     const std::vector<int> notes = screen.TakeNotes();
     EXPECT_EQ(notes, c.note ? std::vector<int>{c.note} : std::vector<int>{});
-    EXPECT_EQ(Send(PianoKeyboardProc, "quiz", keys, 60).value(), c.note);
+    EXPECT_EQ(Send(PianoKeyboardProc, msg::kQuiz, keys, 60).value(), c.note);
     screen.TakeNotes();
   }
-  Send(PianoKeyboardProc, "DESTROY", keys);
+  Send(PianoKeyboardProc, msg::kDestroy, keys);
 }
 
 int16_t idleCalls = 0;
@@ -131,16 +131,16 @@ int16_t CountIdle() {
 
 TEST(PianoKeyboardTest, IdleActionRunsOnlyForACTOnTheFrame) {
   InstrumentScreen screen(DisplayCase{2});
-  auto* keys = Send(PianoKeyboardProc, "CREATE", "keys", 14, 235, 19, 100, CountIdle)
+  auto* keys = Send(PianoKeyboardProc, msg::kCreate, "keys", 14, 235, 19, 100, CountIdle)
                    .As<PianoKeyboard>();
   idleCalls = 0;
   screen.SetPointer(14, 300);
-  EXPECT_EQ(Send(PianoKeyboardProc, "ACT", keys).value(), 99);
-  EXPECT_EQ(Send(PianoKeyboardProc, "quiz", keys, 36).value(), 0);
+  EXPECT_EQ(Send(PianoKeyboardProc, msg::kAct, keys).value(), 99);
+  EXPECT_EQ(Send(PianoKeyboardProc, msg::kQuiz, keys, 36).value(), 0);
   screen.SetPointer(20, 320);
-  EXPECT_EQ(Send(PianoKeyboardProc, "ACT", keys).value(), 36);
+  EXPECT_EQ(Send(PianoKeyboardProc, msg::kAct, keys).value(), 36);
   EXPECT_EQ(idleCalls, 1);
-  Send(PianoKeyboardProc, "DESTROY", keys);
+  Send(PianoKeyboardProc, msg::kDestroy, keys);
 }
 
 TEST(PianoKeyboardTest, PressedLooksOnEveryDisplay) {
@@ -148,7 +148,7 @@ TEST(PianoKeyboardTest, PressedLooksOnEveryDisplay) {
     SCOPED_TRACE(display.tag);
     InstrumentScreen screen(display);
     PianoKeyboard* keys = MakeKeys(static_cast<int16_t>(display.kind));
-    Send(PianoKeyboardProc, "SHOW", keys);
+    Send(PianoKeyboardProc, msg::kShow, keys);
     const WhiteKey* c = keys->whiteKeys[14];  // middle C
     const BlackKey* cSharp = keys->blackKeys[10];
     ASSERT_EQ(c->note, 60);
@@ -158,13 +158,13 @@ TEST(PianoKeyboardTest, PressedLooksOnEveryDisplay) {
     EXPECT_EQ(released, screen.Ink(screen.scheme()->whiteKeyColour));
 
     // A white key goes to the key-down colour (black on the two-colour and monochrome ones).
-    Send(PianoKeyboardProc, "on action", keys, 60);
+    Send(PianoKeyboardProc, msg::kOnAction, keys, 60);
     EXPECT_EQ(screen.Pixel(c->x + 1, lowY), screen.Ink(screen.scheme()->keyDownColour));
-    Send(PianoKeyboardProc, "off action", keys, 60);
+    Send(PianoKeyboardProc, msg::kOffAction, keys, 60);
     EXPECT_EQ(screen.Pixel(c->x + 1, lowY), released);
 
     // A black key pressed in black shows close dots in colour 1 instead.
-    Send(PianoKeyboardProc, "on action", keys, 61);
+    Send(PianoKeyboardProc, msg::kOnAction, keys, 61);
     int lit = 0;
     for (int y = cSharp->y; y < cSharp->y + 8; ++y) {
       for (int x = cSharp->x; x < cSharp->x + 8; ++x) lit += screen.Pixel(x, y) != 0;
@@ -174,76 +174,76 @@ TEST(PianoKeyboardTest, PressedLooksOnEveryDisplay) {
     } else {
       EXPECT_EQ(lit, 64);
     }
-    Send(PianoKeyboardProc, "off action", keys, 61);
+    Send(PianoKeyboardProc, msg::kOffAction, keys, 61);
     EXPECT_EQ(screen.Pixel(cSharp->x + 3, cSharp->y + 3), 0);
-    Send(PianoKeyboardProc, "DESTROY", keys);
+    Send(PianoKeyboardProc, msg::kDestroy, keys);
   }
 }
 
 TEST(PianoKeyboardTest, NotesOffTheKeyboardReachNoKey) {
   InstrumentScreen screen(DisplayCase{2});
   PianoKeyboard* keys = MakeKeys(2);
-  Send(PianoKeyboardProc, "SHOW", keys);
+  Send(PianoKeyboardProc, msg::kShow, keys);
   const std::vector<uint8_t> before = screen.Pixels();
   for (int note : {0, 35, 85, 127, -1, 200}) {
     SCOPED_TRACE(note);
-    EXPECT_EQ(Send(PianoKeyboardProc, "on action", keys, note).value(), 0);
-    EXPECT_EQ(Send(PianoKeyboardProc, "play act", keys, note, 50).value(), 0);
-    EXPECT_EQ(Send(PianoKeyboardProc, "off action", keys, note).value(), 0);
+    EXPECT_EQ(Send(PianoKeyboardProc, msg::kOnAction, keys, note).value(), 0);
+    EXPECT_EQ(Send(PianoKeyboardProc, msg::kPlayAct, keys, note, 50).value(), 0);
+    EXPECT_EQ(Send(PianoKeyboardProc, msg::kOffAction, keys, note).value(), 0);
   }
   EXPECT_EQ(screen.Pixels(), before);
   EXPECT_TRUE(screen.TakeNotes().empty());
-  Send(PianoKeyboardProc, "DESTROY", keys);
+  Send(PianoKeyboardProc, msg::kDestroy, keys);
 }
 
 TEST(PianoKeyboardTest, ShowingANoteIsSilentAndPlayingOneSoundsIt) {
   InstrumentScreen screen(DisplayCase{2});
   PianoKeyboard* keys = MakeKeys(2);
-  Send(PianoKeyboardProc, "SHOW", keys);
+  Send(PianoKeyboardProc, msg::kShow, keys);
   const std::vector<uint8_t> before = screen.Pixels();
-  Send(PianoKeyboardProc, "on action", keys, 60);
+  Send(PianoKeyboardProc, msg::kOnAction, keys, 60);
   EXPECT_NE(screen.Pixels(), before);
-  Send(PianoKeyboardProc, "off action", keys, 60);
+  Send(PianoKeyboardProc, msg::kOffAction, keys, 60);
   EXPECT_EQ(screen.Pixels(), before);
   EXPECT_TRUE(screen.TakeNotes().empty());
 
   // "play act" lights the key for the note's time and leaves it released.
-  EXPECT_EQ(Send(PianoKeyboardProc, "play act", keys, 61, 20).value(), 0);
+  EXPECT_EQ(Send(PianoKeyboardProc, msg::kPlayAct, keys, 61, 20).value(), 0);
   EXPECT_EQ(screen.TakeNotes(), std::vector<int>{61});
   EXPECT_EQ(screen.Pixels(), before);
-  Send(PianoKeyboardProc, "DESTROY", keys);
+  Send(PianoKeyboardProc, msg::kDestroy, keys);
 }
 
 TEST(PianoKeyboardTest, AKeyStaysPressedWhileTheButtonIsHeld) {
   InstrumentScreen screen(DisplayCase{2});
   PianoKeyboard* keys = MakeKeys(2);
-  Send(PianoKeyboardProc, "SHOW", keys);
+  Send(PianoKeyboardProc, msg::kShow, keys);
   const int down = screen.Ink(screen.scheme()->keyDownColour);
   int seen = -1;
   screen.SetPointer(20, 320);
   screen.HoldButton(3, [&] { seen = screen.Pixel(20, 320); });
-  EXPECT_EQ(Send(PianoKeyboardProc, "ACT", keys).value(), 36);
+  EXPECT_EQ(Send(PianoKeyboardProc, msg::kAct, keys).value(), 36);
   EXPECT_EQ(seen, down);
   EXPECT_EQ(screen.buttonAsks(), 4) << "three held, then released";
   EXPECT_EQ(screen.Pixel(20, 320), screen.Ink(screen.scheme()->whiteKeyColour));
-  Send(PianoKeyboardProc, "DESTROY", keys);
+  Send(PianoKeyboardProc, msg::kDestroy, keys);
 }
 
 TEST(PianoKeyboardTest, ABlackKeyWaitsForTheMouseDriversButton) {
   // The press is held for 80 ms of machine time, then released.
   InstrumentScreen screen(DisplayCase{2}, "press 30 250\nwait 80\nrelease\nwait 500\n");
   PianoKeyboard* keys = MakeKeys(2);
-  Send(PianoKeyboardProc, "SHOW", keys);
-  Send(InputObjectProc, "ACT", screen.input());
+  Send(PianoKeyboardProc, msg::kShow, keys);
+  Send(InputObjectProc, msg::kAct, screen.input());
   ASSERT_EQ(screen.input()->x, 30);
   const int64_t start_us = screen.machine().clock().now_us();
-  EXPECT_EQ(Send(PianoKeyboardProc, "ACT", keys).value(), 37);
+  EXPECT_EQ(Send(PianoKeyboardProc, msg::kAct, keys).value(), 37);
   const int64_t held_us = screen.machine().clock().now_us() - start_us;
   EXPECT_GE(held_us, 80000);
   EXPECT_LT(held_us, 200000);
   EXPECT_EQ(screen.Pixel(30, 250), 0);
   EXPECT_EQ(screen.TakeNotes(), std::vector<int>{37});
-  Send(PianoKeyboardProc, "DESTROY", keys);
+  Send(PianoKeyboardProc, msg::kDestroy, keys);
 }
 
 }  // namespace

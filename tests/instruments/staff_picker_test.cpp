@@ -24,15 +24,15 @@ constexpr int kDownX = kX + 27 + 11;
 constexpr int kArrowY = kY + 140 + 8;
 
 NotePicker* MakePicker(EditorScreen& s, int note) {
-  return Send(NotePickerProc, "CREATE", "root", kX, kY, note, "root", s.scheme(), nullptr)
+  return Send(NotePickerProc, msg::kCreate, "root", kX, kY, note, "root", s.scheme(), nullptr)
       .As<NotePicker>();
 }
 
 // Takes the script's next press and gives it to the picker, as the range editor does.
 int16_t PressOn(EditorScreen& s, NotePicker* picker) {
-  Send(InputObjectProc, "ACT", s.screen().input());
-  EXPECT_NE(Send(NotePickerProc, "ACTIVE?", picker).value(), 0);
-  return Send(NotePickerProc, "ACT", picker).word();
+  Send(InputObjectProc, msg::kAct, s.screen().input());
+  EXPECT_NE(Send(NotePickerProc, msg::kActiveQ, picker).value(), 0);
+  return Send(NotePickerProc, msg::kAct, picker).word();
 }
 
 TEST(NotePickerTest, TheStaffTheArrowsAndTheLabelStandBelowEachOther) {
@@ -54,7 +54,7 @@ TEST(NotePickerTest, TheStaffTheArrowsAndTheLabelStandBelowEachOther) {
   EXPECT_EQ(p->labelButton->fg, s.scheme()->textFg);
   EXPECT_EQ(p->w, 52);
   EXPECT_EQ(p->h, 170);
-  Send(NotePickerProc, "DESTROY", p);
+  Send(NotePickerProc, msg::kDestroy, p);
 }
 
 TEST(NotePickerTest, AClickOnAnArrowStepsOnceAndAClickElsewhereDoesNothing) {
@@ -64,7 +64,7 @@ TEST(NotePickerTest, AClickOnAnArrowStepsOnceAndAClickElsewhereDoesNothing) {
                              "\nclick 120 60\nclick 120 180\n";
   EditorScreen s(DisplayCase{}, script);
   NotePicker* p = MakePicker(s, 61);
-  Send(NotePickerProc, "SHOW", p);
+  Send(NotePickerProc, msg::kShow, p);
   EXPECT_EQ(PressOn(s, p), 62);
   EXPECT_EQ(PressOn(s, p), 61);
   EXPECT_EQ(p->staff->accidental, static_cast<int16_t>(Accidental::Flat));
@@ -73,7 +73,7 @@ TEST(NotePickerTest, AClickOnAnArrowStepsOnceAndAClickElsewhereDoesNothing) {
   EXPECT_EQ(PressOn(s, p), 60) << "the staff";
   EXPECT_EQ(PressOn(s, p), 60) << "the label";
   EXPECT_TRUE(s.Sounded().empty());
-  Send(NotePickerProc, "DESTROY", p);
+  Send(NotePickerProc, msg::kDestroy, p);
 }
 
 // Times between the note-ons of a hold, in hundredths.
@@ -89,7 +89,7 @@ TEST(NotePickerTest, HoldingAnArrowRepeatsAfterThreeTenthsThenEveryTenthPlusTheN
                              "\nwait 1000\nrelease\n";
   EditorScreen s(DisplayCase{}, script);
   NotePicker* p = MakePicker(s, 60);
-  Send(NotePickerProc, "SHOW", p);
+  Send(NotePickerProc, msg::kShow, p);
   s.Forget();
   const int16_t answer = PressOn(s, p);
   const std::vector<SoundedNote> notes = s.Sounded();
@@ -99,7 +99,7 @@ TEST(NotePickerTest, HoldingAnArrowRepeatsAfterThreeTenthsThenEveryTenthPlusTheN
   const std::vector<int> gaps = Gaps(notes);
   EXPECT_NEAR(gaps[0], 30 + 6, 2) << "the first repeat";
   for (size_t i = 1; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], 10 + 6, 2) << "repeat " << i;
-  Send(NotePickerProc, "DESTROY", p);
+  Send(NotePickerProc, msg::kDestroy, p);
 }
 
 // A minute's hold runs the note up to C6 and keeps sounding it there; the release ends the steps
@@ -109,7 +109,7 @@ TEST(NotePickerTest, AMinutesHoldStopsAtTheTopAndLeavesNoStepsAfterTheRelease) {
                              "\nwait 60000\nrelease\n";
   EditorScreen s(DisplayCase{}, script);
   NotePicker* p = MakePicker(s, 60);
-  Send(NotePickerProc, "SHOW", p);
+  Send(NotePickerProc, msg::kShow, p);
   s.Forget();
   const int start_cs = s.NowCs();
   EXPECT_EQ(PressOn(s, p), 84);
@@ -124,7 +124,7 @@ TEST(NotePickerTest, AMinutesHoldStopsAtTheTopAndLeavesNoStepsAfterTheRelease) {
   EXPECT_EQ(notes.back().note, 84);
   EXPECT_LE(notes.back().time_cs, end_cs);
   EXPECT_EQ(p->staff->index + kStaffLowestNote, 84);
-  Send(NotePickerProc, "DESTROY", p);
+  Send(NotePickerProc, msg::kDestroy, p);
 }
 
 TEST(NotePickerTest, UpdateMovesOnlyANoteOnTheWrongSideOfTheBound) {
@@ -144,14 +144,14 @@ TEST(NotePickerTest, UpdateMovesOnlyANoteOnTheWrongSideOfTheBound) {
     SCOPED_TRACE(std::to_string(c.note) + " bound " + std::to_string(c.bound));
     EditorScreen s;
     NotePicker* p = MakePicker(s, c.note);
-    Send(NotePickerProc, "SHOW", p);
+    Send(NotePickerProc, msg::kShow, p);
     s.Forget();
-    EXPECT_EQ(Send(NotePickerProc, "UPDATE", p, c.bound, c.mode).word(), c.answer);
+    EXPECT_EQ(Send(NotePickerProc, msg::kUpdate, p, c.bound, c.mode).word(), c.answer);
     EXPECT_EQ(s.SoundedNotes(), c.sounds ? std::vector<int>{c.answer} : std::vector<int>{});
     if (c.mode == 1 && c.sounds) {
       EXPECT_EQ(p->staff->accidental, static_cast<int16_t>(Accidental::Flat));
     }
-    Send(NotePickerProc, "DESTROY", p);
+    Send(NotePickerProc, msg::kDestroy, p);
   }
 }
 

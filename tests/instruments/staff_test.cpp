@@ -26,7 +26,7 @@ constexpr int kStaffX = 100;
 constexpr int kStaffY = 40;
 
 StaffView* MakeStaff(EditorScreen& s, int note, int x = kStaffX, int y = kStaffY) {
-  return Send(StaffViewProc, "CREATE", "staff", x, y, note, s.scheme(), nullptr).As<StaffView>();
+  return Send(StaffViewProc, msg::kCreate, "staff", x, y, note, s.scheme(), nullptr).As<StaffView>();
 }
 
 bool PictureBit(const NotePicture& p, int row, int column) {
@@ -111,7 +111,7 @@ TEST(StaffViewTest, EachNoteIsDrawnAtItsStepOverTheLines) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(display.tag) + " note " + std::to_string(c.note));
       StaffView* staff = MakeStaff(s, c.note);
-      Send(StaffViewProc, "SHOW", staff);
+      Send(StaffViewProc, msg::kShow, staff);
       EXPECT_EQ(Sharp(c.note).step, c.step);
       ExpectStaffShows(s, Sharp(c.note));
       const int line = s.scheme()->staffLineColour;
@@ -123,7 +123,7 @@ TEST(StaffViewTest, EachNoteIsDrawnAtItsStepOverTheLines) {
       EXPECT_EQ(s.Pixel(kStaffX + 6 + 16, c.headRow), (c.ledger || onStaffLine) ? line : paper);
       EXPECT_EQ(s.Pixel(kStaffX + 6 + 8, c.headRow), (c.ledger || onStaffLine) ? line : paper);
       EXPECT_EQ(s.Pixel(kStaffX + 6 + 3, c.headRow), (onStaffLine) ? line : paper) << "no sign";
-      Send(StaffViewProc, "DESTROY", staff);
+      Send(StaffViewProc, msg::kDestroy, staff);
     }
   }
 }
@@ -133,7 +133,7 @@ TEST(StaffViewTest, NotesOutsideTheStaffAreShownAtItsEnds) {
   for (auto [given, shown] : {std::pair{20, 36}, {35, 36}, {85, 84}, {127, 84}, {-5, 36}}) {
     StaffView* staff = MakeStaff(s, given);
     EXPECT_EQ(staff->index + kStaffLowestNote, shown) << given;
-    Send(StaffViewProc, "DESTROY", staff);
+    Send(StaffViewProc, msg::kDestroy, staff);
   }
 }
 
@@ -142,18 +142,18 @@ TEST(StaffViewTest, NotesOutsideTheStaffAreShownAtItsEnds) {
 TEST(StaffViewTest, ASharpOnTheWayUpAndAFlatOnTheWayDown) {
   EditorScreen s;
   StaffView* staff = MakeStaff(s, 60);
-  Send(StaffViewProc, "SHOW", staff);
+  Send(StaffViewProc, msg::kShow, staff);
   const int line = s.scheme()->staffLineColour;
 
-  EXPECT_EQ(Send(StaffViewProc, "ACT", staff, 0).word(), 61);
+  EXPECT_EQ(Send(StaffViewProc, msg::kAct, staff, 0).word(), 61);
   ExpectStaffShows(s, Sharp(61));
   EXPECT_EQ(Sharp(61).step, 14);
   EXPECT_EQ(s.Pixel(kStaffX + 6 + 1, kStaffY + 64 + 2), line) << "the sharp's cross bar below the ledger";
   s.screen().Snap("staff_c_sharp_up");
 
-  EXPECT_EQ(Send(StaffViewProc, "ACT", staff, 0).word(), 62);
+  EXPECT_EQ(Send(StaffViewProc, msg::kAct, staff, 0).word(), 62);
   ExpectStaffShows(s, Sharp(62));
-  EXPECT_EQ(Send(StaffViewProc, "ACT", staff, 1).word(), 61);
+  EXPECT_EQ(Send(StaffViewProc, msg::kAct, staff, 1).word(), 61);
   ExpectStaffShows(s, Flat(61));
   EXPECT_EQ(Flat(61).step, 13);
   EXPECT_EQ(s.Pixel(kStaffX + 6 + 1, kStaffY + 4 + 4 * 13), line) << "the flat's stem";
@@ -161,7 +161,7 @@ TEST(StaffViewTest, ASharpOnTheWayUpAndAFlatOnTheWayDown) {
       << "the middle-C ledger went with the C sharp";
   s.screen().Snap("staff_d_flat_down");
   EXPECT_EQ(s.SoundedNotes(), (std::vector<int>{61, 62, 61}));
-  Send(StaffViewProc, "DESTROY", staff);
+  Send(StaffViewProc, msg::kDestroy, staff);
 }
 
 TEST(StaffViewTest, UpdateRaisesWithASharpLowersWithAFlatAndIgnoresNotesOffTheStaff) {
@@ -181,12 +181,12 @@ TEST(StaffViewTest, UpdateRaisesWithASharpLowersWithAFlatAndIgnoresNotesOffTheSt
     SCOPED_TRACE("update " + std::to_string(c.from) + " to " + std::to_string(c.note));
     EditorScreen s;
     StaffView* staff = MakeStaff(s, c.from);
-    Send(StaffViewProc, "SHOW", staff);
+    Send(StaffViewProc, msg::kShow, staff);
     s.Forget();
-    EXPECT_EQ(Send(StaffViewProc, "UPDATE", staff, c.note, c.mode).word(), c.shown);
+    EXPECT_EQ(Send(StaffViewProc, msg::kUpdate, staff, c.note, c.mode).word(), c.shown);
     ExpectStaffShows(s, c.flat ? Flat(c.shown) : Sharp(c.shown));
     EXPECT_EQ(s.SoundedNotes(), std::vector<int>{c.shown}) << "sounded either way";
-    Send(StaffViewProc, "DESTROY", staff);
+    Send(StaffViewProc, msg::kDestroy, staff);
   }
 }
 
@@ -194,15 +194,15 @@ TEST(StaffViewTest, AtTheEndsAMoveChangesNothingButStillSounds) {
   EditorScreen s;
   for (auto [note, direction] : {std::pair{84, 0}, {36, 1}}) {
     StaffView* staff = MakeStaff(s, note);
-    Send(StaffViewProc, "SHOW", staff);
+    Send(StaffViewProc, msg::kShow, staff);
     const std::vector<uint8_t> before = s.Area(kStaffX, kStaffY, kStaffWidth, kStaffHeight);
     s.Forget();
-    EXPECT_EQ(Send(StaffViewProc, "ACT", staff, direction).word(), note);
+    EXPECT_EQ(Send(StaffViewProc, msg::kAct, staff, direction).word(), note);
     EXPECT_EQ(s.Area(kStaffX, kStaffY, kStaffWidth, kStaffHeight), before);
     const std::vector<testing::SoundedNote> sounded = s.Sounded();
     ASSERT_EQ(sounded.size(), 1u);
     EXPECT_EQ(sounded[0].note, note);
-    Send(StaffViewProc, "DESTROY", staff);
+    Send(StaffViewProc, msg::kDestroy, staff);
   }
 }
 
@@ -211,18 +211,18 @@ TEST(StaffViewTest, AtTheEndsAMoveChangesNothingButStillSounds) {
 TEST(StaffViewTest, EveryMoveLeavesTheLinesWhole) {
   EditorScreen s;
   StaffView* staff = MakeStaff(s, 36);
-  Send(StaffViewProc, "SHOW", staff);
+  Send(StaffViewProc, msg::kShow, staff);
   for (int note = 37; note <= 84; ++note) {
-    Send(StaffViewProc, "ACT", staff, 0);
+    Send(StaffViewProc, msg::kAct, staff, 0);
     ExpectStaffShows(s, Sharp(note));
     if (HasFailure()) return;
   }
   for (int note = 83; note >= 36; --note) {
-    Send(StaffViewProc, "ACT", staff, 1);
+    Send(StaffViewProc, msg::kAct, staff, 1);
     ExpectStaffShows(s, Flat(note));
     if (HasFailure()) return;
   }
-  Send(StaffViewProc, "DESTROY", staff);
+  Send(StaffViewProc, msg::kDestroy, staff);
 }
 
 TEST(StaffViewTest, AdjacentNaturalsAreOneStepApartExceptAroundMiddleC) {
@@ -249,13 +249,13 @@ TEST(ClefColumnTest, TheClefLinesAreLevelWithTheStaffLines) {
   for (const DisplayCase& display : AllDisplays()) {
     SCOPED_TRACE(display.tag);
     EditorScreen s(display);
-    auto* clefs = Send(ClefColumnProc, "CREATE", "clefs", 10, kStaffY, s.scheme(), nullptr)
+    auto* clefs = Send(ClefColumnProc, msg::kCreate, "clefs", 10, kStaffY, s.scheme(), nullptr)
                       .As<ClefColumn>();
     EXPECT_EQ(clefs->w, 42);
     EXPECT_EQ(clefs->h, 138);
     StaffView* staff = MakeStaff(s, 60, 10 + clefs->w, kStaffY);
-    Send(ClefColumnProc, "SHOW", clefs);
-    Send(StaffViewProc, "SHOW", staff);
+    Send(ClefColumnProc, msg::kShow, clefs);
+    Send(StaffViewProc, msg::kShow, staff);
     const int line = s.scheme()->staffLineColour;
     const int paper = s.scheme()->staffPaperColour;
     for (int row = kStaffY + 1; row < kStaffY + kStaffHeight - 1; ++row) {
@@ -272,8 +272,8 @@ TEST(ClefColumnTest, TheClefLinesAreLevelWithTheStaffLines) {
       EXPECT_EQ(s.Pixel(10 + 1 + 28, dotRow + 1), line);
     }
     s.screen().Snap(std::string("staff_clefs_") + display.tag);
-    Send(ClefColumnProc, "DESTROY", clefs);
-    Send(StaffViewProc, "DESTROY", staff);
+    Send(ClefColumnProc, msg::kDestroy, clefs);
+    Send(StaffViewProc, msg::kDestroy, staff);
   }
 }
 

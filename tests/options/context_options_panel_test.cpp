@@ -32,7 +32,7 @@ const char* const kFour[] = {" One               ", " Two               ",
 const ActionProc kFourActions[] = {Item<0>, Item<1>, Item<2>, Item<3>, nullptr};
 
 ContextOptionsPanel* NewPanel(ToolkitScreen& screen, int h, ActionProc action = nullptr) {
-  return Send(ContextOptionsPanelProc, "CREATE", "context options", 458, 79, 171, h,
+  return Send(ContextOptionsPanelProc, msg::kCreate, "context options", 458, 79, 171, h,
               screen.scheme(), action)
       .As<ContextOptionsPanel>();
 }
@@ -43,7 +43,7 @@ TEST(ContextOptionsPanel, ButtonsShareThePanelOnePixelApart) {
     SCOPED_TRACE(h);
     ContextOptionsPanel* panel = NewPanel(screen, h);
     EXPECT_EQ(panel->itemCount, 0);
-    EXPECT_EQ(Send(ContextOptionsPanelProc, "UPDATE", panel, kFour, kFourActions).value(), 4);
+    EXPECT_EQ(Send(ContextOptionsPanelProc, msg::kUpdate, panel, kFour, kFourActions).value(), 4);
     const int bh = (h - 2 - 3 - 4) / 4;
     for (int i = 0; i < 4; ++i) {
       const PushButton* item = panel->items[i];
@@ -56,14 +56,14 @@ TEST(ContextOptionsPanel, ButtonsShareThePanelOnePixelApart) {
     }
     // A second UPDATE replaces the buttons; RESET removes them.
     const char* const two[] = {kFour[0], kFour[1], nullptr};
-    EXPECT_EQ(Send(ContextOptionsPanelProc, "UPDATE", panel, two, kFourActions).value(), 2);
+    EXPECT_EQ(Send(ContextOptionsPanelProc, msg::kUpdate, panel, two, kFourActions).value(), 2);
     EXPECT_EQ(panel->items[1]->h, (h - 2 - 1 - 4) / 2);
-    Send(ContextOptionsPanelProc, "RESET", panel);
+    Send(ContextOptionsPanelProc, msg::kReset, panel);
     EXPECT_EQ(panel->itemCount, 0);
     const char* const none[] = {nullptr};
-    EXPECT_EQ(Send(ContextOptionsPanelProc, "UPDATE", panel, none, nullptr).value(), 0);
+    EXPECT_EQ(Send(ContextOptionsPanelProc, msg::kUpdate, panel, none, nullptr).value(), 0);
     EXPECT_EQ(panel->itemCount, 0);
-    Send(ContextOptionsPanelProc, "DESTROY", panel);
+    Send(ContextOptionsPanelProc, msg::kDestroy, panel);
   }
 }
 
@@ -71,13 +71,13 @@ TEST(ContextOptionsPanel, MoreThanSixItemsIsACallerError) {
   ToolkitScreen screen;
   ContextOptionsPanel* panel = NewPanel(screen, 100);
   const char* const seven[] = {"a", "b", "c", "d", "e", "f", "g", nullptr};
-  EXPECT_THROW(Send(ContextOptionsPanelProc, "UPDATE", panel, seven, nullptr), ProtocolError);
-  Send(ContextOptionsPanelProc, "DESTROY", panel);
+  EXPECT_THROW(Send(ContextOptionsPanelProc, msg::kUpdate, panel, seven, nullptr), ProtocolError);
+  Send(ContextOptionsPanelProc, msg::kDestroy, panel);
 }
 
 TEST(ContextOptionsPanel, ActRunsTheItemThenThePanelActionThenTheSetUp) {
   ToolkitScreen screen;
-  auto* config = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* config = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   config->exerciseSetup = CountSetUp;
   SetHandle("config", Handle{OptionSetProc, config});
   struct Case {
@@ -93,22 +93,22 @@ TEST(ContextOptionsPanel, ActRunsTheItemThenThePanelActionThenTheSetUp) {
   };
   for (const Case& c : cases) {
     ContextOptionsPanel* panel = NewPanel(screen, 75, c.panelAction);
-    Send(ContextOptionsPanelProc, "UPDATE", panel, kFour, kFourActions);
-    Send(ContextOptionsPanelProc, "SHOW", panel);
+    Send(ContextOptionsPanelProc, msg::kUpdate, panel, kFour, kFourActions);
+    Send(ContextOptionsPanelProc, msg::kShow, panel);
     for (int& runs : itemRuns) runs = 0;
     panelRuns = 0;
     panelSetups = 0;
     screen.SetPointer(c.x, c.y);
-    ASSERT_EQ(Send(ContextOptionsPanelProc, "ACTIVE?", panel).value(), 1);
-    EXPECT_EQ(Send(ContextOptionsPanelProc, "ACT", panel).value(), c.answer);
+    ASSERT_EQ(Send(ContextOptionsPanelProc, msg::kActiveQ, panel).value(), 1);
+    EXPECT_EQ(Send(ContextOptionsPanelProc, msg::kAct, panel).value(), c.answer);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(itemRuns[i], i == c.item ? 1 : 0) << i;
     EXPECT_EQ(panelRuns, c.panelAction != nullptr ? 1 : 0);
     EXPECT_EQ(panelSetups, 1);
-    Send(ContextOptionsPanelProc, "DESTROY", panel);
+    Send(ContextOptionsPanelProc, msg::kDestroy, panel);
   }
   ClearHandles();
   SetHandle("action", Handle{InputObjectProc, screen.input()});
-  Send(OptionSetProc, "DESTROY", config);
+  Send(OptionSetProc, msg::kDestroy, config);
 }
 
 }  // namespace

@@ -55,21 +55,21 @@ const Editor kValueEditors[] = {
 // its own; the layout follows from the limits only.
 std::string RightThenOk(const ValueLimits& limits) {
   EditorScreen probe;
-  auto* e = Send(ValueEditorProc, "CREATE", "probe", kX, kY, limits.minimum, limits.minimum,
+  auto* e = Send(ValueEditorProc, msg::kCreate, "probe", kX, kY, limits.minimum, limits.minimum,
                  limits.maximum, probe.scheme(), nullptr)
                 .As<ValueEditor>();
   // The OK waits for the MIDI channel's preview note to end: a click during it would cut it short.
   const std::string clicks = ClickOn(e->rightArrow) + "wait 400\n" + ClickOn(e->bar->okButton);
-  Send(ValueEditorProc, "DESTROY", e);
+  Send(ValueEditorProc, msg::kDestroy, e);
   return clicks;
 }
 
 std::string LowUpThenOk() {
   EditorScreen probe;
-  auto* e = Send(RangeEditorProc, "CREATE", "range", kX, kY, probe.scheme(), nullptr)
+  auto* e = Send(RangeEditorProc, msg::kCreate, "range", kX, kY, probe.scheme(), nullptr)
                 .As<RangeEditor>();
   const std::string clicks = ClickOn(e->low->upArrow) + ClickOn(e->bar->okButton);
-  Send(RangeEditorProc, "DESTROY", e);
+  Send(RangeEditorProc, msg::kDestroy, e);
   return clicks;
 }
 
@@ -90,20 +90,20 @@ TEST(EditorsBadInputTest, EveryEditorShowsASaneValueAtOpening) {
     Load(s.options(), r);
     for (const Editor& editor : kValueEditors) {
       const int16_t given = s.options().*editor.field;
-      auto* e = Send(ValueEditorProc, "CREATE", editor.name, kX, kY, given,
+      auto* e = Send(ValueEditorProc, msg::kCreate, editor.name, kX, kY, given,
                      editor.limits.minimum, editor.limits.maximum, s.scheme(), nullptr)
                     .As<ValueEditor>();
       EXPECT_GE(e->display->value, editor.limits.minimum) << editor.name;
       EXPECT_LE(e->display->value, editor.limits.maximum) << editor.name;
-      Send(ValueEditorProc, "DESTROY", e);
+      Send(ValueEditorProc, msg::kDestroy, e);
     }
-    auto* range = Send(RangeEditorProc, "CREATE", "range", kX, kY, s.scheme(), nullptr)
+    auto* range = Send(RangeEditorProc, msg::kCreate, "range", kX, kY, s.scheme(), nullptr)
                       .As<RangeEditor>();
     EXPECT_GE(range->low->note, 36);
     EXPECT_LE(range->low->note, range->root->note);
     EXPECT_LE(range->root->note, range->high->note);
     EXPECT_LE(range->high->note, 84);
-    Send(RangeEditorProc, "DESTROY", range);
+    Send(RangeEditorProc, msg::kDestroy, range);
   }
 }
 

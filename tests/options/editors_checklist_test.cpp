@@ -71,11 +71,11 @@ void Picture(const std::string& name, const DisplayCase& display,
   gfx::SetFillSolid(s.scheme()->deskColour);
   gfx::Bar(0, 0, s.screen().maxX(), s.screen().maxY());
   for (const Shown& l : lists) {
-    auto* list = Send(ChecklistProc, "CREATE", "included", l.x, l.y, l.labels, l.flags,
+    auto* list = Send(ChecklistProc, msg::kCreate, "included", l.x, l.y, l.labels, l.flags,
                       s.scheme(), nullptr)
                      .As<Checklist>();
-    Send(ChecklistProc, "SHOW", list);
-    Send(ChecklistProc, "DESTROY", list);
+    Send(ChecklistProc, msg::kShow, list);
+    Send(ChecklistProc, msg::kDestroy, list);
   }
   s.screen().Snap(name + "_" + display.tag);
 }

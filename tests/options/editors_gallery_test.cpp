@@ -29,19 +29,19 @@ void Desk(EditorScreen& s) {
 
 void ShowList(EditorScreen& s, int x, int y, const char* const* labels,
               const ActionProc* actions) {
-  auto* list = Send(ListMenuProc, "CREATE", "menu", x, y, s.scheme(), labels, actions)
+  auto* list = Send(ListMenuProc, msg::kCreate, "menu", x, y, s.scheme(), labels, actions)
                    .As<ListMenu>();
-  Send(ListMenuProc, "SHOW", list);
-  Send(ListMenuProc, "DESTROY", list);
+  Send(ListMenuProc, msg::kShow, list);
+  Send(ListMenuProc, msg::kDestroy, list);
 }
 
 void ShowValueEditor(EditorScreen& s, int x, int y, const char* name, int16_t value,
                      const ValueLimits& limits) {
-  auto* e = Send(ValueEditorProc, "CREATE", name, x, y, value, limits.minimum, limits.maximum,
+  auto* e = Send(ValueEditorProc, msg::kCreate, name, x, y, value, limits.minimum, limits.maximum,
                  s.scheme(), PreviewMidiChannel)
                 .As<ValueEditor>();
-  Send(ValueEditorProc, "SHOW", e);
-  Send(ValueEditorProc, "DESTROY", e);
+  Send(ValueEditorProc, msg::kShow, e);
+  Send(ValueEditorProc, msg::kDestroy, e);
 }
 
 TEST(EditorsGallery, MenusEditorsAndQuestions) {
@@ -64,12 +64,12 @@ TEST(EditorsGallery, MenusEditorsAndQuestions) {
       o.lowNote = 54;  // F sharp 3
       o.rootNote = 60;
       o.highNote = 71;  // B4, stepped down to B flat 4 below
-      auto* range = Send(RangeEditorProc, "CREATE", "range", 5, 2, s.scheme(), nullptr)
+      auto* range = Send(RangeEditorProc, msg::kCreate, "range", 5, 2, s.scheme(), nullptr)
                         .As<RangeEditor>();
-      Send(RangeEditorProc, "SHOW", range);
+      Send(RangeEditorProc, msg::kShow, range);
       // The high note stepped down once: written with a flat.
-      Send(StaffViewProc, "ACT", range->high->staff, 1);
-      Send(RangeEditorProc, "DESTROY", range);
+      Send(StaffViewProc, msg::kAct, range->high->staff, 1);
+      Send(RangeEditorProc, msg::kDestroy, range);
       ShowValueEditor(s, 225, 10, "length", o.melodyLength, kMelodyLengthLimits);
       ShowValueEditor(s, 225, 70, "length", o.drillsPerExercise, kExerciseLengthLimits);
       ShowValueEditor(s, 430, 10, "countdown", o.countdown, kCountdownLimits);
@@ -82,11 +82,11 @@ TEST(EditorsGallery, MenusEditorsAndQuestions) {
       const std::pair<const char* const*, int> questions[] = {{kShowFirstNoteQuestion, 10},
                                                               {kUseInternalSpeakerQuestion, 100}};
       for (auto [lines, y] : questions) {
-        auto* panel = Send(YesNoPanelProc, "CREATE", "warning", 10, y, lines, 1, s.scheme(),
+        auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", 10, y, lines, 1, s.scheme(),
                            nullptr)
                           .As<YesNoPanel>();
-        Send(YesNoPanelProc, "SHOW", panel);
-        Send(YesNoPanelProc, "DESTROY", panel);
+        Send(YesNoPanelProc, msg::kShow, panel);
+        Send(YesNoPanelProc, msg::kDestroy, panel);
       }
       s.screen().Snap("editors_questions_" + tag);
     }

@@ -43,20 +43,20 @@ struct Spot {
 struct InstrumentScreen {
   explicit InstrumentScreen(EditorScreen& s, int16_t kind) {
     s.options().instrument = kind;
-    instrument = Send(InstrumentPanelProc, "CREATE", "instrument", kind).instance();
+    instrument = Send(InstrumentPanelProc, msg::kCreate, "instrument", kind).instance();
     SetHandle("instrument", Handle{InstrumentPanelProc, instrument});
-    background = Send(BackgroundPanelProc, "CREATE", "background", 0, 0, s.screen().maxX(),
+    background = Send(BackgroundPanelProc, msg::kCreate, "background", 0, 0, s.screen().maxX(),
                       s.screen().maxY(), nullptr, 0, 0, 5, 200, s.screen().maxX() - 10, 140,
                       s.scheme(), nullptr)
                      .instance();
     SetHandle("background", Handle{BackgroundPanelProc, background});
-    Send(InstrumentPanelProc, "SHOW", instrument);
+    Send(InstrumentPanelProc, msg::kShow, instrument);
   }
   ~InstrumentScreen() {
     SetHandle("instrument", Handle{});
     SetHandle("background", Handle{});
-    Send(InstrumentPanelProc, "DESTROY", instrument);
-    Send(BackgroundPanelProc, "DESTROY", background);
+    Send(InstrumentPanelProc, msg::kDestroy, instrument);
+    Send(BackgroundPanelProc, msg::kDestroy, background);
   }
   int16_t kind() const { return static_cast<const InstrumentPanel*>(instrument)->kind; }
   Object* instrument = nullptr;
@@ -85,11 +85,11 @@ TEST(InstrumentChoiceTest, TheShownInstrumentRedrawsNothingAndTheOtherSwitchesAt
 Spot ItemMiddle(const char* const* labels, const ActionProc* actions, int x, int y,
                           int index, DisplayCase display = {}) {
   EditorScreen probe(display);
-  auto* list = Send(ListMenuProc, "CREATE", "probe", x, y, probe.scheme(), labels, actions)
+  auto* list = Send(ListMenuProc, msg::kCreate, "probe", x, y, probe.scheme(), labels, actions)
                    .As<ListMenu>();
   const Object* item = list->items[static_cast<size_t>(index)];
   const Spot middle{item->x + item->w / 2, item->y + item->h / 2};
-  Send(ListMenuProc, "DESTROY", list);
+  Send(ListMenuProc, msg::kDestroy, list);
   return middle;
 }
 
@@ -106,12 +106,12 @@ TEST(InstrumentChoiceTest, TheInstrumentMenuClosesAfterTheChoice) {
 // The middle of YES or NO of a question opened at (x, y).
 Spot AnswerSpot(const char* const* lines, int x, int y, bool yes) {
   EditorScreen probe;
-  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", x, y, lines, 1, probe.scheme(), nullptr)
+  auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", x, y, lines, 1, probe.scheme(), nullptr)
                     .As<YesNoPanel>();
   const auto* pair = static_cast<const OkCancelBar*>(panel->pair);
   const Object* button = yes ? static_cast<Object*>(pair->okButton) : pair->cancelButton;
   const Spot middle{button->x + button->w / 2, button->y + button->h / 2};
-  Send(YesNoPanelProc, "DESTROY", panel);
+  Send(YesNoPanelProc, msg::kDestroy, panel);
   return middle;
 }
 
@@ -186,12 +186,12 @@ TEST(OptionsMenuTest, AnEntryEditsItsFieldAndTheMenuStaysOpen) {
   Object right, ok;
   {
     EditorScreen probe;
-    auto* e = Send(ValueEditorProc, "CREATE", "length", entry.x, entry.y, 3, 2, 16,
+    auto* e = Send(ValueEditorProc, msg::kCreate, "length", entry.x, entry.y, 3, 2, 16,
                    probe.scheme(), nullptr)
                   .As<ValueEditor>();
     right = *e->rightArrow;
     ok = *e->bar->okButton;
-    Send(ValueEditorProc, "DESTROY", e);
+    Send(ValueEditorProc, msg::kDestroy, e);
   }
   EditorScreen s(DisplayCase{}, ClickAt(entry.x, entry.y) + ClickOn(&right) + ClickOn(&right) +
                                     ClickOn(&ok) + ClickAt(600, 300));
@@ -215,12 +215,12 @@ TEST(OptionsMenuTest, TheClickThatClosesASubMenuReachesTheOptionsMenu) {
   Object right, ok;
   {
     EditorScreen probe;
-    auto* e = Send(ValueEditorProc, "CREATE", "length", besideInterface.x, besideInterface.y, 3,
+    auto* e = Send(ValueEditorProc, msg::kCreate, "length", besideInterface.x, besideInterface.y, 3,
                    2, 16, probe.scheme(), nullptr)
                   .As<ValueEditor>();
     right = *e->rightArrow;
     ok = *e->bar->okButton;
-    Send(ValueEditorProc, "DESTROY", e);
+    Send(ValueEditorProc, msg::kDestroy, e);
   }
   struct Case {
     const char* name;
@@ -346,11 +346,11 @@ TEST(OptionsMenuTest, TheInternalSpeakerIsUsedAtOnceAfterYes) {
   Object lowUp, ok;
   {
     EditorScreen probe;
-    auto* e = Send(RangeEditorProc, "CREATE", "range", range.x, range.y, probe.scheme(), nullptr)
+    auto* e = Send(RangeEditorProc, msg::kCreate, "range", range.x, range.y, probe.scheme(), nullptr)
                   .As<RangeEditor>();
     lowUp = *e->low->upArrow;
     ok = *e->bar->okButton;
-    Send(RangeEditorProc, "DESTROY", e);
+    Send(RangeEditorProc, msg::kDestroy, e);
   }
   // The range editor: one step of the low note (which drags the root along), then OK.
   const std::string openRange =
@@ -385,11 +385,11 @@ TEST(OptionsMenuTest, TheContextOptionsRangeItemOpensTheRangeEditor) {
   Object lowUp, ok;
   {
     EditorScreen probe;
-    auto* e = Send(RangeEditorProc, "CREATE", "range", item.x, item.y, probe.scheme(), nullptr)
+    auto* e = Send(RangeEditorProc, msg::kCreate, "range", item.x, item.y, probe.scheme(), nullptr)
                   .As<RangeEditor>();
     lowUp = *e->low->upArrow;
     ok = *e->bar->okButton;
-    Send(RangeEditorProc, "DESTROY", e);
+    Send(RangeEditorProc, msg::kDestroy, e);
   }
   const auto result = testing::RunQltScripted(
       {"U"}, "wait 1\n" + ClickAt(item.x, item.y) + ClickOn(&lowUp) + ClickOn(&ok) + "wait 1\n");
@@ -416,13 +416,13 @@ namespace {
 // waiting out the channel preview's note), then OK, then a click away that closes the menu.
 std::string TwoUpAndOk(const Spot& at, int16_t value, const ValueLimits& limits) {
   EditorScreen probe;
-  auto* e = Send(ValueEditorProc, "CREATE", "probe", at.x, at.y, value, limits.minimum,
+  auto* e = Send(ValueEditorProc, msg::kCreate, "probe", at.x, at.y, value, limits.minimum,
                  limits.maximum, probe.scheme(), nullptr)
                 .As<ValueEditor>();
   const std::string clicks = ClickAt(160, 34) + ClickAt(at.x, at.y) + ClickOn(e->rightArrow) +
                              "wait 400\n" + ClickOn(e->rightArrow) + "wait 400\n" +
                              ClickOn(e->bar->okButton) + ClickAt(630, 340);
-  Send(ValueEditorProc, "DESTROY", e);
+  Send(ValueEditorProc, msg::kDestroy, e);
   return clicks;
 }
 

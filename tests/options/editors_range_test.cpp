@@ -28,7 +28,7 @@ enum class Part { LowUp, LowDown, RootUp, RootDown, HighUp, HighDown, Play, Ok, 
 // Where the parts of an editor at (kRangeX, kRangeY) lie, measured on a screen of its own.
 std::map<Part, Object> Measure() {
   EditorScreen probe;
-  auto* e = Send(RangeEditorProc, "CREATE", "range", kRangeX, kRangeY, probe.scheme(), nullptr)
+  auto* e = Send(RangeEditorProc, msg::kCreate, "range", kRangeX, kRangeY, probe.scheme(), nullptr)
                 .As<RangeEditor>();
   std::map<Part, Object> parts = {
       {Part::LowUp, *e->low->upArrow},    {Part::LowDown, *e->low->downArrow},
@@ -36,7 +36,7 @@ std::map<Part, Object> Measure() {
       {Part::HighUp, *e->high->upArrow},  {Part::HighDown, *e->high->downArrow},
       {Part::Play, *e->play},             {Part::Ok, *e->bar->okButton},
       {Part::Cancel, *e->bar->cancelButton}};
-  Send(RangeEditorProc, "DESTROY", e);
+  Send(RangeEditorProc, msg::kDestroy, e);
   return parts;
 }
 
@@ -71,17 +71,17 @@ RangeRun RunRangeEditor(const std::string& script, Notes start, int16_t duration
   o.rootNote = start.root;
   o.highNote = start.high;
   o.duration = duration;
-  auto* e = Send(RangeEditorProc, "CREATE", "range", kRangeX, kRangeY, s.scheme(), nullptr)
+  auto* e = Send(RangeEditorProc, msg::kCreate, "range", kRangeX, kRangeY, s.scheme(), nullptr)
                 .As<RangeEditor>();
-  Send(RangeEditorProc, "SHOW", e);
+  Send(RangeEditorProc, msg::kShow, e);
   s.Forget();
-  Send(InputObjectProc, "ACT", s.screen().input());
+  Send(InputObjectProc, msg::kAct, s.screen().input());
   RangeRun run;
-  EXPECT_NE(Send(RangeEditorProc, "ACTIVE?", e).value(), 0);
-  run.answer = Send(RangeEditorProc, "ACT", e).word();
+  EXPECT_NE(Send(RangeEditorProc, msg::kActiveQ, e).value(), 0);
+  run.answer = Send(RangeEditorProc, msg::kAct, e).word();
   run.stored = {o.lowNote, o.rootNote, o.highNote};
   run.sounded = s.SoundedNotes();
-  Send(RangeEditorProc, "DESTROY", e);
+  Send(RangeEditorProc, msg::kDestroy, e);
   return run;
 }
 
@@ -141,11 +141,11 @@ struct CountingPanel : Object {
   bool consumes = true;
   int acts = 0;
 };
-Answer CountingPanelProc(std::string_view message, Target target, const Args&) {
+Answer CountingPanelProc(Message message, Target target, const Args&) {
   auto* p = target.As<CountingPanel>();
-  if (message == "ACTIVE?") return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
-  if (message == "ACT") {
-    if (p->consumes) Send(InputObjectProc, "RESET", GetHandle("action").instance);
+  if (message == msg::kActiveQ) return ClickInside(p->x, p->y, p->w, p->h) ? 1 : 0;
+  if (message == msg::kAct) {
+    if (p->consumes) Send(InputObjectProc, msg::kReset, GetHandle("action").instance);
     ++p->acts;
   }
   return 0;
@@ -166,14 +166,14 @@ TEST(RangeEditorTest, TheVolumePanelTakesClicksOutsideTheEditor) {
     panel.h = 90;
     panel.consumes = consumes;
     SetHandle("static control", Handle{CountingPanelProc, &panel});
-    auto* e = Send(RangeEditorProc, "CREATE", "range", kRangeX, kRangeY, s.scheme(), nullptr)
+    auto* e = Send(RangeEditorProc, msg::kCreate, "range", kRangeX, kRangeY, s.scheme(), nullptr)
                   .As<RangeEditor>();
-    Send(RangeEditorProc, "SHOW", e);
+    Send(RangeEditorProc, msg::kShow, e);
     s.screen().SetPointer(kRangeX + 5, kRangeY + 5);
-    EXPECT_EQ(Send(RangeEditorProc, "ACT", e).word(), 1);
+    EXPECT_EQ(Send(RangeEditorProc, msg::kAct, e).word(), 1);
     EXPECT_EQ(panel.acts, 1);
     SetHandle("static control", Handle{});
-    Send(RangeEditorProc, "DESTROY", e);
+    Send(RangeEditorProc, msg::kDestroy, e);
   }
 }
 
@@ -181,7 +181,7 @@ TEST(RangeEditorTest, APopUpReachingTheEdgesMovesInside) {
   for (const DisplayCase& display : testing::AllDisplays()) {
     SCOPED_TRACE(display.tag);
     EditorScreen s(display);
-    auto* e = Send(RangeEditorProc, "CREATE", "range", 600, 330, s.scheme(), nullptr)
+    auto* e = Send(RangeEditorProc, msg::kCreate, "range", 600, 330, s.scheme(), nullptr)
                   .As<RangeEditor>();
     EXPECT_LT(e->x + e->w, s.screen().maxX());
     EXPECT_GE(e->x, 0);
@@ -189,7 +189,7 @@ TEST(RangeEditorTest, APopUpReachingTheEdgesMovesInside) {
     if (e->h + 2 < s.screen().maxY()) EXPECT_LT(e->y + e->h, s.screen().maxY());
     EXPECT_EQ(e->clefs->x, e->x + 3) << "the parts were built again at the new place";
     EXPECT_EQ(e->clefs->y, e->y + 3);
-    Send(RangeEditorProc, "DESTROY", e);
+    Send(RangeEditorProc, msg::kDestroy, e);
   }
 }
 

@@ -18,7 +18,7 @@ namespace qlt::testing {
 EditorScreen::EditorScreen(DisplayCase display, const std::string& script)
     : screen_(display, script) {
   SetHandle("color map", Handle{ColorSchemeProc, screen_.scheme()});
-  options_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  options_ = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options_});
   // The interface in UART mode takes the notes as the sound selection would leave it.
   if (MpuCommand(kMpuUartMode) == kMpuAcknowledge) globalSettings.mpuActive = 1;
@@ -40,20 +40,20 @@ std::string ChecklistClicks(int x, int y, const char* const* labels, const std::
                             bool ok) {
   EditorScreen probe;
   const std::array<int16_t, 24> flags{};
-  auto* list = Send(ChecklistProc, "CREATE", "probe", x, y, labels, flags.data(), probe.scheme(),
+  auto* list = Send(ChecklistProc, msg::kCreate, "probe", x, y, labels, flags.data(), probe.scheme(),
                     nullptr)
                    .As<Checklist>();
   std::string script;
   for (int i : items) script += ClickOn(list->items[static_cast<size_t>(i)]);
   script += ClickOn(ok ? static_cast<Object*>(list->pair->okButton) : list->pair->cancelButton);
-  Send(ChecklistProc, "DESTROY", list);
+  Send(ChecklistProc, msg::kDestroy, list);
   return script;
 }
 
 EditorScreen::~EditorScreen() {
   SetHandle("config", Handle{});
   SetHandle("color map", Handle{});
-  Send(OptionSetProc, "DESTROY", options_);
+  Send(OptionSetProc, msg::kDestroy, options_);
 }
 
 std::vector<SoundedNote> EditorScreen::Sounded() {

@@ -35,12 +35,12 @@ struct ValueEditorLayout {
 };
 ValueEditorLayout Measure(int16_t value, int16_t minimum, int16_t maximum) {
   EditorScreen probe;
-  auto* e = Send(ValueEditorProc, "CREATE", "length", kValueX, kValueY, value, minimum, maximum,
+  auto* e = Send(ValueEditorProc, msg::kCreate, "length", kValueX, kValueY, value, minimum, maximum,
                  probe.scheme(), nullptr)
                 .As<ValueEditor>();
   ValueEditorLayout layout{*e->leftArrow, *e->rightArrow, *e->bar->okButton,
                            *e->bar->cancelButton};
-  Send(ValueEditorProc, "DESTROY", e);
+  Send(ValueEditorProc, msg::kDestroy, e);
   return layout;
 }
 
@@ -64,15 +64,15 @@ int16_t RunEditor(const std::string& script, int16_t value, int16_t minimum, int
                   int16_t step = 1) {
   changes.clear();
   EditorScreen s(DisplayCase{}, script);
-  auto* e = Send(ValueEditorProc, "CREATE", "length", kValueX, kValueY, value, minimum, maximum,
+  auto* e = Send(ValueEditorProc, msg::kCreate, "length", kValueX, kValueY, value, minimum, maximum,
                  s.scheme(), RecordChange)
                 .As<ValueEditor>();
   e->step = step;
-  Send(ValueEditorProc, "SHOW", e);
-  Send(InputObjectProc, "ACT", s.screen().input());
-  EXPECT_NE(Send(ValueEditorProc, "ACTIVE?", e).value(), 0);
-  const int16_t answer = Send(ValueEditorProc, "ACT", e).word();
-  Send(ValueEditorProc, "DESTROY", e);
+  Send(ValueEditorProc, msg::kShow, e);
+  Send(InputObjectProc, msg::kAct, s.screen().input());
+  EXPECT_NE(Send(ValueEditorProc, msg::kActiveQ, e).value(), 0);
+  const int16_t answer = Send(ValueEditorProc, msg::kAct, e).word();
+  Send(ValueEditorProc, msg::kDestroy, e);
   return answer;
 }
 

@@ -13,7 +13,7 @@
 namespace qlt {
 namespace {
 
-OptionSet* NewDefaults() { return Send(OptionSetProc, "CREATE", "config").As<OptionSet>(); }
+OptionSet* NewDefaults() { return Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>(); }
 
 // The default option set as the settings file holds it: a new user's record.
 std::vector<int16_t> DefaultWords() {
@@ -45,7 +45,7 @@ TEST(OptionImage, DefaultRecordWordByWord) {
   for (size_t word = 0; word < kOptionWords; ++word) {
     EXPECT_EQ(ImageWord(image, word), expected[word]) << "word " << word;
   }
-  Send(OptionSetProc, "DESTROY", o);
+  Send(OptionSetProc, msg::kDestroy, o);
 }
 
 TEST(OptionImage, WordsAreLittleEndian) {
@@ -57,7 +57,7 @@ TEST(OptionImage, WordsAreLittleEndian) {
   EXPECT_EQ(image[7], 0x12);
   EXPECT_EQ(image[234], 0xFE);
   EXPECT_EQ(image[235], 0xFF);
-  Send(OptionSetProc, "DESTROY", o);
+  Send(OptionSetProc, msg::kDestroy, o);
 }
 
 // Each word field is read from its own word and written back there: a field at a wrong offset,
@@ -92,7 +92,7 @@ TEST(OptionImage, EveryWordFieldReadsBackFromItsOwnWord) {
     EXPECT_EQ(ImageWord(back, word), expected) << "word " << word;
   }
   EXPECT_EQ(o->reserved9, 1009);  // the record holds what it read
-  Send(OptionSetProc, "DESTROY", o);
+  Send(OptionSetProc, msg::kDestroy, o);
 }
 
 // A snapshot tells referents apart with small tags, never with their addresses.
@@ -115,7 +115,7 @@ TEST(OptionImage, SnapshotReferencesAreTagsThatTellReferentsApart) {
   }
   o->exerciseSetup = nullptr;
   EXPECT_EQ(ImageWord(WriteOptionImage(*o, ImageUse::Snapshot), 118), 0);
-  Send(OptionSetProc, "DESTROY", o);
+  Send(OptionSetProc, msg::kDestroy, o);
 }
 
 }  // namespace

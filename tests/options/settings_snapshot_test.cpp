@@ -18,14 +18,14 @@ class SettingsSnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearHandles();
-    config_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    config_ = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     config_->exerciseSetup = testing::SetUpA;
     SetHandle("config", Handle{OptionSetProc, config_});
   }
   void TearDown() override {
     ClearSettingsSnapshot();
     ClearHandles();
-    Send(OptionSetProc, "DESTROY", config_);
+    Send(OptionSetProc, msg::kDestroy, config_);
   }
   OptionSet* config_ = nullptr;
 };
@@ -51,10 +51,10 @@ TEST_F(SettingsSnapshotTest, RunTimeWordsAreNotComparedEverythingElseIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OptionSet* fresh = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    OptionSet* fresh = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     fresh->exerciseSetup = testing::SetUpA;
     *config_ = *fresh;
-    Send(OptionSetProc, "DESTROY", fresh);
+    Send(OptionSetProc, msg::kDestroy, fresh);
     TakeSettingsSnapshot();
     c.change(*config_);
     EXPECT_EQ(OptionsChangedSinceSnapshot(), c.counts);

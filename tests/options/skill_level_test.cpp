@@ -18,7 +18,7 @@ using testing::Point;
 using testing::ShellScreen;
 using testing::setupCalls;
 
-OptionSet* NewDefaultOptions() { return Send(OptionSetProc, "CREATE", "config").As<OptionSet>(); }
+OptionSet* NewDefaultOptions() { return Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>(); }
 
 template <size_t N>
 std::string On(const std::array<int16_t, N>& flags) {
@@ -74,7 +74,7 @@ TEST(SkillLevels, PresetTableColumns) {
     // Words 25-30 are cleared by the levels 2-6 only; the default options leave them.
     EXPECT_EQ(o->reserved25[0], c.level == 1 ? 7 : 0);
     EXPECT_EQ(o->skillLevel, 0);  // the caller records the level
-    Send(OptionSetProc, "DESTROY", o);
+    Send(OptionSetProc, msg::kDestroy, o);
   }
 }
 
@@ -85,8 +85,8 @@ TEST(SkillLevels, NewRecordIsLevelOneWithItsOwnDefaults) {
   ApplyLevelPresets(*level1, 1);
   EXPECT_EQ(WriteOptionImage(*o, ImageUse::File), WriteOptionImage(*level1, ImageUse::File));
   EXPECT_EQ(o->skillLevel, 0);
-  Send(OptionSetProc, "DESTROY", o);
-  Send(OptionSetProc, "DESTROY", level1);
+  Send(OptionSetProc, msg::kDestroy, o);
+  Send(OptionSetProc, msg::kDestroy, level1);
 }
 
 // The level menu below the Level entry at (214, 46) on the 640 x 350 screen: items of 15
@@ -140,7 +140,7 @@ TEST(SkillLevels, TheQuestionDecides) {
   EXPECT_EQ(WriteOptionImage(*o, ImageUse::File), WriteOptionImage(*expected, ImageUse::File));
   EXPECT_EQ(o->exerciseSetup, expected->exerciseSetup);  // still the Melody exercise
   EXPECT_EQ(setupCalls[1] - before, 2);  // after each YES, not after NO
-  Send(OptionSetProc, "DESTROY", expected);
+  Send(OptionSetProc, msg::kDestroy, expected);
 }
 
 TEST(SkillLevels, NoKeepsEverything) {

@@ -22,23 +22,23 @@ std::string Click(int x, int y) {
 std::pair<Point, Point> YesNoButtons(std::vector<const char*> lines, Point at) {
   lines.push_back(nullptr);
   ToolkitScreen probe;
-  auto* panel = Send(YesNoPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), 1,
+  auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", at.x, at.y, lines.data(), 1,
                      probe.scheme(), nullptr)
                     .As<YesNoPanel>();
   const auto* bar = static_cast<const OkCancelBar*>(panel->pair);
   const std::pair<Point, Point> buttons{On(bar->okButton), On(bar->cancelButton)};
-  Send(YesNoPanelProc, "DESTROY", panel);
+  Send(YesNoPanelProc, msg::kDestroy, panel);
   return buttons;
 }
 
 Point OkButton(std::vector<const char*> lines, Point at) {
   lines.push_back(nullptr);
   ToolkitScreen probe;
-  auto* panel = Send(OkPanelProc, "CREATE", "warning", at.x, at.y, lines.data(), probe.scheme(),
+  auto* panel = Send(OkPanelProc, msg::kCreate, "warning", at.x, at.y, lines.data(), probe.scheme(),
                      nullptr)
                     .As<OkPanel>();
   const Point ok = On(panel->okButton);
-  Send(OkPanelProc, "DESTROY", panel);
+  Send(OkPanelProc, msg::kDestroy, panel);
   return ok;
 }
 
@@ -47,12 +47,12 @@ SummaryButtons SummaryPanelButtons(const std::vector<std::string>& lines) {
   std::vector<const char*> table;
   for (const std::string& line : lines) table.push_back(line.c_str());
   table.push_back(nullptr);
-  auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150, probe.maxY() / 2 - 25,
+  auto* panel = Send(PostExercisePanelProc, msg::kCreate, "post ex menu", 150, probe.maxY() / 2 - 25,
                      table.data(), probe.scheme(), nullptr)
                     .As<PostExercisePanel>();
   const SummaryButtons buttons{On(panel->report), On(panel->progress), On(panel->exit),
                                On(panel->next)};
-  Send(PostExercisePanelProc, "DESTROY", panel);
+  Send(PostExercisePanelProc, msg::kDestroy, panel);
   return buttons;
 }
 

@@ -39,14 +39,14 @@ struct DrawnChart {
     const auto folder = testing::FreshFolder(std::to_string(exercise));
     if (!file.empty()) testing::WriteBytes(folder / "USER1.PRG", file);
     testing::WorkingFolder inside(folder.string());
-    chart = Send(ProgressChartProc, "CREATE", "progress chart", 40, 60, screen.scheme(), nullptr)
+    chart = Send(ProgressChartProc, msg::kCreate, "progress chart", 40, 60, screen.scheme(), nullptr)
                 .As<ProgressChart>();
-    Send(ProgressChartProc, "SHOW", chart, 1, exercise);
+    Send(ProgressChartProc, msg::kShow, chart, 1, exercise);
     a = chart->x + 5;
     b = chart->y + 5;
     c = chart->h - 4 - 6 - chart->okButton->h - 2;
   }
-  ~DrawnChart() { Send(ProgressChartProc, "DESTROY", chart); }
+  ~DrawnChart() { Send(ProgressChartProc, msg::kDestroy, chart); }
   // The highest row of a bar's first column in the bar or mark colour, from the plot's top frame
   // line (the 100 % level) down; -1 when there is none.
   int Top(int bar) const {
@@ -148,35 +148,35 @@ TEST(RecordsGallery, Panels) {
     for (const char* name : {"Ann", "Bob", "Cy", "Dee", "Ed"}) AddName(table, name);
     const std::vector<std::string> entries = BuildUserList(table);
     const auto entryTable = Table(entries);
-    auto* select = Send(UserSelectPanelProc, "CREATE", "user name", 20, 5, welcome,
+    auto* select = Send(UserSelectPanelProc, msg::kCreate, "user name", 20, 5, welcome,
                         entryTable.data(), scheme, nullptr)
                        .As<UserSelectPanel>();
-    Send(UserSelectPanelProc, "SHOW", select);
-    auto* entry = Send(NameEntryPanelProc, "CREATE", "user name", screen.maxX() / 2 + 10,
+    Send(UserSelectPanelProc, msg::kShow, select);
+    auto* entry = Send(NameEntryPanelProc, msg::kCreate, "user name", screen.maxX() / 2 + 10,
                        screen.maxY() / 4, "Dee", instructions, scheme, nullptr)
                       .As<NameEntryPanel>();
-    Send(NameEntryPanelProc, "SHOW", entry);
+    Send(NameEntryPanelProc, msg::kShow, entry);
     screen.Snap(std::string("records_users_") + display.tag);
-    Send(NameEntryPanelProc, "DESTROY", entry);
-    Send(UserSelectPanelProc, "DESTROY", select);
+    Send(NameEntryPanelProc, msg::kDestroy, entry);
+    Send(UserSelectPanelProc, msg::kDestroy, select);
 
     Desk(screen);
     const std::vector<std::string> summaryLines =
         SummaryLines({8, 3, 10, 4}, 153, 875, static_cast<int16_t>(display.kind));
     const auto summary = Table(summaryLines);
-    auto* panel = Send(PostExercisePanelProc, "CREATE", "post ex menu", 150,
+    auto* panel = Send(PostExercisePanelProc, msg::kCreate, "post ex menu", 150,
                        screen.maxY() / 2 - 25, summary.data(), scheme, nullptr)
                       .As<PostExercisePanel>();
-    Send(PostExercisePanelProc, "SHOW", panel);
+    Send(PostExercisePanelProc, msg::kShow, panel);
     screen.Snap(std::string("records_summary_") + display.tag);
-    Send(PostExercisePanelProc, "DESTROY", panel);
+    Send(PostExercisePanelProc, msg::kDestroy, panel);
 
     for (int16_t exercise : {1, 7}) {  // many records, none
       Desk(screen);
-      auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", 30, 40, scheme, nullptr)
+      auto* chart = Send(ProgressChartProc, msg::kCreate, "progress chart", 30, 40, scheme, nullptr)
                         .As<ProgressChart>();
-      Send(ProgressChartProc, "SHOW", chart, 1, exercise);
-      Send(ProgressChartProc, "DESTROY", chart);
+      Send(ProgressChartProc, msg::kShow, chart, 1, exercise);
+      Send(ProgressChartProc, msg::kDestroy, chart);
       screen.Snap(std::string(exercise == 1 ? "records_chart_many_" : "records_chart_none_") +
                   display.tag);
     }
@@ -191,12 +191,12 @@ TEST(RecordsGallery, Panels) {
     std::vector<std::string> padded;
     for (const std::string& line : listing) padded.push_back(PadTo(line, 56));
     const auto listingTable = Table(padded);
-    auto* ok = Send(OkPanelProc, "CREATE", "warning", 60, 40, listingTable.data(), scheme, nullptr)
+    auto* ok = Send(OkPanelProc, msg::kCreate, "warning", 60, 40, listingTable.data(), scheme, nullptr)
                    .As<OkPanel>();
-    Send(OkPanelProc, "UPDATE", ok, scheme->textFg, scheme->textBg);
-    Send(OkPanelProc, "SHOW", ok);
+    Send(OkPanelProc, msg::kUpdate, ok, scheme->textFg, scheme->textBg);
+    Send(OkPanelProc, msg::kShow, ok);
     screen.Snap(std::string("records_options_") + display.tag);
-    Send(OkPanelProc, "DESTROY", ok);
+    Send(OkPanelProc, msg::kDestroy, ok);
   }
 }
 

@@ -100,7 +100,7 @@ void Sequence() {}
 
 TEST(ResponseTime, TheDivisorCountsTheNotesOfTheDrillAndTheAnswer) {
   testing::ToolkitScreen screen;
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options});
   ExerciseSetupTable& setups = InstalledWiring().exerciseSetups;
   setups[2] = +[] {};
@@ -122,7 +122,7 @@ TEST(ResponseTime, TheDivisorCountsTheNotesOfTheDrillAndTheAnswer) {
   EXPECT_EQ(ResponseTimeAverage(45), 45);
   EXPECT_EQ(globalSettings.drillNoteCount, 1);
   EXPECT_EQ(ResponseTimeAverage(kResetAverage), 0);
-  Send(OptionSetProc, "DESTROY", options);
+  Send(OptionSetProc, msg::kDestroy, options);
 }
 
 }  // namespace

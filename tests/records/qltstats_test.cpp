@@ -192,10 +192,10 @@ TEST(QltStats, AChartPictureIsTheProgramsChartUnderACaptionNamingTheUserAndTheEx
 
   // Below it, pixel for pixel the chart the program shows, but the button's place is the panel.
   testing::ToolkitScreen screen;
-  auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", 0, kChartCaptionHeight,
+  auto* chart = Send(ProgressChartProc, msg::kCreate, "progress chart", 0, kChartCaptionHeight,
                      screen.scheme(), nullptr)
                     .As<ProgressChart>();
-  Send(ProgressChartProc, "SHOW", chart, 2, 11);
+  Send(ProgressChartProc, msg::kShow, chart, 2, 11);
   const Object* ok = chart->okButton;
   int differ = 0;
   int button_pixels = 0;
@@ -209,7 +209,7 @@ TEST(QltStats, AChartPictureIsTheProgramsChartUnderACaptionNamingTheUserAndTheEx
       }
     }
   }
-  Send(ProgressChartProc, "DESTROY", chart);
+  Send(ProgressChartProc, msg::kDestroy, chart);
   EXPECT_EQ(differ, 0);
   EXPECT_EQ(button_pixels, 0) << "no OK button in the picture";
 }

@@ -89,13 +89,13 @@ TEST(BadFiles, EveryLoaderTakesAnyBytes) {
     EXPECT_TRUE(std::equal(file.begin(), file.begin() + long(laid), table.bytes.begin()));
     EXPECT_LE(BuildUserList(table).size(), 6u);
 
-    auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     LayOptionFileOver(*options, file);
     EXPECT_GE(options->exerciseNumber, 0);
     EXPECT_LT(options->exerciseNumber, 16);
     EXPECT_EQ(options->identityAnswer, nullptr);
     EXPECT_EQ(options->itemLabels, nullptr);
-    Send(OptionSetProc, "DESTROY", options);
+    Send(OptionSetProc, msg::kDestroy, options);
 
     EXPECT_EQ(DecodeProgressRecords(file).size(), file.size() / 4);
     EXPECT_LE(LatestScores(file, 1, 183).size(), 183u);
@@ -104,7 +104,7 @@ TEST(BadFiles, EveryLoaderTakesAnyBytes) {
 
 TEST(OptionFile, ReferencesAndAnOutOfRangeExerciseAreNotTakenFromTheFile) {
   testing::ToolkitScreen screen;
-  auto* defaults = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* defaults = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   Bytes file(262);
   const OptionImage image = WriteOptionImage(*defaults, ImageUse::File);
   std::copy(image.begin(), image.end(), file.begin());
@@ -113,7 +113,7 @@ TEST(OptionFile, ReferencesAndAnOutOfRangeExerciseAreNotTakenFromTheFile) {
   }
   file[234] = 99;  // exercise 99
   file[6] = 77;    // volume 77
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   LayOptionFileOver(*options, file);
   EXPECT_EQ(options->volume, 77);
   EXPECT_EQ(options->exerciseNumber, kMelodyExercise);
@@ -123,17 +123,17 @@ TEST(OptionFile, ReferencesAndAnOutOfRangeExerciseAreNotTakenFromTheFile) {
   EXPECT_STREQ(options->name, "config");
 
   // A short file replaces only the start.
-  auto* shortened = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* shortened = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   LayOptionFileOver(*shortened, Bytes{0, 0, 0, 0, 9, 0, 33, 0});
   EXPECT_EQ(shortened->melodyLength, 9);
   EXPECT_EQ(shortened->volume, 33);
   EXPECT_EQ(shortened->duration, 50);
-  for (auto* o : {defaults, options, shortened}) Send(OptionSetProc, "DESTROY", o);
+  for (auto* o : {defaults, options, shortened}) Send(OptionSetProc, msg::kDestroy, o);
 }
 
 TEST(OptionFile, TheSavedImageHoldsNoRunTimeStateAndTheExerciseNumber) {
   testing::ToolkitScreen screen;
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   options->currentInversion = 2;
   options->reserved120[3] = 5;
   static const int kLabels = 0;
@@ -147,7 +147,7 @@ TEST(OptionFile, TheSavedImageHoldsNoRunTimeStateAndTheExerciseNumber) {
   EXPECT_EQ(testing::WordAt(bytes, 18), 4);
   EXPECT_EQ(testing::WordAt(bytes, 232), 1);
   EXPECT_EQ(testing::WordAt(bytes, 6), 50);
-  Send(OptionSetProc, "DESTROY", options);
+  Send(OptionSetProc, msg::kDestroy, options);
 }
 
 TEST(ProgressFile, RecordsOfSeveralExercisesAndATrailingFragment) {

@@ -65,11 +65,11 @@ struct RecordsScreen {
       }
     }
     SetHandle("color map", Handle{ColorSchemeProc, screen.scheme()});
-    options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     SetHandle("config", Handle{OptionSetProc, options});
     screen.SetPointer(200, 100);
   }
-  ~RecordsScreen() { Send(OptionSetProc, "DESTROY", options); }
+  ~RecordsScreen() { Send(OptionSetProc, msg::kDestroy, options); }
   testing::ToolkitScreen screen;
   OptionSet* options = nullptr;
 };
@@ -343,11 +343,11 @@ TEST(PrintReport, ThroughLpToAPdfPrinter) {
   globalSettings.displayKind = 2;
   gfx::InitGraph(gfx::kEga, gfx::kEgaHi);
   MouseInit();
-  auto* scheme = Send(ColorSchemeProc, "CREATE", "color map").As<ColorScheme>();
+  auto* scheme = Send(ColorSchemeProc, msg::kCreate, "color map").As<ColorScheme>();
   SetHandle("color map", Handle{ColorSchemeProc, scheme});
-  auto* input = Send(InputObjectProc, "CREATE", "action").As<InputState>();
+  auto* input = Send(InputObjectProc, msg::kCreate, "action").As<InputState>();
   SetHandle("action", Handle{InputObjectProc, input});
-  auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+  auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options});
   input->x = 200;
   input->y = 100;
@@ -358,9 +358,9 @@ TEST(PrintReport, ThroughLpToAPdfPrinter) {
   lines << "Quaverlinthorp EXERCISE REPORT\nUser: Printed Person\nExercise: MELODY\n"
            "Drills presented: 10\nMistakes: 2\nReplays: 3\nDrills per exercise: 10\n";
   ClearHandles();
-  Send(OptionSetProc, "DESTROY", options);
-  Send(InputObjectProc, "DESTROY", input);
-  Send(ColorSchemeProc, "DESTROY", scheme);
+  Send(OptionSetProc, msg::kDestroy, options);
+  Send(InputObjectProc, msg::kDestroy, input);
+  Send(ColorSchemeProc, msg::kDestroy, scheme);
   gfx::CloseGraph();
 }
 

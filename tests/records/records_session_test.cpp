@@ -52,28 +52,28 @@ std::vector<Point> UserListEntries(const std::vector<std::string>& names) {
   std::vector<const char*> welcome(12, "                                    ");
   welcome.push_back(nullptr);
   auto make = [&](int x, int y) {
-    return Send(UserSelectPanelProc, "CREATE", "user name", x, y, welcome.data(), list.data(),
+    return Send(UserSelectPanelProc, msg::kCreate, "user name", x, y, welcome.data(), list.data(),
                 probe.scheme(), nullptr)
         .As<UserSelectPanel>();
   };
   UserSelectPanel* sized = make(0, 0);
   const int w = sized->w, h = sized->h;
-  Send(UserSelectPanelProc, "DESTROY", sized);
+  Send(UserSelectPanelProc, msg::kDestroy, sized);
   UserSelectPanel* panel = make((probe.maxX() - w) / 2, (probe.maxY() - h) / 2);
   std::vector<Point> points;
   const auto* menu = static_cast<const ListMenu*>(panel->list);
   for (int i = 0; i < menu->count; ++i) points.push_back({menu->items[size_t(i)]->x + 8, menu->items[size_t(i)]->y + 3});
-  Send(UserSelectPanelProc, "DESTROY", panel);
+  Send(UserSelectPanelProc, msg::kDestroy, panel);
   return points;
 }
 
 // The middle of an entry of the menu bar.
 Point MenuBarEntry(MenuEntry which) {
   testing::ToolkitScreen probe;
-  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  auto* bar = Send(MenuBarProc, msg::kCreate, "main menu", 1, 24, probe.scheme()).As<MenuBar>();
   const PushButton* entry = bar->entries[static_cast<size_t>(which)];
   const Point point{entry->x + entry->w / 2, entry->y + entry->h / 2};
-  Send(MenuBarProc, "DESTROY", bar);
+  Send(MenuBarProc, msg::kDestroy, bar);
   return point;
 }
 
@@ -201,17 +201,17 @@ TEST(Session, QuittingWithoutAChangeWritesNothing) {
 // Where the Level entry's list has " Skill Level 2 ".
 Point LevelTwo() {
   testing::ToolkitScreen probe;
-  auto* bar = Send(MenuBarProc, "CREATE", "main menu", 1, 24, probe.scheme()).As<MenuBar>();
+  auto* bar = Send(MenuBarProc, msg::kCreate, "main menu", 1, 24, probe.scheme()).As<MenuBar>();
   const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
   const char* const labels[] = {" Skill Level 1 ", " Skill Level 2 ", " Skill Level 3 ",
                                 " Skill Level 4 ", " Skill Level 5 ", " Skill Level 6 ", nullptr};
   const ActionProc actions[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-  auto* list = Send(ListMenuProc, "CREATE", "level menu", level->x, bar->y + bar->h,
+  auto* list = Send(ListMenuProc, msg::kCreate, "level menu", level->x, bar->y + bar->h,
                     probe.scheme(), labels, actions)
                    .As<ListMenu>();
   const Point point{list->items[1]->x + 8, list->items[1]->y + 3};
-  Send(ListMenuProc, "DESTROY", list);
-  Send(MenuBarProc, "DESTROY", bar);
+  Send(ListMenuProc, msg::kDestroy, list);
+  Send(MenuBarProc, msg::kDestroy, bar);
   return point;
 }
 
@@ -268,11 +268,11 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
 // OK of the progress chart opened at a point (moved to stay on the screen).
 Point ChartOk(Point at) {
   testing::ToolkitScreen probe;
-  auto* chart = Send(ProgressChartProc, "CREATE", "progress chart", at.x, at.y, probe.scheme(),
+  auto* chart = Send(ProgressChartProc, msg::kCreate, "progress chart", at.x, at.y, probe.scheme(),
                      nullptr)
                     .As<ProgressChart>();
   const Point ok{chart->okButton->x + 5, chart->okButton->y + 3};
-  Send(ProgressChartProc, "DESTROY", chart);
+  Send(ProgressChartProc, msg::kDestroy, chart);
   return ok;
 }
 

@@ -78,7 +78,7 @@ TEST(SpecialFiles, APipeOrADeviceInAFilesPlaceIsNoFileToReadOrWrite) {
       thing.make(folder / file.name);
       const auto before = What(folder / file.name);
       testing::ToolkitScreen screen;
-      auto* options = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+      auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
       SetHandle("config", Handle{OptionSetProc, options});
       int asked = 0;
       dos::SetCriticalErrorHook([&](dos::CriticalDevice, int) {
@@ -95,7 +95,7 @@ TEST(SpecialFiles, APipeOrADeviceInAFilesPlaceIsNoFileToReadOrWrite) {
       std::string scratch = file.name;
       scratch.back() = '$';
       EXPECT_FALSE(fs::exists(folder / scratch)) << "no scratch file";
-      Send(OptionSetProc, "DESTROY", options);
+      Send(OptionSetProc, msg::kDestroy, options);
     }
   }
 }

@@ -26,14 +26,14 @@ class DeviceRig {
   explicit DeviceRig(const pc::MachineConfig& config = pc::MachineConfig::TestMachine())
       : scope_(Prepared(config)) {
     MouseInit();
-    input_ = Send(InputObjectProc, "CREATE", "action").As<InputState>();
+    input_ = Send(InputObjectProc, msg::kCreate, "action").As<InputState>();
     SetHandle("action", Handle{InputObjectProc, input_});
-    options_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    options_ = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     SetHandle("config", Handle{OptionSetProc, options_});
   }
   ~DeviceRig() {
-    Send(InputObjectProc, "DESTROY", input_);
-    Send(OptionSetProc, "DESTROY", options_);
+    Send(InputObjectProc, msg::kDestroy, input_);
+    Send(OptionSetProc, msg::kDestroy, options_);
     ResetProgramState();
   }
   DeviceRig(const DeviceRig&) = delete;
@@ -42,7 +42,7 @@ class DeviceRig {
   pc::Machine& machine() { return scope_.machine(); }
   OptionSet& options() { return *options_; }
   InputState& state() { return *input_; }
-  Answer Input(const char* message) { return Send(InputObjectProc, message, input_); }
+  Answer Input(Message message) { return Send(InputObjectProc, message, input_); }
   int64_t NowMs() { return machine().clock().now_us() / 1000; }
   int64_t NowUs() { return machine().clock().now_us(); }
 

@@ -35,48 +35,48 @@ void ExpectEvent(const InputState& state, const Expected& e) {
 TEST_F(SoundFixture, CreateHoldsNoEvent) {
   EXPECT_STREQ(state().name, "action");
   EXPECT_EQ(state().pending, -1);
-  EXPECT_EQ(Input("ACTIVE?"), 0);
-  EXPECT_EQ(Input("act"), 0) << "messages are compared exactly";
+  EXPECT_EQ(Input(msg::kActiveQ), 0);
+  EXPECT_EQ(Input(Message{"act"}), 0) << "messages are compared exactly";
 }
 
 TEST(InputObject, EachSourceGivesItsEvent) {
   struct SourceCase {
     const char* name;
     std::function<void(SoundRig&)> arrange;
-    const char* message;
+    Message message;
     Expected event;
   };
   const SourceCase cases[] = {
-      {"character key", [](SoundRig& r) { r.machine().keyboard().Push({'a', 30}); }, "ACT",
+      {"character key", [](SoundRig& r) { r.machine().keyboard().Push({'a', 30}); }, msg::kAct,
        {kKeyPress, 'a', 0, 0}},
-      {"Esc", [](SoundRig& r) { r.machine().keyboard().Push({27, 1}); }, "ACTIVE?",
+      {"Esc", [](SoundRig& r) { r.machine().keyboard().Push({27, 1}); }, msg::kActiveQ,
        {kKeyPress, 27, 0, 0}},
-      {"F1", [](SoundRig& r) { r.machine().keyboard().Push({0, pc::scan::kF1}); }, "ACT",
+      {"F1", [](SoundRig& r) { r.machine().keyboard().Push({0, pc::scan::kF1}); }, msg::kAct,
        {kKeyPress, 186, 0, 0}},
       {"Delete", [](SoundRig& r) { r.machine().keyboard().Push({0, pc::scan::kDelete}); },
-       "ACTIVE?", {kKeyPress, 127 + 83, 0, 0}},
-      {"left press", [](SoundRig& r) { r.Click(0, 50, 60); }, "ACT", {kMousePress, 0, 50, 60}},
-      {"right press", [](SoundRig& r) { r.Click(1, 30, 40); }, "ACTIVE?",
+       msg::kActiveQ, {kKeyPress, 127 + 83, 0, 0}},
+      {"left press", [](SoundRig& r) { r.Click(0, 50, 60); }, msg::kAct, {kMousePress, 0, 50, 60}},
+      {"right press", [](SoundRig& r) { r.Click(1, 30, 40); }, msg::kActiveQ,
        {kMousePress, 1, 30, 40}},
       {"MIDI interface note",
        [](SoundRig& r) {
          globalSettings.mpuActive = 1;
          r.Midi({0x93, 0x3C, 0x40});
        },
-       "ACT MIDI", {kMidiNote, 60, 0, 0}},
+       msg::kActMidi, {kMidiNote, 60, 0, 0}},
       {"Sound Blaster note",
        [](SoundRig& r) {
          globalSettings.sbMidiMode = 1;
          r.Midi({0x90, 0x3E, 0x40});
        },
-       "ACTIVE?", {kMidiNote, 62, 0, 0}},
+       msg::kActiveQ, {kMidiNote, 62, 0, 0}},
   };
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(c.name);
     SoundRig rig;
     c.arrange(rig);
     const Answer answer = rig.Input(c.message);
-    EXPECT_EQ(answer, std::string_view(c.message) == "ACTIVE?" ? 1 : 0);
+    EXPECT_EQ(answer, c.message == msg::kActiveQ ? 1 : 0);
     ExpectEvent(rig.state(), c.event);
   }
 }
@@ -95,36 +95,36 @@ TEST_F(SoundFixture, KeysComeFirstThenRightThenLeftPressesThenMidi) {
       {kMidiNote, 69, 10, 20},  // key and MIDI events leave the position alone
   };
   for (const Expected& e : order) {
-    Input("ACT MIDI");
+    Input(msg::kActMidi);
     ExpectEvent(state(), e);
-    Input("RESET");
+    Input(msg::kReset);
   }
-  EXPECT_EQ(Input("ACTIVE?"), 0);
+  EXPECT_EQ(Input(msg::kActiveQ), 0);
 }
 
 TEST_F(SoundFixture, NoMidiPollWithoutAMidiDevice) {
   Midi({0x90, 0x3C, 0x40});
-  EXPECT_EQ(Input("ACTIVE?"), 0);
+  EXPECT_EQ(Input(msg::kActiveQ), 0);
   globalSettings.mpuActive = 1;
-  EXPECT_EQ(Input("ACTIVE?"), 1);
+  EXPECT_EQ(Input(msg::kActiveQ), 1);
   EXPECT_EQ(state().value, 60);
 }
 
 TEST_F(SoundFixture, ActiveKeepsAHeldEventWhileActTakesANewerOne) {
   Click(0, 10, 20);
-  EXPECT_EQ(Input("ACTIVE?"), 1);
+  EXPECT_EQ(Input(msg::kActiveQ), 1);
   Click(1, 30, 40);
   machine().keyboard().Push({'x', 45});
-  EXPECT_EQ(Input("ACTIVE?"), 1);
+  EXPECT_EQ(Input(msg::kActiveQ), 1);
   ExpectEvent(state(), {kMousePress, 0, 10, 20});  // "ACTIVE?" does not look further
-  Input("ACT MIDI");
+  Input(msg::kActMidi);
   ExpectEvent(state(), {kKeyPress, 'x', 10, 20});  // the key comes first among new events
-  Input("ACT");
+  Input(msg::kAct);
   ExpectEvent(state(), {kMousePress, 1, 30, 40});
-  Input("ACT");  // nothing new: the held event ends the wait again
+  Input(msg::kAct);  // nothing new: the held event ends the wait again
   ExpectEvent(state(), {kMousePress, 1, 30, 40});
   EXPECT_EQ(state().pending, 0);
-  EXPECT_EQ(Input("RESET"), 0);
+  EXPECT_EQ(Input(msg::kReset), 0);
   EXPECT_EQ(state().pending, -1);
 }
 
@@ -134,10 +134,10 @@ TEST(InputObject, ActLeavesMidiInTheInterface) {
   SoundRig rig(config);
   globalSettings.mpuActive = 1;
   rig.Midi({0x90, 0x3C, 0x40});
-  rig.Input("ACT");
+  rig.Input(msg::kAct);
   ExpectEvent(rig.state(), {kMousePress, 0, 5, 6});
-  rig.Input("RESET");
-  rig.Input("ACT MIDI");
+  rig.Input(msg::kReset);
+  rig.Input(msg::kActMidi);
   ExpectEvent(rig.state(), {kMidiNote, 60, 5, 6});
 }
 
@@ -147,14 +147,14 @@ TEST(InputObject, EveryPollEndsWithTheSettlePause) {
     SoundRig rig;
     globalSettings.inputSettleDelay = delay_ms;
     int64_t start_us = rig.NowUs();
-    EXPECT_EQ(rig.Input("ACTIVE?"), 0);
+    EXPECT_EQ(rig.Input(msg::kActiveQ), 0);
     int64_t took_us = rig.NowUs() - start_us;
     EXPECT_GE(took_us, delay_ms * 1000);
     EXPECT_LT(took_us, (delay_ms + 10) * 1000);  // the idle polls cost a millisecond each
 
     rig.Click(0, 1, 2);
     start_us = rig.NowUs();
-    rig.Input("ACT");
+    rig.Input(msg::kAct);
     took_us = rig.NowUs() - start_us;
     EXPECT_GE(took_us, delay_ms * 1000);
     EXPECT_LT(took_us, (delay_ms + 10) * 1000);
@@ -166,26 +166,26 @@ TEST_F(SoundFixture, PollTickSoundsThreeHundredHertzOnEveryPassOfAct) {
   globalSettings.inputSettleDelay = 0;
   machine().keyboard().Push({'k', 37});
   const int64_t start_us = NowUs();
-  Input("ACT");
+  Input(msg::kAct);
   EXPECT_GE(NowUs() - start_us, 15000);  // 10 ms of tone, 5 ms of silence
   const std::vector<std::string> tick{"on 300.0", "off"};
   EXPECT_EQ(Traced("speaker"), tick);
 
   // A held event ends the next wait at once, but its pass still ticks; "ACTIVE?" never does.
-  Input("ACT MIDI");
+  Input(msg::kActMidi);
   EXPECT_EQ(Traced("speaker").size(), 2 * tick.size());
-  Input("RESET");
-  EXPECT_EQ(Input("ACTIVE?"), 0);
+  Input(msg::kReset);
+  EXPECT_EQ(Input(msg::kActiveQ), 0);
   EXPECT_EQ(Traced("speaker").size(), 2 * tick.size());
 }
 
 TEST_F(SoundFixture, ButtonDownAsksForEitherButton) {
-  EXPECT_EQ(Input("BUTTON DOWN"), 0);
+  EXPECT_EQ(Input(msg::kButtonDown), 0);
   for (const int button : {0, 1}) {
     machine().mouse().HostButton(button, true);
-    EXPECT_EQ(Input("BUTTON DOWN"), 1) << button;
+    EXPECT_EQ(Input(msg::kButtonDown), 1) << button;
     machine().mouse().HostButton(button, false);
-    EXPECT_EQ(Input("BUTTON DOWN"), 0) << button;
+    EXPECT_EQ(Input(msg::kButtonDown), 0) << button;
   }
   EXPECT_EQ(state().pending, -1) << "the button state is no event";
 }

@@ -25,18 +25,18 @@ class PanelScreen {
  public:
   explicit PanelScreen(const std::string& script = {}, DisplayCase display = DisplayCase{2})
       : screen_(display, script) {
-    options_ = Send(OptionSetProc, "CREATE", "config").As<OptionSet>();
+    options_ = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
     SetHandle("config", Handle{OptionSetProc, options_});
   }
   ~PanelScreen() {
-    if (panel_ != nullptr) Send(StaticControlProc, "DESTROY", panel_);
-    Send(OptionSetProc, "DESTROY", options_);
+    if (panel_ != nullptr) Send(StaticControlProc, msg::kDestroy, panel_);
+    Send(OptionSetProc, msg::kDestroy, options_);
   }
   StaticControl* Create() {
-    panel_ = Send(StaticControlProc, "CREATE", "static control", 470, 155, 160, 90,
+    panel_ = Send(StaticControlProc, msg::kCreate, "static control", 470, 155, 160, 90,
                   screen_.scheme(), nullptr)
                  .As<StaticControl>();
-    Send(StaticControlProc, "SHOW", panel_);
+    Send(StaticControlProc, msg::kShow, panel_);
     return panel_;
   }
   ToolkitScreen& screen() { return screen_; }
@@ -71,14 +71,14 @@ TEST(StaticControlTest, TwoSlidersSideBySideShowTheOptionSetsValues) {
   EXPECT_EQ(p->volume->h, 90 - 6);
   EXPECT_EQ(p->volume->label, "volume");
   EXPECT_EQ(p->duration->label, "duration");
-  EXPECT_EQ(Send(SliderProc, "VALUE?", p->volume).value(), 70);
-  EXPECT_EQ(Send(SliderProc, "VALUE?", p->duration).value(), 25);
+  EXPECT_EQ(Send(SliderProc, msg::kValueQ, p->volume).value(), 70);
+  EXPECT_EQ(Send(SliderProc, msg::kValueQ, p->duration).value(), 25);
   s.screen().Snap("static_control");
 
   s.screen().SetPointer(469, 200);
-  EXPECT_EQ(Send(StaticControlProc, "ACTIVE?", p).value(), 0);
+  EXPECT_EQ(Send(StaticControlProc, msg::kActiveQ, p).value(), 0);
   s.screen().SetPointer(629, 200);
-  EXPECT_EQ(Send(StaticControlProc, "ACTIVE?", p).value(), 1);
+  EXPECT_EQ(Send(StaticControlProc, msg::kActiveQ, p).value(), 1);
 }
 
 TEST(StaticControlTest, DraggingASliderSetsItsValueAndTheNextNotesVelocity) {
@@ -97,7 +97,7 @@ TEST(StaticControlTest, DraggingASliderSetsItsValueAndTheNextNotesVelocity) {
     globalSettings.mpuActive = 1;
     const SliderTrack* t = p->volume->track;
     s.screen().SetPointer(t->markX + t->markW / 2, t->markY + t->markH / 2);
-    EXPECT_EQ(Send(StaticControlProc, "ACT", p).value(), 0);
+    EXPECT_EQ(Send(StaticControlProc, msg::kAct, p).value(), 0);
     EXPECT_EQ(s.options().volume, 100);
     EXPECT_EQ(s.options().duration, 50);
     s.screen().machine().trace().Clear();
@@ -113,7 +113,7 @@ TEST(StaticControlTest, DraggingASliderSetsItsValueAndTheNextNotesVelocity) {
     StaticControl* p = s.Create();
     const SliderTrack* t = p->duration->track;
     s.screen().SetPointer(t->markX + t->markW / 2, t->markY + t->markH / 2);
-    Send(StaticControlProc, "ACT", p);
+    Send(StaticControlProc, msg::kAct, p);
     EXPECT_EQ(s.options().duration, 1);
     EXPECT_EQ(s.options().volume, 50);
   }
@@ -123,7 +123,7 @@ TEST(StaticControlTest, AClickBesideTheMarksLeavesBothValues) {
   PanelScreen s;
   StaticControl* p = s.Create();
   s.screen().SetPointer(p->volume->x + 2, p->volume->y + p->volume->h - 4);  // the label
-  Send(StaticControlProc, "ACT", p);
+  Send(StaticControlProc, msg::kAct, p);
   EXPECT_EQ(s.options().volume, 50);
   EXPECT_EQ(s.options().duration, 50);
 }
@@ -133,8 +133,8 @@ TEST(StaticControlTest, ADamagedRecordsValuesAreShownWithinTheSlidersRange) {
   s.options().volume = 500;
   s.options().duration = -7;
   StaticControl* p = s.Create();
-  EXPECT_EQ(Send(SliderProc, "VALUE?", p->volume).value(), 100);
-  EXPECT_EQ(Send(SliderProc, "VALUE?", p->duration).value(), 1);
+  EXPECT_EQ(Send(SliderProc, msg::kValueQ, p->volume).value(), 100);
+  EXPECT_EQ(Send(SliderProc, msg::kValueQ, p->duration).value(), 1);
 }
 
 }  // namespace

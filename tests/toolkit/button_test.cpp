@@ -42,7 +42,7 @@ ActionProbe probe;
 using Maker = std::function<Handle()>;
 template <class... A>
 Maker Creates(ClassProc proc, A... args) {
-  return [=] { return Handle{proc, Send(proc, "CREATE", args...).instance()}; };
+  return [=] { return Handle{proc, Send(proc, msg::kCreate, args...).instance()}; };
 }
 
 int16_t LookAtOwnButton() {
@@ -76,8 +76,8 @@ TEST(TextButtonTest, SizeFollowsLabelMarginAndBorder) {
                  std::to_string(c.bw));
     ToolkitScreen screen(DisplayCase{c.kind});
     for (ClassProc proc : {TextButtonProc, ChoiceButtonProc}) {
-      Object* b = Send(proc, "CREATE", "b", 10, 20, c.label, screen.scheme(), nullptr).instance();
-      if (c.bw != 1) Send(proc, "new bw", b, c.bw);
+      Object* b = Send(proc, msg::kCreate, "b", 10, 20, c.label, screen.scheme(), nullptr).instance();
+      if (c.bw != 1) Send(proc, msg::kNewBw, b, c.bw);
       EXPECT_EQ(b->w, c.w);
       EXPECT_EQ(b->h, c.h);
       if (proc == TextButtonProc) {
@@ -87,14 +87,14 @@ TEST(TextButtonTest, SizeFollowsLabelMarginAndBorder) {
         EXPECT_EQ(static_cast<ChoiceButton*>(b)->boxW, c.boxW);
         EXPECT_EQ(static_cast<ChoiceButton*>(b)->boxH, c.boxH);
       }
-      Send(proc, "DESTROY", b);
+      Send(proc, msg::kDestroy, b);
     }
-    Object* t = Send(ToggleButtonProc, "CREATE", "t", 10, 20, c.label, 0, screen.scheme(), nullptr)
+    Object* t = Send(ToggleButtonProc, msg::kCreate, "t", 10, 20, c.label, 0, screen.scheme(), nullptr)
                     .instance();
-    if (c.bw != 1) Send(ToggleButtonProc, "new bw", t, c.bw);
+    if (c.bw != 1) Send(ToggleButtonProc, msg::kNewBw, t, c.bw);
     EXPECT_EQ(t->w, c.w);
     EXPECT_EQ(t->h, c.h);
-    Send(ToggleButtonProc, "DESTROY", t);
+    Send(ToggleButtonProc, msg::kDestroy, t);
   }
 }
 
@@ -102,8 +102,8 @@ TEST(TextButtonTest, ShowDrawsBorderFaceAndLabel) {
   ToolkitScreen screen;
   const char* full = "\xDB\xDB";  // solid glyphs: every label pixel is set
   auto* b =
-      Send(TextButtonProc, "CREATE", "b", 10, 20, full, screen.scheme(), nullptr).As<TextButton>();
-  Send(TextButtonProc, "SHOW", b);
+      Send(TextButtonProc, msg::kCreate, "b", 10, 20, full, screen.scheme(), nullptr).As<TextButton>();
+  Send(TextButtonProc, msg::kShow, b);
   const ColorScheme* s = screen.scheme();
   EXPECT_EQ(gfx::GetPixel(10, 20), s->textBc);
   EXPECT_EQ(gfx::GetPixel(10 + 23, 20 + 13), s->textBc);  // 24 x 14
@@ -113,7 +113,7 @@ TEST(TextButtonTest, ShowDrawsBorderFaceAndLabel) {
   EXPECT_EQ(gfx::GetPixel(12, 23), s->textBg);
   EXPECT_EQ(gfx::GetPixel(28, 30), s->textFg);
   EXPECT_EQ(gfx::GetPixel(29, 31), s->textBg);
-  Send(TextButtonProc, "DESTROY", b);
+  Send(TextButtonProc, msg::kDestroy, b);
 }
 
 // Every cloneable class: the copy shares the bottom border line of the original.
@@ -129,28 +129,28 @@ TEST(CloneTest, CopyIsPlacedOnePixelUpFromTheOriginalsBottomWithItsOwnLabel) {
   const Case cases[] = {
       {"TextButton", TextButtonProc,
        [&](const char* l) {
-         return Send(TextButtonProc, "CREATE", "a", 30, 100, l, s, LookAtOwnButton).instance();
+         return Send(TextButtonProc, msg::kCreate, "a", 30, 100, l, s, LookAtOwnButton).instance();
        },
        [](Object* o) { return static_cast<TextButton*>(o)->label; }},
       {"ChoiceButton", ChoiceButtonProc,
        [&](const char* l) {
-         return Send(ChoiceButtonProc, "CREATE", "a", 30, 100, l, s, LookAtOwnChoice).instance();
+         return Send(ChoiceButtonProc, msg::kCreate, "a", 30, 100, l, s, LookAtOwnChoice).instance();
        },
        [](Object* o) { return static_cast<ChoiceButton*>(o)->label; }},
       {"PushButton", PushButtonProc,
        [&](const char* l) {
-         return Send(PushButtonProc, "CREATE", "a", 30, 100, 60, 20, l, s, LookAtOwnButton)
+         return Send(PushButtonProc, msg::kCreate, "a", 30, 100, 60, 20, l, s, LookAtOwnButton)
              .instance();
        },
        [](Object* o) { return static_cast<PushButton*>(o)->label; }},
       {"ToggleButton", ToggleButtonProc,
        [&](const char* l) {
-         return Send(ToggleButtonProc, "CREATE", "a", 30, 100, l, 1, s, LookAtOwnButton).instance();
+         return Send(ToggleButtonProc, msg::kCreate, "a", 30, 100, l, 1, s, LookAtOwnButton).instance();
        },
        [](Object* o) { return static_cast<ToggleButton*>(o)->label; }},
       {"CheckBox", CheckBoxProc,
        [&](const char* l) {
-         return Send(CheckBoxProc, "CREATE", "a", 30, 100, l, s, LookAtOwnButton).instance();
+         return Send(CheckBoxProc, msg::kCreate, "a", 30, 100, l, s, LookAtOwnButton).instance();
        },
        [](Object* o) { return static_cast<CheckBox*>(o)->label; }},
   };
@@ -159,7 +159,7 @@ TEST(CloneTest, CopyIsPlacedOnePixelUpFromTheOriginalsBottomWithItsOwnLabel) {
     char label[] = "FIRST";
     Object* original = c.make(label);
     char next[] = "SECOND";
-    Object* copy = Send(c.proc, "CLONE", original, next).instance();
+    Object* copy = Send(c.proc, msg::kClone, original, next).instance();
     std::strcpy(next, "xxxxx");  // both labels are copies
     std::strcpy(label, "yyyyy");
     EXPECT_STREQ(copy->name, "a");
@@ -170,17 +170,17 @@ TEST(CloneTest, CopyIsPlacedOnePixelUpFromTheOriginalsBottomWithItsOwnLabel) {
     EXPECT_EQ(copy->h, original->h);
     EXPECT_EQ(c.label(copy), "SECOND");
     EXPECT_EQ(c.label(original), "FIRST");
-    Send(c.proc, "DESTROY", copy);
-    Send(c.proc, "DESTROY", original);
+    Send(c.proc, msg::kDestroy, copy);
+    Send(c.proc, msg::kDestroy, original);
   }
   // A 20-pixel push button at y = 100: the clone at 119, keeping the original's label position.
-  auto* p = Send(PushButtonProc, "CREATE", "p", 30, 100, 60, 20, "OK", s, nullptr).As<PushButton>();
-  auto* q = Send(PushButtonProc, "CLONE", p, "NO").As<PushButton>();
+  auto* p = Send(PushButtonProc, msg::kCreate, "p", 30, 100, 60, 20, "OK", s, nullptr).As<PushButton>();
+  auto* q = Send(PushButtonProc, msg::kClone, p, "NO").As<PushButton>();
   EXPECT_EQ(q->y, 119);
   EXPECT_EQ(q->textX, p->textX);
   EXPECT_EQ(q->textY, p->textY);
-  Send(PushButtonProc, "DESTROY", q);
-  Send(PushButtonProc, "DESTROY", p);
+  Send(PushButtonProc, msg::kDestroy, q);
+  Send(PushButtonProc, msg::kDestroy, p);
 }
 
 TEST(PushButtonTest, TooSmallButtonsGrowToTheLabelAndCentreIt) {
@@ -200,7 +200,7 @@ TEST(PushButtonTest, TooSmallButtonsGrowToTheLabelAndCentreIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " \"" + c.label + "\"");
     auto* b =
-        Send(PushButtonProc, "CREATE", "p", 10, 10, c.w, c.h, c.label, screen.scheme(), nullptr)
+        Send(PushButtonProc, msg::kCreate, "p", 10, 10, c.w, c.h, c.label, screen.scheme(), nullptr)
             .As<PushButton>();
     EXPECT_EQ(b->w, c.grownW);
     EXPECT_EQ(b->h, c.grownH);
@@ -208,29 +208,29 @@ TEST(PushButtonTest, TooSmallButtonsGrowToTheLabelAndCentreIt) {
     EXPECT_EQ(b->textY, c.textY);
     // A label of the same width moves one pixel left: "UPDATE" centres without the extra pixel.
     std::string same(std::strlen(c.label), 'X');
-    Send(PushButtonProc, "UPDATE", b, same.c_str());
+    Send(PushButtonProc, msg::kUpdate, b, same.c_str());
     EXPECT_EQ(b->textX, c.updatedTextX);
     EXPECT_EQ(b->textY, c.textY);
     EXPECT_EQ(b->label, same);
-    Send(PushButtonProc, "DESTROY", b);
+    Send(PushButtonProc, msg::kDestroy, b);
   }
 }
 
 TEST(PushButtonTest, UpdateRedrawsFaceAndLabelButNotTheBorder) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* b = Send(PushButtonProc, "CREATE", "p", 10, 10, 40, 20, "\xDB\xDB\xDB", s, nullptr)
+  auto* b = Send(PushButtonProc, msg::kCreate, "p", 10, 10, 40, 20, "\xDB\xDB\xDB", s, nullptr)
                 .As<PushButton>();
-  Send(PushButtonProc, "SHOW", b);
+  Send(PushButtonProc, msg::kShow, b);
   EXPECT_EQ(gfx::GetPixel(b->textX, b->textY), s->buttonFg);
   gfx::PutPixel(10, 10, 9);  // a mark on the border
-  Send(PushButtonProc, "UPDATE", b, "\xDB");
+  Send(PushButtonProc, msg::kUpdate, b, "\xDB");
   EXPECT_EQ(gfx::GetPixel(10, 10), 9);
   EXPECT_EQ(b->textX, 10 + (40 - 8) / 2);
   EXPECT_EQ(gfx::GetPixel(b->textX, b->textY), s->buttonFg);
   EXPECT_EQ(gfx::GetPixel(b->textX - 1, b->textY), s->buttonBg);  // the old label is gone
   EXPECT_EQ(gfx::GetPixel(b->textX + 8, b->textY), s->buttonBg);
-  Send(PushButtonProc, "DESTROY", b);
+  Send(PushButtonProc, msg::kDestroy, b);
 }
 
 TEST(FramedButtonTest, InnerButtonSitsInsideTheFrameAndTheFrameGrowsWithIt) {
@@ -246,7 +246,7 @@ TEST(FramedButtonTest, InnerButtonSitsInsideTheFrameAndTheFrameGrowsWithIt) {
   ToolkitScreen screen;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-    auto* f = Send(FramedButtonProc, "CREATE", "opt inst", 100, 50, c.w, c.h, "START",
+    auto* f = Send(FramedButtonProc, msg::kCreate, "opt inst", 100, 50, c.w, c.h, "START",
                    screen.scheme(), LookAtOwnButton)
                   .As<FramedButton>();
     ASSERT_NE(f->inner, nullptr);
@@ -258,7 +258,7 @@ TEST(FramedButtonTest, InnerButtonSitsInsideTheFrameAndTheFrameGrowsWithIt) {
     EXPECT_EQ(f->w, c.outerW);
     EXPECT_EQ(f->h, c.outerH);
     EXPECT_EQ(f->inner->action, LookAtOwnButton);
-    Send(FramedButtonProc, "DESTROY", f);
+    Send(FramedButtonProc, msg::kDestroy, f);
   }
 }
 
@@ -277,16 +277,16 @@ TEST(ArrowButtonTest, TriangleCornersFollowTheDirection) {
   const ColorScheme* s = screen.scheme();
   for (const Case& c : cases) {
     SCOPED_TRACE("direction " + std::to_string(c.direction));
-    auto* b = Send(ArrowButtonProc, "CREATE", "arrow", 10, 20, 30, 16, c.direction, s, nullptr)
+    auto* b = Send(ArrowButtonProc, msg::kCreate, "arrow", 10, 20, 30, 16, c.direction, s, nullptr)
                   .As<ArrowButton>();
     EXPECT_EQ(b->points, c.points);
     gfx::PutPixel(0, 0, 9);
-    Send(ArrowButtonProc, "SHOW", b);
+    Send(ArrowButtonProc, msg::kShow, b);
     EXPECT_EQ(gfx::GetPixel(10, 20), s->arrowBc);
     EXPECT_EQ(gfx::GetPixel(11, 21), s->arrowBg);
     EXPECT_EQ(gfx::GetPixel(25, 28), c.direction <= 3 ? s->arrowColour : s->arrowBg);
     EXPECT_EQ(gfx::GetPixel(0, 0), 9);  // nothing drawn at unset points
-    Send(ArrowButtonProc, "DESTROY", b);
+    Send(ArrowButtonProc, msg::kDestroy, b);
   }
 }
 
@@ -295,17 +295,17 @@ const uint8_t kHalfBlock[4] = {0xF0, 0xF0, 0xF0, 0xF0};  // 8 x 4, the left half
 TEST(BitmapButtonTest, SizeIsThePictureAndTheBorder) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* b = Send(BitmapButtonProc, "CREATE", "icon", 10, 20, kHalfBlock, 8, 4, s, nullptr)
+  auto* b = Send(BitmapButtonProc, msg::kCreate, "icon", 10, 20, kHalfBlock, 8, 4, s, nullptr)
                 .As<BitmapButton>();
   EXPECT_EQ(b->w, 10);
   EXPECT_EQ(b->h, 6);
-  Send(BitmapButtonProc, "SHOW", b);
+  Send(BitmapButtonProc, msg::kShow, b);
   EXPECT_EQ(gfx::GetPixel(10, 20), s->buttonBc);
   EXPECT_EQ(gfx::GetPixel(11, 21), s->buttonFg);
   EXPECT_EQ(gfx::GetPixel(14, 24), s->buttonFg);
   EXPECT_EQ(gfx::GetPixel(15, 24), s->buttonBg);
   EXPECT_EQ(gfx::GetPixel(19, 25), s->buttonBc);
-  Send(BitmapButtonProc, "DESTROY", b);
+  Send(BitmapButtonProc, msg::kDestroy, b);
 }
 
 // The pressed look exists exactly while the action runs: each action reads a pixel of its own
@@ -355,64 +355,64 @@ TEST(PressedLookTest, ActionSeesThePressedLookAndTheConsumedEvent) {
     SCOPED_TRACE(c.name);
     const Handle made = c.make();
     const Object* o = made.instance;
-    made.Send("SHOW");
+    made.Send(msg::kShow);
     screen.SetPointer(o->x + 2, o->y + 2);
     screen.input()->pending = 0;  // the click that led here
-    ASSERT_NE(made.Send("ACTIVE?").value(), 0);
+    ASSERT_NE(made.Send(msg::kActiveQ).value(), 0);
     probe = ActionProbe{c.px, c.py};
     EXPECT_EQ(gfx::GetPixel(c.px, c.py), c.before);
-    const Answer answer = made.proc == ChoiceButtonProc ? made.Send("ACT", 21) : made.Send("ACT");
+    const Answer answer = made.proc == ChoiceButtonProc ? made.Send(msg::kAct, 21) : made.Send(msg::kAct);
     EXPECT_EQ(answer.value(), c.answer);
     EXPECT_EQ(probe.runs, 1);
     EXPECT_EQ(probe.pixel, c.during);
     EXPECT_EQ(probe.pending, c.pendingDuring);
     EXPECT_EQ(gfx::GetPixel(c.px, c.py), c.after);
-    made.Send("DESTROY");
+    made.Send(msg::kDestroy);
   }
 }
 
 TEST(PressedLookTest, WithoutActionAnswerIsZeroAndTheNormalLookReturns) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* t = Send(TextButtonProc, "CREATE", "b", 100, 50, "HELLO", s, nullptr).As<TextButton>();
-  auto* p = Send(PushButtonProc, "CREATE", "p", 100, 80, 0, 0, "GO", s, nullptr).As<PushButton>();
-  auto* c = Send(ChoiceButtonProc, "CREATE", "c", 100, 110, "X", s, nullptr).As<ChoiceButton>();
-  auto* h = Send(HotAreaProc, "CREATE", "h", 200, 50, 9, 9, s, nullptr).As<HotArea>();
-  Send(TextButtonProc, "SHOW", t);
-  Send(PushButtonProc, "SHOW", p);
-  Send(ChoiceButtonProc, "SHOW", c);
+  auto* t = Send(TextButtonProc, msg::kCreate, "b", 100, 50, "HELLO", s, nullptr).As<TextButton>();
+  auto* p = Send(PushButtonProc, msg::kCreate, "p", 100, 80, 0, 0, "GO", s, nullptr).As<PushButton>();
+  auto* c = Send(ChoiceButtonProc, msg::kCreate, "c", 100, 110, "X", s, nullptr).As<ChoiceButton>();
+  auto* h = Send(HotAreaProc, msg::kCreate, "h", 200, 50, 9, 9, s, nullptr).As<HotArea>();
+  Send(TextButtonProc, msg::kShow, t);
+  Send(PushButtonProc, msg::kShow, p);
+  Send(ChoiceButtonProc, msg::kShow, c);
   const std::vector<uint8_t> shown = screen.Pixels();
-  EXPECT_EQ(Send(TextButtonProc, "ACT", t).value(), 0);
-  EXPECT_EQ(Send(PushButtonProc, "ACT", p).value(), 0);
-  EXPECT_EQ(Send(ChoiceButtonProc, "ACT", c, 5).value(), 0);
-  EXPECT_EQ(Send(HotAreaProc, "ACT", h).value(), 0);
+  EXPECT_EQ(Send(TextButtonProc, msg::kAct, t).value(), 0);
+  EXPECT_EQ(Send(PushButtonProc, msg::kAct, p).value(), 0);
+  EXPECT_EQ(Send(ChoiceButtonProc, msg::kAct, c, 5).value(), 0);
+  EXPECT_EQ(Send(HotAreaProc, msg::kAct, h).value(), 0);
   EXPECT_EQ(screen.Pixels(), shown);
-  Send(TextButtonProc, "DESTROY", t);
-  Send(PushButtonProc, "DESTROY", p);
-  Send(ChoiceButtonProc, "DESTROY", c);
-  Send(HotAreaProc, "DESTROY", h);
+  Send(TextButtonProc, msg::kDestroy, t);
+  Send(PushButtonProc, msg::kDestroy, p);
+  Send(ChoiceButtonProc, msg::kDestroy, c);
+  Send(HotAreaProc, msg::kDestroy, h);
 }
 
 TEST(ChoiceButtonTest, ShowOnAndShowOffSwapFaceAndLabel) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* c = Send(ChoiceButtonProc, "CREATE", "c", 10, 10, "\xDB", s, nullptr).As<ChoiceButton>();
-  Send(ChoiceButtonProc, "SHOW", c);
-  Send(ChoiceButtonProc, "show on", c);
+  auto* c = Send(ChoiceButtonProc, msg::kCreate, "c", 10, 10, "\xDB", s, nullptr).As<ChoiceButton>();
+  Send(ChoiceButtonProc, msg::kShow, c);
+  Send(ChoiceButtonProc, msg::kShowOn, c);
   EXPECT_EQ(gfx::GetPixel(11, 11), s->textFg);
   EXPECT_EQ(gfx::GetPixel(13, 13), s->textBg);  // the label
   EXPECT_EQ(gfx::GetPixel(10, 10), s->textBc);
-  Send(ChoiceButtonProc, "show off", c);
+  Send(ChoiceButtonProc, msg::kShowOff, c);
   EXPECT_EQ(gfx::GetPixel(11, 11), s->textBg);
   EXPECT_EQ(gfx::GetPixel(13, 13), s->textFg);
-  Send(ChoiceButtonProc, "DESTROY", c);
+  Send(ChoiceButtonProc, msg::kDestroy, c);
 }
 
 TEST(OkCancelBarTest, CancelIsLeftOkIsFlushRightAndFrameHitsAnswerZero) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
   int unused = 0;
-  auto* bar = Send(OkCancelBarProc, "CREATE", "ack panel", 100, 200, 200, "   OK   ", " CANCEL ",
+  auto* bar = Send(OkCancelBarProc, msg::kCreate, "ack panel", 100, 200, 200, "   OK   ", " CANCEL ",
                    screen.scheme(), &unused)
                   .As<OkCancelBar>();
   const TextButton* cancel = bar->cancelButton;
@@ -430,7 +430,7 @@ TEST(OkCancelBarTest, CancelIsLeftOkIsFlushRightAndFrameHitsAnswerZero) {
   EXPECT_EQ(ok->bg, s->buttonBg);
   EXPECT_EQ(cancel->bg, s->buttonBg);
   EXPECT_EQ(cancel->action, nullptr);
-  Send(OkCancelBarProc, "SHOW", bar);
+  Send(OkCancelBarProc, msg::kShow, bar);
   EXPECT_EQ(gfx::GetPixel(100, 200), s->panelBc);
   EXPECT_EQ(gfx::GetPixel(101, 201), s->panelBg);
   EXPECT_EQ(gfx::GetPixel(104, 204), s->buttonBg);
@@ -454,38 +454,38 @@ TEST(OkCancelBarTest, CancelIsLeftOkIsFlushRightAndFrameHitsAnswerZero) {
     SCOPED_TRACE(h.where);
     screen.SetPointer(h.x, h.y);
     screen.input()->pending = 0;
-    EXPECT_EQ(Send(OkCancelBarProc, "ACTIVE?", bar).value(), h.active);
-    EXPECT_EQ(Send(OkCancelBarProc, "ACT", bar).value(), h.answer);
+    EXPECT_EQ(Send(OkCancelBarProc, msg::kActiveQ, bar).value(), h.active);
+    EXPECT_EQ(Send(OkCancelBarProc, msg::kAct, bar).value(), h.answer);
     // A button hit consumes the event; a frame hit leaves it.
     EXPECT_EQ(screen.input()->pending, h.answer != 0 ? -1 : 0);
   }
-  Send(OkCancelBarProc, "DESTROY", bar);
+  Send(OkCancelBarProc, msg::kDestroy, bar);
 }
 
 TEST(ToggleButtonTest, SetAndResetDrawOnlyWhenTheStateChanges) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* t = Send(ToggleButtonProc, "CREATE", "t", 10, 10, "\xDB", 1, s, nullptr).As<ToggleButton>();
+  auto* t = Send(ToggleButtonProc, msg::kCreate, "t", 10, 10, "\xDB", 1, s, nullptr).As<ToggleButton>();
   screen.FillBackdrop();
   const std::vector<uint8_t> backdrop = screen.Pixels();
-  Send(ToggleButtonProc, "SET", t);  // already on
+  Send(ToggleButtonProc, msg::kSet, t);  // already on
   EXPECT_EQ(screen.Pixels(), backdrop);
   EXPECT_EQ(t->state, 1);
-  Send(ToggleButtonProc, "RESET", t);
+  Send(ToggleButtonProc, msg::kReset, t);
   EXPECT_EQ(t->state, 0);
   EXPECT_EQ(gfx::GetPixel(11, 11), s->offColour);
   EXPECT_EQ(gfx::GetPixel(13, 13), s->offTextColour);
   const std::vector<uint8_t> off = screen.Pixels();
-  Send(ToggleButtonProc, "RESET", t);  // already off
+  Send(ToggleButtonProc, msg::kReset, t);  // already off
   EXPECT_EQ(screen.Pixels(), off);
-  Send(ToggleButtonProc, "SET", t);
+  Send(ToggleButtonProc, msg::kSet, t);
   EXPECT_EQ(gfx::GetPixel(11, 11), s->onColour);
   EXPECT_EQ(gfx::GetPixel(13, 13), s->onTextColour);
   EXPECT_EQ(gfx::GetPixel(10, 10), s->textBc);
   // "ACT" flips the state and answers 0 without action.
-  EXPECT_EQ(Send(ToggleButtonProc, "ACT", t).value(), 0);
+  EXPECT_EQ(Send(ToggleButtonProc, msg::kAct, t).value(), 0);
   EXPECT_EQ(t->state, 0);
-  Send(ToggleButtonProc, "DESTROY", t);
+  Send(ToggleButtonProc, msg::kDestroy, t);
 }
 
 // The hatch sets every other column of the face, on every row from the top of the face to the
@@ -510,8 +510,8 @@ TEST(InactiveLookTest, HatchCoversEveryOtherColumnOfTheFace) {
     SCOPED_TRACE(c.name);
     const Handle made = c.make();
     const Object* o = made.instance;
-    made.Send("SHOW");
-    made.Send("show inact");
+    made.Send(msg::kShow);
+    made.Send(msg::kShowInact);
     for (int y = o->y; y < o->y + o->h; ++y) {
       for (int x = o->x; x < o->x + o->w; ++x) {
         const bool border = x == o->x || y == o->y || x == o->x + o->w - 1 || y == o->y + o->h - 1;
@@ -525,27 +525,27 @@ TEST(InactiveLookTest, HatchCoversEveryOtherColumnOfTheFace) {
     }
     // The label still shows between the stripes.
     EXPECT_NE(gfx::GetPixel(o->x + 4, o->y + o->h / 2), c.face);
-    made.Send("DESTROY");
+    made.Send(msg::kDestroy);
   }
 }
 
 TEST(ButtonProtocolTest, UnknownMessagesAnswerZeroAndChangeNothing) {
   ToolkitScreen screen;
-  auto* p = Send(PushButtonProc, "CREATE", "p", 10, 10, 40, 20, "OK", screen.scheme(), nullptr)
+  auto* p = Send(PushButtonProc, msg::kCreate, "p", 10, 10, 40, 20, "OK", screen.scheme(), nullptr)
                 .As<PushButton>();
   const PushButton before = *p;
-  for (const char* message : {"new bw", "new x", "REFRESH", "show", "ACT "}) {
-    EXPECT_EQ(Send(PushButtonProc, message, p, 5).value(), 0) << message;
+  for (const Message message : {msg::kNewBw, msg::kNewX, msg::kRefresh, Message{"show"}, Message{"ACT "}}) {
+    EXPECT_EQ(Send(PushButtonProc, message, p, 5).value(), 0) << message.name();
   }
   EXPECT_EQ(p->bw, before.bw);
   EXPECT_EQ(p->x, before.x);
   EXPECT_EQ(p->w, before.w);
   // "new fg" stores without drawing.
   const std::vector<uint8_t> blank = screen.Pixels();
-  Send(PushButtonProc, "new fg", p, 4);
+  Send(PushButtonProc, msg::kNewFg, p, 4);
   EXPECT_EQ(p->fg, 4);
   EXPECT_EQ(screen.Pixels(), blank);
-  Send(PushButtonProc, "DESTROY", p);
+  Send(PushButtonProc, msg::kDestroy, p);
 }
 
 // The buttons pass what they do not handle on to their bases: none takes a message that only a
@@ -556,34 +556,34 @@ TEST(ButtonProtocolTest, AnotherButtonsMessagesAnswerZeroAndChangeNothing) {
   struct Case {
     const char* name;
     Maker make;
-    std::vector<const char*> messages;
+    std::vector<Message> messages;
   };
   const Case cases[] = {
       {"ToggleButton", Creates(ToggleButtonProc, "t", 10, 10, "C#", 1, s, nullptr),
-       {"new fg", "new bg", "new bc", "show inact", "show on", "UPDATE"}},
+       {msg::kNewFg, msg::kNewBg, msg::kNewBc, msg::kShowInact, msg::kShowOn, msg::kUpdate}},
       {"TextButton", Creates(TextButtonProc, "b", 10, 10, "HELLO", s, nullptr),
-       {"SET", "RESET", "show on", "show off", "UPDATE"}},
+       {msg::kSet, msg::kReset, msg::kShowOn, msg::kShowOff, msg::kUpdate}},
       {"CheckBox", Creates(CheckBoxProc, "c", 10, 10, "BOX", s, nullptr),
-       {"REFRESH", "new bw", "show inact", "SET"}},
+       {msg::kRefresh, msg::kNewBw, msg::kShowInact, msg::kSet}},
       {"OkCancelBar", Creates(OkCancelBarProc, "bar", 10, 10, 200, " OK ", " NO ", s, nullptr),
-       {"new x", "new bw", "new bg", "REFRESH", "UPDATE"}},
+       {msg::kNewX, msg::kNewBw, msg::kNewBg, msg::kRefresh, msg::kUpdate}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Handle made = c.make();
     const Object before = *made.instance;
-    made.Send("SHOW");
+    made.Send(msg::kShow);
     const std::vector<uint8_t> shown = screen.Pixels();
-    for (const char* message : c.messages) {
-      EXPECT_EQ(made.Send(message, 5).value(), 0) << message;
+    for (const Message message : c.messages) {
+      EXPECT_EQ(made.Send(message, 5).value(), 0) << message.name();
     }
     EXPECT_EQ(made.instance->x, before.x);
     EXPECT_EQ(made.instance->w, before.w);
     EXPECT_EQ(made.instance->h, before.h);
     EXPECT_EQ(screen.Pixels(), shown);
-    made.Send("SHOW");
+    made.Send(msg::kShow);
     EXPECT_EQ(screen.Pixels(), shown);
-    made.Send("DESTROY");
+    made.Send(msg::kDestroy);
   }
 }
 

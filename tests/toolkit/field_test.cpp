@@ -42,11 +42,11 @@ TEST(TextPanelTest, SizeFollowsTheFirstLineAndTheLineCount) {
   ToolkitScreen screen;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* p = Send(TextPanelProc, "CREATE", "panel", 10, 20, screen.scheme(), c.lines, nullptr)
+    auto* p = Send(TextPanelProc, msg::kCreate, "panel", 10, 20, screen.scheme(), c.lines, nullptr)
                   .As<TextPanel>();
     EXPECT_EQ(p->w, c.w);
     EXPECT_EQ(p->h, c.h);
-    EXPECT_EQ(Send(TextPanelProc, "DESTROY", p).value(), 1);
+    EXPECT_EQ(Send(TextPanelProc, msg::kDestroy, p).value(), 1);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(TextBoxTest, SizeFollowsTheFirstLineAndTheLineCountAndUpdateResizes) {
   ToolkitScreen screen;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* b = Send(TextBoxProc, "CREATE", "description", 10, 20, screen.scheme(), c.lines, nullptr)
+    auto* b = Send(TextBoxProc, msg::kCreate, "description", 10, 20, screen.scheme(), c.lines, nullptr)
                   .As<TextBox>();
     EXPECT_EQ(b->w, c.w);
     EXPECT_EQ(b->h, c.h);
@@ -73,20 +73,20 @@ TEST(TextBoxTest, SizeFollowsTheFirstLineAndTheLineCountAndUpdateResizes) {
     EXPECT_EQ(b->innerH, c.innerH);
     // "UPDATE" takes the new table's size and draws nothing.
     const std::vector<uint8_t> before = screen.Pixels();
-    Send(TextBoxProc, "UPDATE", b, kOneOfTen);
+    Send(TextBoxProc, msg::kUpdate, b, kOneOfTen);
     EXPECT_EQ(b->count, 1);
     EXPECT_EQ(b->w, 90);
     EXPECT_EQ(b->h, 19);
     EXPECT_EQ(screen.Pixels(), before);
-    EXPECT_EQ(Send(TextBoxProc, "DESTROY", b).value(), 1);
+    EXPECT_EQ(Send(TextBoxProc, msg::kDestroy, b).value(), 1);
   }
 }
 
 TEST(TextPanelTest, LinesAreDrawnRowsApartInsideTheBorderAndUpdateKeepsTheSize) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* p = Send(TextPanelProc, "CREATE", "panel", 10, 20, s, kBlocks, nullptr).As<TextPanel>();
-  Send(TextPanelProc, "SHOW", p);
+  auto* p = Send(TextPanelProc, msg::kCreate, "panel", 10, 20, s, kBlocks, nullptr).As<TextPanel>();
+  Send(TextPanelProc, msg::kShow, p);
   // 2 lines: 22 x 24; lines at (13, 23) and (13, 32).
   EXPECT_EQ(gfx::GetPixel(10, 20), s->textBc);
   EXPECT_EQ(gfx::GetPixel(31, 43), s->textBc);
@@ -96,18 +96,18 @@ TEST(TextPanelTest, LinesAreDrawnRowsApartInsideTheBorderAndUpdateKeepsTheSize) 
   EXPECT_EQ(gfx::GetPixel(13, 31), s->textBg);  // the pixel row between the lines
   EXPECT_EQ(gfx::GetPixel(13, 32), s->textFg);
   EXPECT_EQ(gfx::GetPixel(13, 40), s->textBg);
-  Send(TextPanelProc, "UPDATE", p, kThreeOfTwenty);
+  Send(TextPanelProc, msg::kUpdate, p, kThreeOfTwenty);
   EXPECT_EQ(p->w, 22);
   EXPECT_EQ(p->h, 24);
   EXPECT_EQ(p->count, 2);
-  Send(TextPanelProc, "DESTROY", p);
+  Send(TextPanelProc, msg::kDestroy, p);
 }
 
 TEST(TextBoxTest, DoubleFrameAndTextPlaces) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* b = Send(TextBoxProc, "CREATE", "box", 10, 20, s, kBlocks, nullptr).As<TextBox>();
-  Send(TextBoxProc, "SHOW", b);
+  auto* b = Send(TextBoxProc, msg::kCreate, "box", 10, 20, s, kBlocks, nullptr).As<TextBox>();
+  Send(TextBoxProc, msg::kShow, b);
   // 26 x 28: outer border, 2 pixels of frame face, the inner border at (13, 23), text at (15, 25).
   EXPECT_EQ(gfx::GetPixel(10, 20), s->panelBc);
   EXPECT_EQ(gfx::GetPixel(11, 21), s->panelBg);
@@ -118,7 +118,7 @@ TEST(TextBoxTest, DoubleFrameAndTextPlaces) {
   EXPECT_EQ(gfx::GetPixel(15, 34), s->textFg);
   EXPECT_EQ(gfx::GetPixel(35, 47), s->panelBc);  // inner frame: 20 x 22 from (13, 23)
   EXPECT_EQ(gfx::GetPixel(35, 20), s->panelBc);
-  Send(TextBoxProc, "DESTROY", b);
+  Send(TextBoxProc, msg::kDestroy, b);
 }
 
 TEST(TextFieldTest, SizedLikeATextButtonAndUpdateNeitherDrawsNorResizes) {
@@ -126,26 +126,26 @@ TEST(TextFieldTest, SizedLikeATextButtonAndUpdateNeitherDrawsNorResizes) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     ToolkitScreen screen(DisplayCase{kind});
     const int margin = kind == 1 ? 1 : 2;
-    auto* f = Send(TextFieldProc, "CREATE", "field", 10, 20, "12345", screen.scheme(), nullptr)
+    auto* f = Send(TextFieldProc, msg::kCreate, "field", 10, 20, "12345", screen.scheme(), nullptr)
                   .As<TextField>();
     EXPECT_EQ(f->w, 40 + 2 * margin + 2);
     EXPECT_EQ(f->h, 8 + 2 * margin + 2);
     const std::vector<uint8_t> before = screen.Pixels();
-    Send(TextFieldProc, "UPDATE", f, "9");
+    Send(TextFieldProc, msg::kUpdate, f, "9");
     EXPECT_EQ(f->text, "9");
     EXPECT_EQ(f->w, 40 + 2 * margin + 2);
     EXPECT_EQ(screen.Pixels(), before);
-    Send(TextFieldProc, "new bw", f, 0);
+    Send(TextFieldProc, msg::kNewBw, f, 0);
     EXPECT_EQ(f->w, 40 + 2 * margin);
     EXPECT_EQ(f->h, 8 + 2 * margin);
-    Send(TextFieldProc, "DESTROY", f);
+    Send(TextFieldProc, msg::kDestroy, f);
   }
 }
 
 TEST(IntegerFieldTest, WideAsTheLargestValueShowingTheCurrentOne) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* f = Send(IntegerFieldProc, "CREATE", "value field", 30, 40, s, 5, 0, 9999, nullptr)
+  auto* f = Send(IntegerFieldProc, msg::kCreate, "value field", 30, 40, s, 5, 0, 9999, nullptr)
                 .As<IntegerField>();
   ASSERT_NE(f->display, nullptr);
   EXPECT_STREQ(f->display->name, "integer value field");
@@ -153,45 +153,45 @@ TEST(IntegerFieldTest, WideAsTheLargestValueShowingTheCurrentOne) {
   EXPECT_EQ(f->w, 32 + 4 + 2);
   EXPECT_EQ(f->h, 8 + 4 + 2);
   const std::vector<uint8_t> blank = screen.Pixels();
-  Send(IntegerFieldProc, "UPDATE VALUE", f, 42);
+  Send(IntegerFieldProc, msg::kUpdateValue, f, 42);
   EXPECT_EQ(f->value, 42);
   EXPECT_EQ(f->display->text, "42");
   EXPECT_EQ(screen.Pixels(), blank);
-  Send(IntegerFieldProc, "SHOW", f);
+  Send(IntegerFieldProc, msg::kShow, f);
   EXPECT_EQ(gfx::GetPixel(30, 40), s->textBc);
   EXPECT_EQ(gfx::GetPixel(67, 53), s->textBc);
   EXPECT_EQ(gfx::GetPixel(31, 41), s->textBg);
   // Setters go to the display; the field's own rectangle stays.
-  Send(IntegerFieldProc, "new x", f, 100);
-  Send(IntegerFieldProc, "new bw", f, 0);
-  Send(IntegerFieldProc, "new fg", f, 4);
+  Send(IntegerFieldProc, msg::kNewX, f, 100);
+  Send(IntegerFieldProc, msg::kNewBw, f, 0);
+  Send(IntegerFieldProc, msg::kNewFg, f, 4);
   EXPECT_EQ(f->display->x, 100);
   EXPECT_EQ(f->display->w, 36);
   EXPECT_EQ(f->display->fg, 4);
   EXPECT_EQ(f->x, 30);
   EXPECT_EQ(f->w, 38);
-  Send(IntegerFieldProc, "DESTROY", f);
+  Send(IntegerFieldProc, msg::kDestroy, f);
 }
 
 TEST(EditFieldTest, SizedFromMaxLenAndBorderReachesOnePixelBeyond) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
   auto* f =
-      Send(EditFieldProc, "CREATE", "text field", 10, 20, "NAME", 20, s, nullptr).As<EditField>();
+      Send(EditFieldProc, msg::kCreate, "text field", 10, 20, "NAME", 20, s, nullptr).As<EditField>();
   EXPECT_EQ(f->boxW, 160 + 4);
   EXPECT_EQ(f->boxH, 8 + 4);
   EXPECT_EQ(f->w, 166);
   EXPECT_EQ(f->h, 14);
   EXPECT_EQ(f->buffer.size(), 21u);
   EXPECT_STREQ(f->text(), "NAME");
-  Send(EditFieldProc, "SHOW", f);
+  Send(EditFieldProc, msg::kShow, f);
   EXPECT_EQ(gfx::GetPixel(10 + 166, 20 + 14), s->textBc);
   EXPECT_EQ(gfx::GetPixel(10 + 167, 20 + 14), 0);
   EXPECT_EQ(gfx::GetPixel(11, 21), s->textBg);
   EXPECT_EQ(gfx::GetPixel(11 + 164, 21 + 12), s->textBg);
-  Send(EditFieldProc, "UPDATE", f, "A NAME LONGER THAN TWENTY");
+  Send(EditFieldProc, msg::kUpdate, f, "A NAME LONGER THAN TWENTY");
   EXPECT_STREQ(f->text(), "A NAME LONGER THAN T");
-  Send(EditFieldProc, "DESTROY", f);
+  Send(EditFieldProc, msg::kDestroy, f);
 }
 
 int16_t AnswerNine() { return 9; }
@@ -199,43 +199,43 @@ int16_t AnswerNine() { return 9; }
 TEST(CheckBoxTest, ActTogglesAndAnswersTheStateWithoutAction) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* b = Send(CheckBoxProc, "CREATE", "item", 10, 20, "Major", s, nullptr).As<CheckBox>();
+  auto* b = Send(CheckBoxProc, msg::kCreate, "item", 10, 20, "Major", s, nullptr).As<CheckBox>();
   // "X" is 8 high: the box is 14 x 7; the text box 44 x 12; w = 14 + 44 + 2 + 8.
   EXPECT_EQ(b->tickW, 14);
   EXPECT_EQ(b->tickH, 7);
   EXPECT_EQ(b->w, 68);
   EXPECT_EQ(b->h, 14);
-  Send(CheckBoxProc, "SHOW", b);
+  Send(CheckBoxProc, msg::kShow, b);
   const int bx = 13;
   const int by = 23;
   EXPECT_EQ(gfx::GetPixel(bx, by), s->textBc);
   EXPECT_EQ(gfx::GetPixel(bx + 14, by + 7), s->textBc);
   EXPECT_EQ(gfx::GetPixel(bx + 1, by + 1), s->offColour);
   screen.input()->pending = 0;
-  EXPECT_EQ(Send(CheckBoxProc, "ACT", b).value(), 1);
+  EXPECT_EQ(Send(CheckBoxProc, msg::kAct, b).value(), 1);
   EXPECT_EQ(screen.input()->pending, -1);
   EXPECT_EQ(gfx::GetPixel(bx + 1, by + 1), s->onColour);
   // The tick: from (bx + 2, by + 3) down to (bx + 4, by + 5) and up to (bx + 11, by + 2).
   EXPECT_EQ(gfx::GetPixel(bx + 2, by + 3), s->textBc);
   EXPECT_EQ(gfx::GetPixel(bx + 4, by + 5), s->textBc);
   EXPECT_EQ(gfx::GetPixel(bx + 11, by + 2), s->textBc);
-  EXPECT_EQ(Send(CheckBoxProc, "ACT", b).value(), 0);
+  EXPECT_EQ(Send(CheckBoxProc, msg::kAct, b).value(), 0);
   EXPECT_EQ(gfx::GetPixel(bx + 4, by + 5), s->offColour);
   // "UPDATE VALUE" flips without drawing; "RESET" clears and draws.
-  Send(CheckBoxProc, "UPDATE VALUE", b);
+  Send(CheckBoxProc, msg::kUpdateValue, b);
   EXPECT_EQ(b->state, 1);
   EXPECT_EQ(gfx::GetPixel(bx + 4, by + 5), s->offColour);
-  Send(CheckBoxProc, "ACTIVE SHOW", b);
+  Send(CheckBoxProc, msg::kActiveShow, b);
   EXPECT_EQ(gfx::GetPixel(bx + 4, by + 5), s->textBc);
-  Send(CheckBoxProc, "RESET", b);
+  Send(CheckBoxProc, msg::kReset, b);
   EXPECT_EQ(b->state, 0);
   EXPECT_EQ(gfx::GetPixel(bx + 4, by + 5), s->offColour);
-  Send(CheckBoxProc, "DESTROY", b);
+  Send(CheckBoxProc, msg::kDestroy, b);
 
-  auto* a = Send(CheckBoxProc, "CREATE", "item", 10, 20, "Minor", s, AnswerNine).As<CheckBox>();
-  EXPECT_EQ(Send(CheckBoxProc, "ACT", a).value(), 9);
+  auto* a = Send(CheckBoxProc, msg::kCreate, "item", 10, 20, "Minor", s, AnswerNine).As<CheckBox>();
+  EXPECT_EQ(Send(CheckBoxProc, msg::kAct, a).value(), 9);
   EXPECT_EQ(a->state, 1);
-  Send(CheckBoxProc, "DESTROY", a);
+  Send(CheckBoxProc, msg::kDestroy, a);
 }
 
 TEST(CheckBoxTest, LabelSitsRightOfTheBoxAndUpdateTextDrawsNothing) {
@@ -244,18 +244,18 @@ TEST(CheckBoxTest, LabelSitsRightOfTheBoxAndUpdateTextDrawsNothing) {
     ToolkitScreen screen(DisplayCase{kind});
     const ColorScheme* s = screen.scheme();
     const int m = kind == 1 ? 1 : 2;
-    auto* b = Send(CheckBoxProc, "CREATE", "item", 10, 20, "\xDB", s, nullptr).As<CheckBox>();
+    auto* b = Send(CheckBoxProc, msg::kCreate, "item", 10, 20, "\xDB", s, nullptr).As<CheckBox>();
     EXPECT_EQ(b->w, 14 + 8 + 2 * m + 2 + 4 * m);
     EXPECT_EQ(b->h, 8 + 2 * m + 2);
-    Send(CheckBoxProc, "SHOW", b);
+    Send(CheckBoxProc, msg::kShow, b);
     const int labelX = 10 + 1 + 3 * m + 14;
     EXPECT_EQ(gfx::GetPixel(labelX, 21 + m), s->textFg);
     EXPECT_EQ(gfx::GetPixel(labelX - 1, 21 + m + 7), s->textBg);
     const std::vector<uint8_t> shown = screen.Pixels();
-    Send(CheckBoxProc, "UPDATE TEXT", b, "A");
+    Send(CheckBoxProc, msg::kUpdateText, b, "A");
     EXPECT_EQ(b->label, "A");
     EXPECT_EQ(screen.Pixels(), shown);
-    Send(CheckBoxProc, "DESTROY", b);
+    Send(CheckBoxProc, msg::kDestroy, b);
   }
 }
 

@@ -49,25 +49,25 @@ TEST(GalleryPanels, ListsAndMessagePanels) {
     ToolkitScreen screen(display);
     ColorScheme* scheme = screen.scheme();
     Desk(screen);
-    auto* list = Send(ListMenuProc, "CREATE", "exercise menu", 20, 30, scheme, kMenu, kNoActions)
+    auto* list = Send(ListMenuProc, msg::kCreate, "exercise menu", 20, 30, scheme, kMenu, kNoActions)
                      .As<ListMenu>();
-    Send(ListMenuProc, "SHOW", list);
-    auto* ok = Send(OkPanelProc, "CREATE", "warning", 210, 20, kMessage, scheme, nullptr)
+    Send(ListMenuProc, msg::kShow, list);
+    auto* ok = Send(OkPanelProc, msg::kCreate, "warning", 210, 20, kMessage, scheme, nullptr)
                    .As<OkPanel>();
-    Send(OkPanelProc, "SHOW", ok);
-    auto* ask = Send(YesNoPanelProc, "CREATE", "warning", 210, 90, kQuestion, 1, scheme, nullptr)
+    Send(OkPanelProc, msg::kShow, ok);
+    auto* ask = Send(YesNoPanelProc, msg::kCreate, "warning", 210, 90, kQuestion, 1, scheme, nullptr)
                     .As<YesNoPanel>();
-    Send(YesNoPanelProc, "SHOW", ask);
+    Send(YesNoPanelProc, msg::kShow, ask);
     for (int good : {1, 0}) {
       Object* box = CreateTransientBox(good ? kOk : kOops, static_cast<int16_t>(good), 540,
                                        good ? 50 : 110);
-      Send(TextBoxProc, "SHOW", box);
-      Send(TextBoxProc, "DESTROY", box);
+      Send(TextBoxProc, msg::kShow, box);
+      Send(TextBoxProc, msg::kDestroy, box);
     }
     screen.Snap(std::string("panels_") + display.tag);
-    Send(YesNoPanelProc, "DESTROY", ask);
-    Send(OkPanelProc, "DESTROY", ok);
-    Send(ListMenuProc, "DESTROY", list);
+    Send(YesNoPanelProc, msg::kDestroy, ask);
+    Send(OkPanelProc, msg::kDestroy, ok);
+    Send(ListMenuProc, msg::kDestroy, list);
   }
 }
 
@@ -76,12 +76,12 @@ TEST(GalleryPanels, DiskQuestionAndHelpViewer) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
     Desk(screen);
-    auto* disk = Send(YesNoPanelProc, "CREATE", "warning", screen.maxX() / 2 - 100,
+    auto* disk = Send(YesNoPanelProc, msg::kCreate, "warning", screen.maxX() / 2 - 100,
                       screen.maxY() / 2 - 50, kDisk, 1, screen.scheme(), nullptr)
                      .As<YesNoPanel>();
-    Send(YesNoPanelProc, "SHOW", disk);
+    Send(YesNoPanelProc, msg::kShow, disk);
     screen.Snap(std::string("disk_") + display.tag);
-    Send(YesNoPanelProc, "DESTROY", disk);
+    Send(YesNoPanelProc, msg::kDestroy, disk);
 
     Desk(screen);
     HelpText help;
@@ -89,12 +89,12 @@ TEST(GalleryPanels, DiskQuestionAndHelpViewer) {
       WorkingFolder folder(std::string(QLT_SOURCE_DIR) + "/help");
       ASSERT_TRUE(help.Read("qlt2.hlp"));
     }
-    auto* viewer = Send(HelpViewerProc, "CREATE", "help", 100, 30, help.table(), screen.scheme(),
+    auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", 100, 30, help.table(), screen.scheme(),
                         nullptr)
                        .As<HelpViewer>();
-    Send(HelpViewerProc, "SHOW", viewer);
+    Send(HelpViewerProc, msg::kShow, viewer);
     screen.Snap(std::string("help_") + display.tag);
-    Send(HelpViewerProc, "DESTROY", viewer);
+    Send(HelpViewerProc, msg::kDestroy, viewer);
   }
 }
 

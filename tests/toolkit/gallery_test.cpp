@@ -49,9 +49,9 @@ int16_t GrabPressedChoice(int16_t) { return GrabPressedLook(); }
 void ShowPressed(ClassProc proc, Object* o, int dx, bool choice = false) {
   grab = Grab{o->x, o->y, o->w, o->h, {}};
   if (choice) {
-    Send(proc, "ACT", o, 3);
+    Send(proc, msg::kAct, o, 3);
   } else {
-    Send(proc, "ACT", o);
+    Send(proc, msg::kAct, o);
   }
   gfx::PutImage(o->x + dx, o->y, grab.image);
 }
@@ -76,50 +76,50 @@ TEST(Gallery, Buttons) {
     ColorScheme* s = screen.scheme();
     SolidDesk(screen);
 
-    auto* text = Send(TextButtonProc, "CREATE", "text", 10, 10, " TEXT ", s, GrabPressedLook)
+    auto* text = Send(TextButtonProc, msg::kCreate, "text", 10, 10, " TEXT ", s, GrabPressedLook)
                      .As<TextButton>();
-    auto* textClone = Send(TextButtonProc, "CLONE", text, " CLONE").As<TextButton>();
+    auto* textClone = Send(TextButtonProc, msg::kClone, text, " CLONE").As<TextButton>();
     auto* choice =
-        Send(ChoiceButtonProc, "CREATE", "choice", 80, 10, " CHOICE ", s, GrabPressedChoice)
+        Send(ChoiceButtonProc, msg::kCreate, "choice", 80, 10, " CHOICE ", s, GrabPressedChoice)
             .As<ChoiceButton>();
-    auto* off = Send(ToggleButtonProc, "CREATE", "off", 170, 10, " C# ", 0, s, GrabPressedLook)
+    auto* off = Send(ToggleButtonProc, msg::kCreate, "off", 170, 10, " C# ", 0, s, GrabPressedLook)
                     .As<ToggleButton>();
-    auto* on = Send(ToggleButtonProc, "CREATE", "on", 220, 10, " D ", 1, s, GrabPressedLook)
+    auto* on = Send(ToggleButtonProc, msg::kCreate, "on", 220, 10, " D ", 1, s, GrabPressedLook)
                    .As<ToggleButton>();
-    auto* push = Send(PushButtonProc, "CREATE", "push", 10, 45, 80, 20, "PUSH", s, GrabPressedLook)
+    auto* push = Send(PushButtonProc, msg::kCreate, "push", 10, 45, 80, 20, "PUSH", s, GrabPressedLook)
                      .As<PushButton>();
-    auto* small = Send(PushButtonProc, "CREATE", "small", 100, 45, 0, 0, "OK", s, GrabPressedLook)
+    auto* small = Send(PushButtonProc, msg::kCreate, "small", 100, 45, 0, 0, "OK", s, GrabPressedLook)
                       .As<PushButton>();
     auto* framed =
-        Send(FramedButtonProc, "CREATE", "opt inst", 130, 40, 90, 30, "FRAMED", s, GrabPressedLook)
+        Send(FramedButtonProc, msg::kCreate, "opt inst", 130, 40, 90, 30, "FRAMED", s, GrabPressedLook)
             .As<FramedButton>();
     auto* hot =
-        Send(HotAreaProc, "CREATE", "hot", 230, 45, 40, 20, s, GrabPressedLook).As<HotArea>();
+        Send(HotAreaProc, msg::kCreate, "hot", 230, 45, 40, 20, s, GrabPressedLook).As<HotArea>();
     ArrowButton* arrows[4] = {};
     for (int d = 0; d < 4; ++d) {
       arrows[d] =
-          Send(ArrowButtonProc, "CREATE", "arrow", 10 + 30 * d, 80, 24, 20, d, s, GrabPressedLook)
+          Send(ArrowButtonProc, msg::kCreate, "arrow", 10 + 30 * d, 80, 24, 20, d, s, GrabPressedLook)
               .As<ArrowButton>();
     }
-    auto* bitmap = Send(BitmapButtonProc, "CREATE", "score icon", 140, 80, kNotePicture, 30, 20, s,
+    auto* bitmap = Send(BitmapButtonProc, msg::kCreate, "score icon", 140, 80, kNotePicture, 30, 20, s,
                         GrabPressedLook)
                        .As<BitmapButton>();
-    auto* bar = Send(OkCancelBarProc, "CREATE", "ack panel", 10, 110, 200, "   OK   ", " CANCEL ",
+    auto* bar = Send(OkCancelBarProc, msg::kCreate, "ack panel", 10, 110, 200, "   OK   ", " CANCEL ",
                      s, nullptr)
                     .As<OkCancelBar>();
 
-    Send(TextButtonProc, "SHOW", text);
-    Send(TextButtonProc, "SHOW", textClone);
-    Send(ChoiceButtonProc, "SHOW", choice);
-    Send(ToggleButtonProc, "SHOW", off);
-    Send(ToggleButtonProc, "SHOW", on);
-    Send(PushButtonProc, "SHOW", push);
-    Send(PushButtonProc, "SHOW", small);
-    Send(FramedButtonProc, "SHOW", framed);
-    Send(HotAreaProc, "SHOW", hot);
-    for (ArrowButton* a : arrows) Send(ArrowButtonProc, "SHOW", a);
-    Send(BitmapButtonProc, "SHOW", bitmap);
-    Send(OkCancelBarProc, "SHOW", bar);
+    Send(TextButtonProc, msg::kShow, text);
+    Send(TextButtonProc, msg::kShow, textClone);
+    Send(ChoiceButtonProc, msg::kShow, choice);
+    Send(ToggleButtonProc, msg::kShow, off);
+    Send(ToggleButtonProc, msg::kShow, on);
+    Send(PushButtonProc, msg::kShow, push);
+    Send(PushButtonProc, msg::kShow, small);
+    Send(FramedButtonProc, msg::kShow, framed);
+    Send(HotAreaProc, msg::kShow, hot);
+    for (ArrowButton* a : arrows) Send(ArrowButtonProc, msg::kShow, a);
+    Send(BitmapButtonProc, msg::kShow, bitmap);
+    Send(OkCancelBarProc, msg::kShow, bar);
 
     ShowPressed(TextButtonProc, text, kPressed);
     ShowPressed(ChoiceButtonProc, choice, kPressed, true);
@@ -136,41 +136,41 @@ TEST(Gallery, Buttons) {
     // Toggles show their new state; they are drawn again after the flip.
     ShowPressed(ToggleButtonProc, off, kPressed);
     ShowPressed(ToggleButtonProc, on, kPressed);
-    Send(ToggleButtonProc, "ACT", off);
-    Send(ToggleButtonProc, "ACT", on);
+    Send(ToggleButtonProc, msg::kAct, off);
+    Send(ToggleButtonProc, msg::kAct, on);
 
     // The inactive looks, under the normal ones.
     auto* inactText =
-        Send(TextButtonProc, "CREATE", "t", 10, 145, " TEXT ", s, nullptr).As<TextButton>();
+        Send(TextButtonProc, msg::kCreate, "t", 10, 145, " TEXT ", s, nullptr).As<TextButton>();
     auto* inactChoice =
-        Send(ChoiceButtonProc, "CREATE", "c", 80, 145, " CHOICE ", s, nullptr).As<ChoiceButton>();
-    auto* inactPush = Send(PushButtonProc, "CREATE", "p", 170, 145, 80, 20, " SKIP ", s, nullptr)
+        Send(ChoiceButtonProc, msg::kCreate, "c", 80, 145, " CHOICE ", s, nullptr).As<ChoiceButton>();
+    auto* inactPush = Send(PushButtonProc, msg::kCreate, "p", 170, 145, 80, 20, " SKIP ", s, nullptr)
                           .As<PushButton>();
-    Send(TextButtonProc, "SHOW", inactText);
-    Send(TextButtonProc, "show inact", inactText);
-    Send(ChoiceButtonProc, "SHOW", inactChoice);
-    Send(ChoiceButtonProc, "show inact", inactChoice);
-    Send(PushButtonProc, "SHOW", inactPush);
-    Send(PushButtonProc, "show inact", inactPush);
+    Send(TextButtonProc, msg::kShow, inactText);
+    Send(TextButtonProc, msg::kShowInact, inactText);
+    Send(ChoiceButtonProc, msg::kShow, inactChoice);
+    Send(ChoiceButtonProc, msg::kShowInact, inactChoice);
+    Send(PushButtonProc, msg::kShow, inactPush);
+    Send(PushButtonProc, msg::kShowInact, inactPush);
 
     screen.Snap(std::string("buttons_") + display.tag);
 
     for (Object* o : {static_cast<Object*>(text), static_cast<Object*>(textClone),
                       static_cast<Object*>(inactText)}) {
-      Send(TextButtonProc, "DESTROY", o);
+      Send(TextButtonProc, msg::kDestroy, o);
     }
-    Send(ChoiceButtonProc, "DESTROY", choice);
-    Send(ChoiceButtonProc, "DESTROY", inactChoice);
-    Send(ToggleButtonProc, "DESTROY", off);
-    Send(ToggleButtonProc, "DESTROY", on);
-    Send(PushButtonProc, "DESTROY", push);
-    Send(PushButtonProc, "DESTROY", small);
-    Send(PushButtonProc, "DESTROY", inactPush);
-    Send(FramedButtonProc, "DESTROY", framed);
-    Send(HotAreaProc, "DESTROY", hot);
-    for (ArrowButton* a : arrows) Send(ArrowButtonProc, "DESTROY", a);
-    Send(BitmapButtonProc, "DESTROY", bitmap);
-    Send(OkCancelBarProc, "DESTROY", bar);
+    Send(ChoiceButtonProc, msg::kDestroy, choice);
+    Send(ChoiceButtonProc, msg::kDestroy, inactChoice);
+    Send(ToggleButtonProc, msg::kDestroy, off);
+    Send(ToggleButtonProc, msg::kDestroy, on);
+    Send(PushButtonProc, msg::kDestroy, push);
+    Send(PushButtonProc, msg::kDestroy, small);
+    Send(PushButtonProc, msg::kDestroy, inactPush);
+    Send(FramedButtonProc, msg::kDestroy, framed);
+    Send(HotAreaProc, msg::kDestroy, hot);
+    for (ArrowButton* a : arrows) Send(ArrowButtonProc, msg::kDestroy, a);
+    Send(BitmapButtonProc, msg::kDestroy, bitmap);
+    Send(OkCancelBarProc, msg::kDestroy, bar);
   }
 }
 
@@ -189,55 +189,55 @@ TEST(Gallery, Fields) {
     SolidDesk(screen);
 
     auto* panel =
-        Send(TextPanelProc, "CREATE", "panel", 10, 10, s, kPanelLines, nullptr).As<TextPanel>();
+        Send(TextPanelProc, msg::kCreate, "panel", 10, 10, s, kPanelLines, nullptr).As<TextPanel>();
     auto* box =
-        Send(TextBoxProc, "CREATE", "description", 200, 10, s, kBoxLines, nullptr).As<TextBox>();
+        Send(TextBoxProc, msg::kCreate, "description", 200, 10, s, kBoxLines, nullptr).As<TextBox>();
     auto* field =
-        Send(TextFieldProc, "CREATE", "field", 10, 55, " TEXT FIELD ", s, nullptr).As<TextField>();
-    auto* number = Send(IntegerFieldProc, "CREATE", "value field", 130, 55, s, 42, 0, 9999, nullptr)
+        Send(TextFieldProc, msg::kCreate, "field", 10, 55, " TEXT FIELD ", s, nullptr).As<TextField>();
+    auto* number = Send(IntegerFieldProc, msg::kCreate, "value field", 130, 55, s, 42, 0, 9999, nullptr)
                        .As<IntegerField>();
-    auto* edit = Send(EditFieldProc, "CREATE", "text field", 200, 55, "SHOWN", 12, s, nullptr)
+    auto* edit = Send(EditFieldProc, msg::kCreate, "text field", 200, 55, "SHOWN", 12, s, nullptr)
                      .As<EditField>();
-    auto* editing = Send(EditFieldProc, "CREATE", "text field", 330, 55, "EDITE", 12, s, nullptr)
+    auto* editing = Send(EditFieldProc, msg::kCreate, "text field", 330, 55, "EDITE", 12, s, nullptr)
                         .As<EditField>();
     auto* unticked =
-        Send(CheckBoxProc, "CREATE", "item", 10, 80, " Major ", s, nullptr).As<CheckBox>();
+        Send(CheckBoxProc, msg::kCreate, "item", 10, 80, " Major ", s, nullptr).As<CheckBox>();
     auto* ticked =
-        Send(CheckBoxProc, "CREATE", "item", 130, 80, " Minor ", s, nullptr).As<CheckBox>();
-    Send(CheckBoxProc, "UPDATE VALUE", ticked);
-    auto* tickedClone = Send(CheckBoxProc, "CLONE", ticked, " Dim   ").As<CheckBox>();
+        Send(CheckBoxProc, msg::kCreate, "item", 130, 80, " Minor ", s, nullptr).As<CheckBox>();
+    Send(CheckBoxProc, msg::kUpdateValue, ticked);
+    auto* tickedClone = Send(CheckBoxProc, msg::kClone, ticked, " Dim   ").As<CheckBox>();
     Slider* sliders[3] = {};
     const int values[3] = {50, 1, 100};
     for (int i = 0; i < 3; ++i) {
-      sliders[i] = Send(SliderProc, "CREATE", "volume", 10 + 130 * i, 115, 120, 40, 1, 100,
+      sliders[i] = Send(SliderProc, msg::kCreate, "volume", 10 + 130 * i, 115, 120, 40, 1, 100,
                         values[i], i == 0 ? "volume" : "duration", s, nullptr)
                        .As<Slider>();
     }
 
-    Send(TextPanelProc, "SHOW", panel);
-    Send(TextBoxProc, "SHOW", box);
-    Send(TextFieldProc, "SHOW", field);
-    Send(IntegerFieldProc, "SHOW", number);
-    Send(EditFieldProc, "SHOW", edit);
-    Send(EditFieldProc, "SHOW", editing);
-    Send(CheckBoxProc, "SHOW", unticked);
-    Send(CheckBoxProc, "SHOW", ticked);
-    Send(CheckBoxProc, "SHOW", tickedClone);
-    for (Slider* slider : sliders) Send(SliderProc, "SHOW", slider);
-    EXPECT_THROW(Send(EditFieldProc, "ACT", editing), pc::ProgramExit);
+    Send(TextPanelProc, msg::kShow, panel);
+    Send(TextBoxProc, msg::kShow, box);
+    Send(TextFieldProc, msg::kShow, field);
+    Send(IntegerFieldProc, msg::kShow, number);
+    Send(EditFieldProc, msg::kShow, edit);
+    Send(EditFieldProc, msg::kShow, editing);
+    Send(CheckBoxProc, msg::kShow, unticked);
+    Send(CheckBoxProc, msg::kShow, ticked);
+    Send(CheckBoxProc, msg::kShow, tickedClone);
+    for (Slider* slider : sliders) Send(SliderProc, msg::kShow, slider);
+    EXPECT_THROW(Send(EditFieldProc, msg::kAct, editing), pc::ProgramExit);
 
     screen.Snap(std::string("fields_") + display.tag);
 
-    Send(TextPanelProc, "DESTROY", panel);
-    Send(TextBoxProc, "DESTROY", box);
-    Send(TextFieldProc, "DESTROY", field);
-    Send(IntegerFieldProc, "DESTROY", number);
-    Send(EditFieldProc, "DESTROY", edit);
-    Send(EditFieldProc, "DESTROY", editing);
-    Send(CheckBoxProc, "DESTROY", unticked);
-    Send(CheckBoxProc, "DESTROY", ticked);
-    Send(CheckBoxProc, "DESTROY", tickedClone);
-    for (Slider* slider : sliders) Send(SliderProc, "DESTROY", slider);
+    Send(TextPanelProc, msg::kDestroy, panel);
+    Send(TextBoxProc, msg::kDestroy, box);
+    Send(TextFieldProc, msg::kDestroy, field);
+    Send(IntegerFieldProc, msg::kDestroy, number);
+    Send(EditFieldProc, msg::kDestroy, edit);
+    Send(EditFieldProc, msg::kDestroy, editing);
+    Send(CheckBoxProc, msg::kDestroy, unticked);
+    Send(CheckBoxProc, msg::kDestroy, ticked);
+    Send(CheckBoxProc, msg::kDestroy, tickedClone);
+    for (Slider* slider : sliders) Send(SliderProc, msg::kDestroy, slider);
   }
 }
 

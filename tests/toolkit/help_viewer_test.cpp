@@ -127,15 +127,15 @@ TEST(HelpViewer, PagesToTheEndOfAFileAtItsLimit) {
   WorkingFolder folder(Folder(WriteTempFile("qlt1.hlp", NumberedFile(40000))));
   HelpText help;
   ASSERT_TRUE(help.Read("qlt1.hlp"));
-  auto* viewer = Send(HelpViewerProc, "CREATE", "help", 20, 20, help.table(), screen.scheme(),
+  auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", 20, 20, help.table(), screen.scheme(),
                       nullptr)
                      .As<HelpViewer>();
   screen.SetPointer(20, 20);
-  Send(HelpViewerProc, "SHOW", viewer);
-  Send(HelpViewerProc, "ACT", viewer);
+  Send(HelpViewerProc, msg::kShow, viewer);
+  Send(HelpViewerProc, msg::kAct, viewer);
   EXPECT_EQ(viewer->firstShown, (HelpText::kMaxLines - 1) / 12 * 12);
   EXPECT_EQ(std::string(viewer->shown[0]), Padded("Line 997"));
-  Send(HelpViewerProc, "DESTROY", viewer);
+  Send(HelpViewerProc, msg::kDestroy, viewer);
 }
 
 TEST(HelpText, AMissingFileCannotBeRead) {
@@ -193,14 +193,14 @@ TEST(HelpViewer, PagesTwelveLinesAtATime) {
     WorkingFolder folder(Folder(WriteTempFile("qlt1.hlp", NumberedFile(c.fileLines))));
     HelpText help;
     ASSERT_TRUE(help.Read("qlt1.hlp"));
-    auto* viewer = Send(HelpViewerProc, "CREATE", "help", 20, 20, help.table(), screen.scheme(),
+    auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", 20, 20, help.table(), screen.scheme(),
                         nullptr)
                        .As<HelpViewer>();
     ASSERT_EQ(viewer->okButton->x, 338);
     ASSERT_EQ(viewer->downArrow->x, 42);
     screen.SetPointer(20, 20);
-    Send(HelpViewerProc, "SHOW", viewer);
-    Send(HelpViewerProc, "ACT", viewer);
+    Send(HelpViewerProc, msg::kShow, viewer);
+    Send(HelpViewerProc, msg::kAct, viewer);
     EXPECT_EQ(viewer->firstShown, c.firstShown);
     // The text panel shows the viewer's page.
     const auto* text = static_cast<const TextPanel*>(viewer->text);
@@ -208,7 +208,7 @@ TEST(HelpViewer, PagesTwelveLinesAtATime) {
     for (size_t i = 0; i < c.page.size(); ++i) EXPECT_EQ(std::string(text->lines[i]), c.page[i]);
     for (int i = 12 - c.blanks; i < 12; ++i) EXPECT_STREQ(text->lines[i], " ");
     EXPECT_EQ(text->lines[12], nullptr);
-    Send(HelpViewerProc, "DESTROY", viewer);
+    Send(HelpViewerProc, msg::kDestroy, viewer);
   }
 }
 
@@ -217,7 +217,7 @@ TEST(HelpViewer, IsMovedInsideTheScreenEdges) {
   WorkingFolder folder(Folder(WriteTempFile("qlt1.hlp", NumberedFile(3))));
   HelpText help;
   ASSERT_TRUE(help.Read("qlt1.hlp"));
-  auto* viewer = Send(HelpViewerProc, "CREATE", "help", 600, 300, help.table(), screen.scheme(),
+  auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", 600, 300, help.table(), screen.scheme(),
                       nullptr)
                      .As<HelpViewer>();
   EXPECT_EQ(viewer->w, 422);
@@ -226,7 +226,7 @@ TEST(HelpViewer, IsMovedInsideTheScreenEdges) {
   EXPECT_EQ(viewer->y, screen.maxY() - 140 - 2);
   EXPECT_EQ(viewer->text->x, viewer->x + 4);
   EXPECT_EQ(viewer->upArrow->y, viewer->okButton->y);
-  Send(HelpViewerProc, "DESTROY", viewer);
+  Send(HelpViewerProc, msg::kDestroy, viewer);
 }
 
 TEST(HelpViewer, ShowHelpOpensTheEntrysFileAndRestoresTheScreen) {

@@ -101,10 +101,10 @@ TEST(LineEditTest, KeySequencesEditTheBufferInPlace) {
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
     ToolkitScreen screen;
-    auto* f = Send(EditFieldProc, "CREATE", "text field", 20, 30, c.text, c.maxLen, screen.scheme(),
+    auto* f = Send(EditFieldProc, msg::kCreate, "text field", 20, 30, c.text, c.maxLen, screen.scheme(),
                    nullptr)
                   .As<EditField>();
-    Send(EditFieldProc, "SHOW", f);
+    Send(EditFieldProc, msg::kShow, f);
     for (const pc::KeyStroke& key : c.keys) screen.Key(key.character, key.scan);
     if (c.end == End::Enter) {
       screen.Key(kEnter.character, kEnter.scan);
@@ -113,7 +113,7 @@ TEST(LineEditTest, KeySequencesEditTheBufferInPlace) {
     }
     screen.SetPointer(25, 35);
     screen.input()->pending = 0;  // the click on the field
-    const int32_t answer = Send(EditFieldProc, "ACT", f).value();
+    const int32_t answer = Send(EditFieldProc, msg::kAct, f).value();
     EXPECT_EQ(answer, c.end == End::Enter ? 1 : 0);
     EXPECT_EQ(std::string(f->text()), c.result);
     if (c.end == End::Click) {
@@ -125,7 +125,7 @@ TEST(LineEditTest, KeySequencesEditTheBufferInPlace) {
       EXPECT_EQ(screen.input()->pending, -1);
     }
     EXPECT_FALSE(screen.machine().keyboard().Available());
-    Send(EditFieldProc, "DESTROY", f);
+    Send(EditFieldProc, msg::kDestroy, f);
   }
 }
 
@@ -133,13 +133,13 @@ int16_t AnswerFive() { return 5; }
 
 TEST(LineEditTest, TheFieldsActionAnswersInsteadOfTheEditor) {
   ToolkitScreen screen;
-  auto* f = Send(EditFieldProc, "CREATE", "text field", 20, 30, "", 4, screen.scheme(), AnswerFive)
+  auto* f = Send(EditFieldProc, msg::kCreate, "text field", 20, 30, "", 4, screen.scheme(), AnswerFive)
                 .As<EditField>();
   screen.Key('Q');
   screen.Key(kEnter.character, kEnter.scan);
-  EXPECT_EQ(Send(EditFieldProc, "ACT", f).value(), 5);
+  EXPECT_EQ(Send(EditFieldProc, msg::kAct, f).value(), 5);
   EXPECT_STREQ(f->text(), "Q   ");
-  Send(EditFieldProc, "DESTROY", f);
+  Send(EditFieldProc, msg::kDestroy, f);
 }
 
 // The editor fills its line in the current fill, one pixel wider and higher than the text.
@@ -169,15 +169,15 @@ TEST(LineEditTest, CursorShowsWhileWaitingForTheNextKey) {
   ToolkitScreen screen(testing::DisplayCase{}, "key C\nmove 0 0\n");
   const ColorScheme* s = screen.scheme();
   auto* f =
-      Send(EditFieldProc, "CREATE", "text field", 20, 30, "AB", 5, s, nullptr).As<EditField>();
-  Send(EditFieldProc, "SHOW", f);
-  EXPECT_THROW(Send(EditFieldProc, "ACT", f), pc::ProgramExit);
+      Send(EditFieldProc, msg::kCreate, "text field", 20, 30, "AB", 5, s, nullptr).As<EditField>();
+  Send(EditFieldProc, msg::kShow, f);
+  EXPECT_THROW(Send(EditFieldProc, msg::kAct, f), pc::ProgramExit);
   EXPECT_STREQ(f->text(), "ABC  ");
   // Places are 8 pixels from x = 23; "_" is the bottom row of its cell.
   for (int x = 47; x < 55; ++x) EXPECT_EQ(gfx::GetPixel(x, 40), s->textFg) << x;
   EXPECT_EQ(gfx::GetPixel(55, 40), s->textBg);
   for (int x = 39; x < 47; ++x) EXPECT_EQ(gfx::GetPixel(x, 40), s->textBg) << x;
-  Send(EditFieldProc, "DESTROY", f);
+  Send(EditFieldProc, msg::kDestroy, f);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ int16_t Third() { ran.push_back(2); return 1; }
 const ActionProc kActions[] = {First, Second, Third, nullptr};
 
 ListMenu* MakeList(int x, int y, ColorScheme* scheme) {
-  return Send(ListMenuProc, "CREATE", "exercise menu", x, y, scheme, kThreeLabels, kActions)
+  return Send(ListMenuProc, msg::kCreate, "exercise menu", x, y, scheme, kThreeLabels, kActions)
       .As<ListMenu>();
 }
 
@@ -61,7 +61,7 @@ TEST(ListMenu, ItemsAndListAreSizedFromTheFirstLabelAndTheMargin) {
       EXPECT_EQ(item->label, kThreeLabels[i]);
       EXPECT_EQ(item->action, kActions[i]);
     }
-    Send(ListMenuProc, "DESTROY", list);
+    Send(ListMenuProc, msg::kDestroy, list);
   }
 }
 
@@ -94,7 +94,7 @@ TEST(ListMenu, AListReachingTheRightOrBottomEdgeIsBuiltAgainInside) {
     // The items were rebuilt at the new place, not left behind.
     EXPECT_EQ(list->items[0]->x, want_x + 2 * list->margin);
     EXPECT_EQ(list->items[2]->y, want_y + 2 * list->margin + 2 * (list->items[0]->h - 1));
-    Send(ListMenuProc, "DESTROY", list);
+    Send(ListMenuProc, msg::kDestroy, list);
   }
 }
 
@@ -117,10 +117,10 @@ TEST(ListMenu, ActRunsTheItemUnderTheClickAndAnswersItsIndex) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     ran.clear();
     screen.SetPointer(c.x, c.y);
-    EXPECT_EQ(Send(ListMenuProc, "ACT", list).value(), c.answer);
+    EXPECT_EQ(Send(ListMenuProc, msg::kAct, list).value(), c.answer);
     EXPECT_EQ(ran, c.answer < 0 ? std::vector<int>{} : std::vector<int>{c.answer});
   }
-  Send(ListMenuProc, "DESTROY", list);
+  Send(ListMenuProc, msg::kDestroy, list);
 }
 
 TEST(ListMenu, MoreThanTwentyFourLabelsIsACallerError) {
@@ -128,7 +128,7 @@ TEST(ListMenu, MoreThanTwentyFourLabelsIsACallerError) {
   std::vector<const char*> labels(25, " item ");
   labels.push_back(nullptr);
   std::vector<ActionProc> actions(25, First);
-  EXPECT_THROW(Send(ListMenuProc, "CREATE", "menu", 10, 10, screen.scheme(), labels.data(),
+  EXPECT_THROW(Send(ListMenuProc, msg::kCreate, "menu", 10, 10, screen.scheme(), labels.data(),
                     actions.data()),
                ProtocolError);
 }

@@ -52,7 +52,7 @@ TEST(OkPanel, IsLaidOutFromTheTextAndKeptTwoPixelsInsideTheEdges) {
     };
     for (const Placement& c : cases) {
       SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
-      auto* panel = Send(OkPanelProc, "CREATE", "warning", c.px, c.py, kLines, screen.scheme(),
+      auto* panel = Send(OkPanelProc, msg::kCreate, "warning", c.px, c.py, kLines, screen.scheme(),
                          nullptr)
                         .As<OkPanel>();
       EXPECT_EQ(panel->w, 172);
@@ -68,7 +68,7 @@ TEST(OkPanel, IsLaidOutFromTheTextAndKeptTwoPixelsInsideTheEdges) {
       EXPECT_EQ(ok->y, text->y + text->h - ok->h - 2);
       EXPECT_EQ(static_cast<TextPanel*>(panel->text)->fg, screen.scheme()->alertFg);
       EXPECT_EQ(static_cast<TextPanel*>(panel->text)->bg, screen.scheme()->alertBg);
-      Send(OkPanelProc, "DESTROY", panel);
+      Send(OkPanelProc, msg::kDestroy, panel);
     }
   }
 }
@@ -78,7 +78,7 @@ TEST(YesNoPanel, PutsNoLeftYesRightAndIsFittedLikeTheOkPanel) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
     screen.SetPointer(screen.maxX(), screen.maxY());
-    auto* panel = Send(YesNoPanelProc, "CREATE", "warning", screen.maxX(), screen.maxY(), kLines,
+    auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", screen.maxX(), screen.maxY(), kLines,
                        0, screen.scheme(), nullptr)
                       .As<YesNoPanel>();
     const auto* pair = static_cast<const OkCancelBar*>(panel->pair);
@@ -96,7 +96,7 @@ TEST(YesNoPanel, PutsNoLeftYesRightAndIsFittedLikeTheOkPanel) {
     EXPECT_EQ(static_cast<TextPanel*>(panel->text)->fg, screen.scheme()->alertFg);
 
     // The pointer starts over YES.
-    Send(YesNoPanelProc, "SHOW", panel);
+    Send(YesNoPanelProc, msg::kShow, panel);
     int16_t mx = 0;
     int16_t my = 0;
     MousePosition(mx, my);
@@ -105,25 +105,25 @@ TEST(YesNoPanel, PutsNoLeftYesRightAndIsFittedLikeTheOkPanel) {
     EXPECT_LT(mx, yes->x + yes->w);
     EXPECT_GE(my, yes->y);
     EXPECT_LT(my, yes->y + yes->h - 1);
-    Send(YesNoPanelProc, "DESTROY", panel);
+    Send(YesNoPanelProc, msg::kDestroy, panel);
   }
 }
 
 TEST(MessagePanels, TextIsInTheAlertColoursUnlessToldOtherwise) {
   ToolkitScreen screen;
   const ColorScheme* scheme = screen.scheme();
-  auto* ok = Send(OkPanelProc, "CREATE", "warning", 10, 10, kLines, scheme, nullptr).As<OkPanel>();
-  Send(OkPanelProc, "UPDATE", ok, scheme->textFg, scheme->textBg);
+  auto* ok = Send(OkPanelProc, msg::kCreate, "warning", 10, 10, kLines, scheme, nullptr).As<OkPanel>();
+  Send(OkPanelProc, msg::kUpdate, ok, scheme->textFg, scheme->textBg);
   EXPECT_EQ(static_cast<TextPanel*>(ok->text)->fg, scheme->textFg);
   EXPECT_EQ(static_cast<TextPanel*>(ok->text)->bg, scheme->textBg);
-  Send(OkPanelProc, "DESTROY", ok);
+  Send(OkPanelProc, msg::kDestroy, ok);
   for (int keep : {0, 1}) {
-    auto* ask = Send(YesNoPanelProc, "CREATE", "warning", 10, 10, kLines, keep, scheme, nullptr)
+    auto* ask = Send(YesNoPanelProc, msg::kCreate, "warning", 10, 10, kLines, keep, scheme, nullptr)
                     .As<YesNoPanel>();
     const auto* text = static_cast<TextPanel*>(ask->text);
     EXPECT_EQ(text->fg, keep ? scheme->textFg : scheme->alertFg);
     EXPECT_EQ(text->bg, keep ? scheme->textBg : scheme->alertBg);
-    Send(YesNoPanelProc, "DESTROY", ask);
+    Send(YesNoPanelProc, msg::kDestroy, ask);
   }
 }
 
@@ -156,17 +156,17 @@ TEST(OkPanel, ClosesOnOkOrOnAClickOutsideAndNotOnItsText) {
     ToolkitScreen screen(DisplayCase{}, c.script);
     screen.SetPointer(100, 100);  // the click that opened it
     auto* panel =
-        Send(OkPanelProc, "CREATE", "warning", 100, 100, kLines, screen.scheme(), nullptr)
+        Send(OkPanelProc, msg::kCreate, "warning", 100, 100, kLines, screen.scheme(), nullptr)
             .As<OkPanel>();
     ASSERT_EQ(panel->okButton->x, 198);
-    Send(OkPanelProc, "SHOW", panel);
+    Send(OkPanelProc, msg::kShow, panel);
     if (c.answer == -2) {
-      EXPECT_THROW(Send(OkPanelProc, "ACT", panel), pc::ProgramExit);
+      EXPECT_THROW(Send(OkPanelProc, msg::kAct, panel), pc::ProgramExit);
     } else {
-      EXPECT_EQ(Send(OkPanelProc, "ACT", panel).value(), c.answer);
+      EXPECT_EQ(Send(OkPanelProc, msg::kAct, panel).value(), c.answer);
       EXPECT_EQ(screen.input()->pending, c.leftPending ? 0 : -1);
     }
-    Send(OkPanelProc, "DESTROY", panel);
+    Send(OkPanelProc, msg::kDestroy, panel);
   }
 }
 
@@ -187,18 +187,18 @@ TEST(YesNoPanel, OnlyYesOrNoClosesIt) {
     SCOPED_TRACE(c.name);
     ToolkitScreen screen(DisplayCase{}, c.script);
     screen.SetPointer(100, 100);
-    auto* panel = Send(YesNoPanelProc, "CREATE", "warning", 100, 100, kLines, 1,
+    auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", 100, 100, kLines, 1,
                        screen.scheme(), nullptr)
                       .As<YesNoPanel>();
     ASSERT_EQ(static_cast<OkCancelBar*>(panel->pair)->okButton->x, 196);
-    Send(YesNoPanelProc, "SHOW", panel);
+    Send(YesNoPanelProc, msg::kShow, panel);
     if (c.answer == -2) {
-      EXPECT_THROW(Send(YesNoPanelProc, "ACT", panel), pc::ProgramExit);
+      EXPECT_THROW(Send(YesNoPanelProc, msg::kAct, panel), pc::ProgramExit);
     } else {
-      EXPECT_EQ(Send(YesNoPanelProc, "ACT", panel).value(), c.answer);
+      EXPECT_EQ(Send(YesNoPanelProc, msg::kAct, panel).value(), c.answer);
       EXPECT_EQ(screen.input()->pending, -1) << "the closing click is consumed";
     }
-    Send(YesNoPanelProc, "DESTROY", panel);
+    Send(YesNoPanelProc, msg::kDestroy, panel);
   }
 }
 
@@ -253,7 +253,7 @@ TEST(TransientMessage, IsCentredOnThePointerAndKeptOnTheScreen) {
     EXPECT_EQ(box->h, 37);
     EXPECT_EQ(box->x, c.x);
     EXPECT_EQ(box->y, c.y);
-    Send(TextBoxProc, "DESTROY", box);
+    Send(TextBoxProc, msg::kDestroy, box);
   }
 }
 
@@ -274,7 +274,7 @@ TEST(TransientMessage, ColoursTellGoodFromBadOnTheSixteenColourDisplayOnly) {
     auto* box = static_cast<TextBox*>(CreateTransientBox(lines, static_cast<int16_t>(c.good), 300, 100));
     EXPECT_EQ(box->fg, c.fg);
     EXPECT_EQ(box->bg, c.bg);
-    Send(TextBoxProc, "DESTROY", box);
+    Send(TextBoxProc, msg::kDestroy, box);
   }
 }
 

@@ -21,8 +21,8 @@ struct Probe : Object {
   ActionProc action = nullptr;
 };
 
-Answer ProbeProc(std::string_view message, Target target, const Args& args) {
-  if (message == "CREATE") {
+Answer ProbeProc(Message message, Target target, const Args& args) {
+  if (message == msg::kCreate) {
     // The arguments are read before the instance exists, so a caller error leaks nothing.
     Probe fields;
     for (int i = 0; i < 3; ++i) fields.words[i] = args.Word(i);
@@ -34,11 +34,11 @@ Answer ProbeProc(std::string_view message, Target target, const Args& args) {
     p->name = target.name();
     return Answer(p);
   }
-  if (message == "ACT") {
+  if (message == msg::kAct) {
     auto* p = target.As<Probe>();
     return p->action != nullptr ? p->action() : 0;
   }
-  if (message == "DESTROY") {
+  if (message == msg::kDestroy) {
     delete target.As<Probe>();
     return 0;
   }
@@ -49,7 +49,7 @@ int16_t AnswerSeven() { return 7; }
 
 TEST(ObjectProtocol, ArgumentsArriveTypedAndInOrder) {
   ColorScheme scheme;
-  Answer created = Send(ProbeProc, "CREATE", "probe", 1, -2, 40000, "label", &scheme, AnswerSeven);
+  Answer created = Send(ProbeProc, msg::kCreate, "probe", 1, -2, 40000, "label", &scheme, AnswerSeven);
   auto* p = created.As<Probe>();
   ASSERT_NE(p, nullptr);
   EXPECT_STREQ(p->name, "probe");
@@ -58,24 +58,24 @@ TEST(ObjectProtocol, ArgumentsArriveTypedAndInOrder) {
   EXPECT_EQ(p->words[2], static_cast<int16_t>(40000));  // words are 16 bits
   EXPECT_STREQ(p->label, "label");
   EXPECT_EQ(p->scheme, &scheme);
-  EXPECT_EQ(Send(ProbeProc, "ACT", p).value(), 7);
-  EXPECT_EQ(Send(ProbeProc, "act", p).value(), 0);   // messages compare exactly
-  EXPECT_EQ(Send(ProbeProc, "ACT ", p).value(), 0);
-  Send(ProbeProc, "DESTROY", p);
+  EXPECT_EQ(Send(ProbeProc, msg::kAct, p).value(), 7);
+  EXPECT_EQ(Send(ProbeProc, Message{"act"}, p).value(), 0);   // messages compare exactly
+  EXPECT_EQ(Send(ProbeProc, Message{"ACT "}, p).value(), 0);
+  Send(ProbeProc, msg::kDestroy, p);
 }
 
 TEST(ObjectProtocol, WrongKindsAndMissingArgumentsAreCallerErrors) {
   ColorScheme scheme;
   int not_a_scheme = 0;
-  EXPECT_THROW(Send(ProbeProc, "CREATE", "p", 1, 2), ProtocolError);
-  EXPECT_THROW(Send(ProbeProc, "CREATE", "p", "one", 2, 3, "x", &scheme, nullptr), ProtocolError);
-  EXPECT_THROW(Send(ProbeProc, "CREATE", "p", 1, 2, 3, "x", &not_a_scheme, nullptr),
+  EXPECT_THROW(Send(ProbeProc, msg::kCreate, "p", 1, 2), ProtocolError);
+  EXPECT_THROW(Send(ProbeProc, msg::kCreate, "p", "one", 2, 3, "x", &scheme, nullptr), ProtocolError);
+  EXPECT_THROW(Send(ProbeProc, msg::kCreate, "p", 1, 2, 3, "x", &not_a_scheme, nullptr),
                ProtocolError);
   // Null passes as any reference, text or action.
-  Answer created = Send(ProbeProc, "CREATE", "p", 1, 2, 3, nullptr, nullptr, nullptr);
+  Answer created = Send(ProbeProc, msg::kCreate, "p", 1, 2, 3, nullptr, nullptr, nullptr);
   EXPECT_EQ(created.As<Probe>()->label, nullptr);
-  EXPECT_EQ(Send(ProbeProc, "ACT", created.instance()).value(), 0);
-  Send(ProbeProc, "DESTROY", created.instance());
+  EXPECT_EQ(Send(ProbeProc, msg::kAct, created.instance()).value(), 0);
+  Send(ProbeProc, msg::kDestroy, created.instance());
 }
 
 // A derived probe: a Probe to every check, and a class of its own.
@@ -112,7 +112,7 @@ TEST(ObjectProtocol, TypedAccessChecksTheClassAndNamesTheObject) {
        "qlt::ColorScheme", "Probe"},
       {"an answer", [&] { Answer(&scheme).As<Probe>(); }, "\"colours\" is a ", "qlt::ColorScheme",
        "Probe"},
-      {"a target", [&] { Send(ProbeProc, "ACT", &scheme); }, "\"colours\" is a ",
+      {"a target", [&] { Send(ProbeProc, msg::kAct, &scheme); }, "\"colours\" is a ",
        "qlt::ColorScheme", "Probe"},
   };
   for (const Case& c : cases) {
@@ -166,7 +166,7 @@ TEST(ColorSchemeTest, ColumnFollowsDisplayKindAndBlackAndWhite) {
     globalSettings.blackAndWhite = c.blackAndWhite;
     // The name selects nothing.
     for (const char* name : {"color map", "warning colors", "options color map"}) {
-      Answer created = Send(ColorSchemeProc, "CREATE", name);
+      Answer created = Send(ColorSchemeProc, msg::kCreate, name);
       const auto* s = created.As<ColorScheme>();
       SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.blackAndWhite) + " " + name);
       EXPECT_STREQ(s->name, name);
@@ -176,7 +176,7 @@ TEST(ColorSchemeTest, ColumnFollowsDisplayKindAndBlackAndWhite) {
       EXPECT_EQ(s->arrowBc, c.arrowBc);
       EXPECT_EQ(s->panelPattern, c.panelPattern);
       EXPECT_EQ(s->menuBarPattern, c.menuBarPattern);
-      EXPECT_EQ(Send(ColorSchemeProc, "DESTROY", created.instance()).value(), 0);
+      EXPECT_EQ(Send(ColorSchemeProc, msg::kDestroy, created.instance()).value(), 0);
     }
   }
   ResetProgramState();

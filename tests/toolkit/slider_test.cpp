@@ -33,7 +33,7 @@ TEST(SliderTrackTest, GeometryFollowsSizeRangeAndValue) {
   ToolkitScreen screen;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* t = Send(SliderTrackProc, "CREATE", "slider", 10, 20, c.w, c.h, c.min, c.max, c.value,
+    auto* t = Send(SliderTrackProc, msg::kCreate, "slider", 10, 20, c.w, c.h, c.min, c.max, c.value,
                    screen.scheme(), nullptr)
                   .As<SliderTrack>();
     EXPECT_EQ(t->markW, c.markW);
@@ -44,8 +44,8 @@ TEST(SliderTrackTest, GeometryFollowsSizeRangeAndValue) {
     EXPECT_EQ(t->trackH, c.trackH);
     EXPECT_EQ(t->markX, c.markX);
     EXPECT_EQ(t->markY, 21);
-    EXPECT_EQ(Send(SliderTrackProc, "VALUE?", t).value(), c.value);
-    Send(SliderTrackProc, "DESTROY", t);
+    EXPECT_EQ(Send(SliderTrackProc, msg::kValueQ, t).value(), c.value);
+    Send(SliderTrackProc, msg::kDestroy, t);
   }
 }
 
@@ -56,7 +56,7 @@ int Stored(ToolkitScreen& screen, int colour) {
 // A slider at (100, 50), 84 x 40: its track at (102, 52), 80 x 20, from 1 to 100 at 50. Mark
 // 10 wide at x 137, track from x 107, 70 long, rows 59 to 63.
 Slider* MakeSlider(ToolkitScreen& screen) {
-  return Send(SliderProc, "CREATE", "volume", 100, 50, 84, 40, 1, 100, 50, "volume",
+  return Send(SliderProc, msg::kCreate, "volume", 100, 50, 84, 40, 1, 100, 50, "volume",
               screen.scheme(), nullptr)
       .As<Slider>();
 }
@@ -81,14 +81,14 @@ TEST(SliderTest, DraggingTheMarkToEitherEndGivesTheRangesEnds) {
       ToolkitScreen screen(display, c.script);
       Slider* slider = MakeSlider(screen);
       SliderTrack* track = slider->track;
-      Send(SliderProc, "SHOW", slider);
+      Send(SliderProc, msg::kShow, slider);
       screen.SetPointer(141, 60);  // the press on the mark
       screen.input()->pending = 0;
-      ASSERT_EQ(Send(SliderProc, "ACTIVE?", slider).value(), 1);
-      EXPECT_EQ(Send(SliderProc, "ACT", slider).value(), c.value);
-      EXPECT_EQ(Send(SliderProc, "VALUE?", slider).value(), c.value);
+      ASSERT_EQ(Send(SliderProc, msg::kActiveQ, slider).value(), 1);
+      EXPECT_EQ(Send(SliderProc, msg::kAct, slider).value(), c.value);
+      EXPECT_EQ(Send(SliderProc, msg::kValueQ, slider).value(), c.value);
       EXPECT_EQ(track->markX, c.markX);
-      Send(SliderProc, "DESTROY", slider);
+      Send(SliderProc, msg::kDestroy, slider);
     }
   }
 }
@@ -97,23 +97,23 @@ TEST(SliderTest, MovedMarkLeavesTheBackgroundRestored) {
   ToolkitScreen screen(DisplayCase{2}, "press 141 60\nmove 639 60\nrelease\nrelease\n");
   const ColorScheme* s = screen.scheme();
   Slider* slider = MakeSlider(screen);
-  Send(SliderProc, "SHOW", slider);
+  Send(SliderProc, msg::kShow, slider);
   EXPECT_EQ(gfx::GetPixel(140, 55), Stored(screen, s->sliderMarkColour));
   EXPECT_EQ(gfx::GetPixel(137, 55), Stored(screen, s->controlBc));  // the mark's border
   screen.SetPointer(141, 60);
-  Send(SliderProc, "ACT", slider);
+  Send(SliderProc, msg::kAct, slider);
   // The old place shows the slider face and the track again; the mark is at the right end.
   EXPECT_EQ(gfx::GetPixel(140, 55), Stored(screen, s->controlBg));
   EXPECT_EQ(gfx::GetPixel(140, 60), Stored(screen, s->controlBc));
   EXPECT_EQ(gfx::GetPixel(176, 55), Stored(screen, s->sliderMarkColour));
   EXPECT_EQ(gfx::GetPixel(173, 55), Stored(screen, s->controlBc));
-  Send(SliderProc, "DESTROY", slider);
+  Send(SliderProc, msg::kDestroy, slider);
 }
 
 TEST(SliderTest, ClickBesideTheMarkAnswersTheUnchangedValue) {
   ToolkitScreen screen;  // no script: a drag would wait for a release forever
   Slider* slider = MakeSlider(screen);
-  Send(SliderProc, "SHOW", slider);
+  Send(SliderProc, msg::kShow, slider);
   struct Hit {
     int x, y;
     int active;
@@ -122,14 +122,14 @@ TEST(SliderTest, ClickBesideTheMarkAnswersTheUnchangedValue) {
   for (const Hit& h : hits) {
     SCOPED_TRACE(std::to_string(h.x) + "," + std::to_string(h.y));
     screen.SetPointer(h.x, h.y);
-    EXPECT_EQ(Send(SliderProc, "ACTIVE?", slider).value(), h.active);
-    EXPECT_EQ(Send(SliderTrackProc, "ACTIVE?", slider->track).value(), 0);
-    EXPECT_EQ(Send(SliderProc, "ACT", slider).value(), 50);
+    EXPECT_EQ(Send(SliderProc, msg::kActiveQ, slider).value(), h.active);
+    EXPECT_EQ(Send(SliderTrackProc, msg::kActiveQ, slider->track).value(), 0);
+    EXPECT_EQ(Send(SliderProc, msg::kAct, slider).value(), 50);
   }
   // The label is centred under the track.
   EXPECT_EQ(slider->labelX, 100 + (84 - 48) / 2);
   EXPECT_EQ(slider->labelY, 52 + 20 + 1);
-  Send(SliderProc, "DESTROY", slider);
+  Send(SliderProc, msg::kDestroy, slider);
 }
 
 }  // namespace

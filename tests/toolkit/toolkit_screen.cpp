@@ -40,14 +40,14 @@ ToolkitScreen::ToolkitScreen(DisplayCase display, const std::string& script) {
   }
   MouseInit();
   MouseShow();
-  scheme_ = Send(ColorSchemeProc, "CREATE", "color map").As<ColorScheme>();
-  input_ = Send(InputObjectProc, "CREATE", "action").As<InputState>();
+  scheme_ = Send(ColorSchemeProc, msg::kCreate, "color map").As<ColorScheme>();
+  input_ = Send(InputObjectProc, msg::kCreate, "action").As<InputState>();
   SetHandle("action", Handle{InputObjectProc, input_});
 }
 
 ToolkitScreen::~ToolkitScreen() {
-  Send(InputObjectProc, "DESTROY", input_);
-  Send(ColorSchemeProc, "DESTROY", scheme_);
+  Send(InputObjectProc, msg::kDestroy, input_);
+  Send(ColorSchemeProc, msg::kDestroy, scheme_);
   gfx::CloseGraph();
   ResetProgramState();
 }
