@@ -66,8 +66,13 @@ void SpeakerOn(int16_t note) {
   SpeakerToneOn(frequency_hz);
 }
 
+// A note number outside 0-127 sounds nothing on any device: on MIDI it would go out as a status
+// byte. A damaged settings file's tonic (255) or a scale played up from a high one gives one.
+bool InMidiRange(int16_t note) { return note >= 0 && note <= 127; }
+
 // Starts the note; the DSP MIDI port's input is emptied afterwards only when asked (NoteOn).
 void Start(Device device, int16_t note, int16_t voice, bool reset_dsp_input) {
+  if (!InMidiRange(note)) return;
   const int16_t velocity = Velocity();
   switch (device) {
     case Device::FmDriver:
@@ -96,6 +101,7 @@ void Start(Device device, int16_t note, int16_t voice, bool reset_dsp_input) {
 }
 
 void Stop(Device device, int16_t note, int16_t voice) {
+  if (!InMidiRange(note)) return;
   switch (device) {
     case Device::FmDriver:
       CallFmDriver(kFmDriverStopNote, {voice});

@@ -125,7 +125,7 @@ Session MakeSession(uint64_t seed, const std::string& corpus, const std::string&
   const Layout* layout = LayoutFor(video, display);
   if (layout != nullptr) chosen->way_in(*layout, rng, script);
   script.Add("# random input");
-  AddRandomInput(layout, rng, rng.Between(5, 120), script);
+  AddRandomInput(layout, rng, rng.Chance(15) ? rng.Between(120, 400) : rng.Between(5, 120), script);
   session.script = script.lines();
   return session;
 }

@@ -127,6 +127,26 @@ TEST_F(NotesTest, TheVelocityIsTheVolumeKeptTo1To100) {
   }
 }
 
+TEST_F(NotesTest, ANoteOutsideTheMidiRangeSoundsNothing) {
+  UartMode();
+  globalSettings.mpuActive = 1;
+  options().midiChannel = 1;
+  options().volume = 100;
+  // A damaged file's tonic (255) went out as the note byte ff, a status byte.
+  for (int16_t note : {-1, 128, 255, 32767, -32768}) {
+    machine().trace().Clear();
+    NoteOn(note, 0);
+    NoteOff(note, 0);
+    PlayNote(note, 2, 0);
+    EXPECT_EQ(Traced("mpu"), Events{}) << note;
+  }
+  for (int16_t note : {0, 127}) {
+    machine().trace().Clear();
+    PlayNote(note, 2, 0);
+    EXPECT_EQ(Traced("mpu").size(), 6u) << note;
+  }
+}
+
 TEST(NoteRoutingTest, TheFirstDeviceFlagThatIsSetTakesTheNote) {
   struct Case {
     const char* what;
