@@ -48,12 +48,7 @@ double FrameClock::Allowed() const {
   return std::min(window_lead_us_, last_window_lead_us_) - kMargin_us;
 }
 
-int64_t FrameClock::Place(int64_t at_us) {
-  if (!placed_ || at_us - last_placed_us_ >= kPhraseGap_us) {
-    if (const double allowed = Allowed(); allowed > lead_us_) lead_us_ = allowed;
-  }
-  placed_ = true;
-  last_placed_us_ = at_us;
+int64_t FrameClock::FrameOf(int64_t at_us) const {
   return block_frames_ + int64_t(std::floor((double(at_us) - lead_us_) * kAudioRate_hz / 1e6));
 }
 

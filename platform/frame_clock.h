@@ -13,8 +13,8 @@
 //   dropout, and goes on from there) and while a stream starts: when the last few callbacks all
 //   came more than 1.5 ms later than assumed, the placing follows at once, so that what comes
 //   after is heard at its time;
-// - smaller differences are followed at a phrase's first change (a second or more after the
-//   last one), and within a phrase by at most 1 ms a second (0.1 % of the spacing).
+// - smaller differences (the callbacks of the last half second or more all came later) are
+//   followed by at most 1 ms a second, so the spacing of changes moves by 0.1 % at most.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +28,8 @@ class FrameClock {
   // The callback that renders frames [frame, frame + frames) of the stream began at now_us.
   void Callback(int64_t now_us, int64_t frame, int frames);
   // The stream frame at which a change made at at_us sounds; before the current callback's
-  // first frame when it came too late for its place. Changes come in the order they were made.
-  int64_t Place(int64_t at_us);
+  // first frame when it came too late for its place.
+  int64_t FrameOf(int64_t at_us) const;
   bool started() const { return started_; }
 
  private:
@@ -38,7 +38,6 @@ class FrameClock {
   static constexpr double kMargin_us = 200;
   static constexpr double kRisePerUs = 0.001;
   static constexpr int64_t kWindow_us = 500000;
-  static constexpr int64_t kPhraseGap_us = 1000000;
 
   // The lead the callbacks of the last half second or more allow; 0 when not known yet.
   double Allowed() const;
@@ -54,8 +53,6 @@ class FrameClock {
   double last_window_lead_us_ = 0;
   int64_t window_start_frame_ = 0;
   bool full_window_seen_ = false;
-  bool placed_ = false;
-  int64_t last_placed_us_ = 0;
 };
 
 }  // namespace pc

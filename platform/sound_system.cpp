@@ -165,7 +165,7 @@ bool SoundSystem::Fill(int16_t* out, int frames) {
   const int64_t end = stream_frames_ + frames;
   int64_t at = stream_frames_;
   while (const SoundEvent* event = events_->Front()) {
-    const int64_t frame = std::max({frame_clock_.Place(event->at_us), last_event_frame_, at});
+    const int64_t frame = std::max({frame_clock_.FrameOf(event->at_us), last_event_frame_, at});
     if (frame >= end) break;
     mixer_.Render(out + (at - stream_frames_) * kAudioChannels, frame - at);
     at = last_event_frame_ = frame;
