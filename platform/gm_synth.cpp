@@ -282,7 +282,9 @@ void GmSynth::Play(const uint8_t* message, size_t count) {
   if (count == 0) return;
   if (!Ready()) {
     // Notes are not played late; the settings are kept for the soundfont.
-    if (!IsNote(message[0]) && kept_.size() < kKeptLimit) kept_.emplace_back(message, message + count);
+    if (!IsNote(message[0]) && kept_.size() < kKeptLimit) {
+      kept_.emplace_back(message, message + count);
+    }
     return;
   }
   Impl& impl = *impl_;

@@ -39,7 +39,8 @@ double Timeline(const Pattern& pattern, int blocks) {
 }
 
 // Runs `blocks` callbacks; changes are made at `times` (ascending).
-std::vector<Placed> Simulate(const Pattern& pattern, int blocks, const std::vector<int64_t>& times) {
+std::vector<Placed> Simulate(const Pattern& pattern, int blocks,
+                             const std::vector<int64_t>& times) {
   FrameClock clock;
   std::vector<Placed> placed;
   size_t next = 0;
