@@ -8,15 +8,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/gm_synth.h"
+#include "platform/machine_config.h"
 #include "platform/mixer.h"
 
 namespace pc {
 namespace {
 
 constexpr int kThreshold = 500;
+
+// The test machine's: the levels and lengths below are its sounds'.
+std::string TestSoundfont() { return MachineConfig::TestMachine().soundfont_path; }
 
 // Mixes `frames` frames of the synthesizer; answers the left channel.
 std::vector<int32_t> Mix(GmSynth& synth, int frames) {
@@ -54,7 +59,7 @@ void Send(GmSynth& synth, std::initializer_list<uint8_t> message) {
 // note-on to the first sound (the organ's own attack, plus the wait for a block start). Without
 // reverberation and chorus (sent to every instance), a note leaves no tail.
 std::vector<int> OnsetDelays(int instances) {
-  GmSynth synth("", "QLT", StandardSoundfontFolders(), {false, instances});
+  GmSynth synth(TestSoundfont(), "QLT", StandardSoundfontFolders(), {false, instances});
   if (!synth.sounding()) return {};
   Send(synth, {0xC0, 19});
   Send(synth, {0xB0, 91, 0});
@@ -91,7 +96,8 @@ TEST(SynthPlacement, NotesStartWithin16FramesOfTheirFrame) {
 }
 
 TEST(SynthPlacement, ALoadingSoundfontKeepsTheSettingsButPlaysNoEarlierNote) {
-  GmSynth synth("", "QLT", StandardSoundfontFolders(), {true, GmSynth::kPlacedInstances});
+  GmSynth synth(TestSoundfont(), "QLT", StandardSoundfontFolders(),
+                {true, GmSynth::kPlacedInstances});
   // Before the load can have ended: an organ, and a note on it.
   Send(synth, {0xC0, 19});
   Send(synth, {0x90, 60, 100});
