@@ -65,6 +65,22 @@ double Jitter(int n, double range_us) {
   return std::uniform_real_distribution<double>(0, range_us)(random);
 }
 
+// Callbacks on time until 3 s in, and from there `by_us` later for good on the stream's
+// timeline (after a dropout).
+Pattern MovedLater(double by_us) {
+  return [by_us](int n) {
+    const double at = 1e6 + n * kBlock_us;
+    return at < 4e6 ? at : at + by_us;
+  };
+}
+
+// A note every `every_us` and `drift_us` more each time (so they fall at every place in a block).
+std::vector<int64_t> Melody(int64_t first_us, int notes, int64_t every_us, int64_t drift_us) {
+  std::vector<int64_t> times;
+  for (int note = 0; note < notes; ++note) times.push_back(first_us + note * (every_us + drift_us));
+  return times;
+}
+
 struct Case {
   const char* name;
   Pattern pattern;
@@ -128,15 +144,9 @@ TEST(FrameClock, AChordThatOpensTheStreamKeepsItsSpacing) {
 }
 
 TEST(FrameClock, ATimelineThatMovesLaterIsFollowedBetweenChanges) {
-  // A dropout 3 s in: from there every callback comes 20 ms later on the stream's timeline.
-  const Pattern moved = [](int n) {
-    const double at = 1e6 + n * kBlock_us;
-    return at < 4e6 ? at : at + 20000;
-  };
-  // A melody: a note every 200 ms.
-  std::vector<int64_t> times;
-  for (int note = 0; note < 40; ++note) times.push_back(1200000 + note * 200000 + note * 97);
-  const std::vector<Placed> placed = Simulate(moved, 2000, times);
+  // A dropout of 20 ms, and a melody going on through it, a note every 200 ms.
+  const std::vector<int64_t> times = Melody(1200000, 40, 200000, 97);
+  const std::vector<Placed> placed = Simulate(MovedLater(20000), 2000, times);
   ASSERT_EQ(placed.size(), times.size());
   double latency_before = 0;
   for (size_t i = 0; i < placed.size(); ++i) {
@@ -157,15 +167,10 @@ TEST(FrameClock, ATimelineThatMovesLaterIsFollowedBetweenChanges) {
 }
 
 TEST(FrameClock, ASmallMoveOfTheTimelineIsFollowedWithoutBreakingTheSpacing) {
-  // At 3 s the callbacks come 1.2 ms later for good: too little to tell from their jitter at
-  // once. A melody goes on through it, a note every 200 ms.
-  const Pattern moved = [](int n) {
-    const double at = 1e6 + n * kBlock_us;
-    return at < 4e6 ? at : at + 1200;
-  };
-  std::vector<int64_t> times;
-  for (int note = 0; note < 40; ++note) times.push_back(1500000 + note * 200000 + note * 89);
-  const std::vector<Placed> placed = Simulate(moved, 2000, times);
+  // The callbacks come 1.2 ms later for good: too little to tell from their jitter at once. A
+  // melody goes on through it, a note every 200 ms.
+  const std::vector<int64_t> times = Melody(1500000, 40, 200000, 89);
+  const std::vector<Placed> placed = Simulate(MovedLater(1200), 2000, times);
   ASSERT_EQ(placed.size(), times.size());
   const auto latency_us = [&](size_t i) {
     return placed[i].frame * 1e6 / kAudioRate_hz + placed[i].lead_us - placed[i].at_us;
@@ -186,10 +191,8 @@ TEST(FrameClock, ACallbackEarlierThanAssumedPlacesLaterAtOnce) {
     const double at = 1e6 + n * kBlock_us;
     return at < 3e6 ? at : at - 4000;
   };
-  std::vector<int64_t> times;
-  for (int i = 0; i < 400; ++i) times.push_back(1100000 + i * 9973);
-  const std::vector<Placed> placed = Simulate(early, 1200, times);
-  ASSERT_EQ(placed.size(), times.size());
+  const std::vector<Placed> placed = Simulate(early, 1200, Melody(1100000, 400, 9973, 0));
+  ASSERT_EQ(placed.size(), 400u);
   for (size_t i = 1; i < placed.size(); ++i) {
     EXPECT_GE(placed[i].frame, placed[i - 1].frame) << i;
     EXPECT_GE(placed[i].frame, placed[i].block_start) << i;
