@@ -110,14 +110,15 @@ struct GmSynth::Impl {
     if (settings != nullptr) delete_fluid_settings(settings);
   }
 
-  // Where the instance's next block starts, in frames from now. A dormant instance is silent:
-  // it is first brought to its own place among the others (its blocks `phase` frames after
-  // theirs), by rendering the few frames that takes.
+  // Where the instance's next block starts, in frames from now.
   int FramesToBlock(size_t i) const {
     return int((kFluidBlock_frames - instances[i].pulled % kFluidBlock_frames) %
                kFluidBlock_frames);
   }
+  // Where the instance's blocks start among the others': `Phase` frames after the first's.
   int Phase(size_t i) const { return int(i) * kFluidBlock_frames / int(instances.size()); }
+  // An instance that was dormant (silent) is first brought to its place, by rendering the few
+  // frames that takes.
   void Wake(size_t i) {
     Instance& instance = instances[i];
     if (!instance.dormant) return;
@@ -162,13 +163,12 @@ const std::vector<std::string>& PreferredSoundfontNames() {
   return kNames;
 }
 
-std::string FindSoundfont(const std::string& setting, const std::vector<std::string>& folders,
-                          const std::vector<std::string>& names) {
+std::string FindSoundfont(const std::string& setting, const std::vector<std::string>& folders) {
   namespace fs = std::filesystem;
   if (!setting.empty()) return setting;
   std::error_code error;
   // A name that is a dangling link (an alternative whose package went) is passed over.
-  for (const std::string& name : names) {
+  for (const std::string& name : PreferredSoundfontNames()) {
     for (const std::string& folder : folders) {
       const fs::path path = fs::path(folder) / name;
       if (fs::is_regular_file(path, error)) return path.string();
@@ -211,6 +211,7 @@ GmSynth::GmSynth(const std::string& soundfont_setting, const std::string& progra
     return;
   }
   RouteFluidLog(program_name);
+  loaded_ = false;
   if (options_.load_in_background) {
     loader_ = std::thread([this, program_name] { Load(program_name); });
   } else {
@@ -262,10 +263,12 @@ void GmSynth::Load(const std::string& program_name) {
     if (load_error.empty()) load_error = "not a soundfont";
     std::fprintf(stderr, "%s: cannot load soundfont %s (%s); MIDI notes are silent\n",
                  program_name.c_str(), soundfont_.c_str(), load_error.c_str());
+    loaded_.store(true, std::memory_order_release);
     return;
   }
   impl_ = std::move(impl);
   ready_.store(true, std::memory_order_release);
+  loaded_.store(true, std::memory_order_release);
 }
 
 bool GmSynth::Ready() {
@@ -282,7 +285,8 @@ void GmSynth::Play(const uint8_t* message, size_t count) {
   if (count == 0) return;
   if (!Ready()) {
     // Notes are not played late; the settings are kept for the soundfont.
-    if (!IsNote(message[0]) && kept_.size() < kKeptLimit) {
+    if (!IsNote(message[0]) && !loaded_.load(std::memory_order_acquire) &&
+        kept_.size() < kKeptLimit) {
       kept_.emplace_back(message, message + count);
     }
     return;

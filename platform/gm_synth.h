@@ -30,8 +30,7 @@ const std::vector<std::string>& PreferredSoundfontNames();
 // The soundfont to load: the setting when it is given (even if the file is missing), else the
 // first of the names found in one of the folders, else the first soundfont of the first folder
 // that has one. Empty when there is none.
-std::string FindSoundfont(const std::string& setting, const std::vector<std::string>& folders,
-                          const std::vector<std::string>& names = PreferredSoundfontNames());
+std::string FindSoundfont(const std::string& setting, const std::vector<std::string>& folders);
 
 struct GmSynthOptions {
   // Load the soundfont on a thread of its own: the program goes on at once, and the notes that
@@ -86,7 +85,8 @@ class GmSynth : public SoundSource {
   Options options_;
   std::thread loader_;
   std::atomic<bool> ready_ = false;
-  std::unique_ptr<Impl> impl_;  // set before ready_
+  std::atomic<bool> loaded_ = true;  // no load goes on (it ended, or there is none)
+  std::unique_ptr<Impl> impl_;       // set before ready_
   // The sound side's own.
   bool replayed_ = false;
   std::vector<std::vector<uint8_t>> kept_;  // settings that came before the load ended
