@@ -1,13 +1,16 @@
 // What the mixer costs: the virtual PC renders ten seconds of machine time with the synthesizer
 // playing a seven-note chord and the FM chip nine voices, and the CPU time it took is given as a
 // share of one core (rendering in machine time runs on the calling thread, as with the device's
-// callback it runs on one audio thread).
+// callback it runs on one audio thread). The same chord on the synthesizer as the audio callback
+// runs it, four instances (its notes started 16 frames apart, so each instance plays some), costs
+// what each instance's effects add.
 #include <cstdio>
 #include <ctime>
 #include <functional>
 
 #include "bench/fm_organ.h"
 #include "platform/fm_kit.h"
+#include "platform/gm_synth.h"
 #include "platform/io_bus.h"
 #include "platform/machine.h"
 #include "platform/sound_system.h"
@@ -59,6 +62,29 @@ double Cost(const char* what, const std::function<void()>& play) {
   return percent;
 }
 
+void PlacedChord() {
+  pc::GmSynth synth(pc::MachineConfig::TestMachine().soundfont_path, "audio_cost",
+                    pc::StandardSoundfontFolders(), {false, pc::GmSynth::kPlacedInstances});
+  if (!synth.sounding()) return;
+  int32_t mix[pc::kAudioBlockFrames * pc::kAudioChannels];
+  const uint8_t organ[] = {0xC0, 19};
+  synth.Play(organ, 2);
+  for (uint8_t note : {60, 64, 67, 71, 74, 77, 81}) {
+    const uint8_t on[] = {0x90, note, 100};
+    synth.Play(on, 3);
+    synth.MixInto(mix, 16);
+  }
+  const double start = ThreadCpuSeconds();
+  for (int64_t frames = 0; frames < int64_t(kSeconds) * pc::kAudioRate_hz;
+       frames += pc::kAudioBlockFrames) {
+    synth.MixInto(mix, pc::kAudioBlockFrames);
+  }
+  const double cpu = ThreadCpuSeconds() - start;
+  std::printf("  %-42s %6.2f %% of one core (%.3f s CPU for %d s)\n",
+              "synthesizer chord, four instances", 100.0 * cpu / kSeconds, cpu,
+              kSeconds);
+}
+
 }  // namespace
 
 int main() {
@@ -71,5 +97,6 @@ int main() {
     ChordOnTheSynth();
     NineFmVoices();
   });
+  PlacedChord();
   return 0;
 }

@@ -211,7 +211,8 @@ int main() {
               d.mean, d.median, d.worst, d.count, int(results.size()), kFrame_ms);
   const Summary h = Summarise(heard);
   std::printf("  heard in the mixed output:          mean %5.2f  median %5.2f  worst %5.2f ms"
-              "  (%d of %d; goal: one audio buffer, %d frames = %.2f ms)\n",
+              "  (%d of %d; a note is placed one audio buffer, %d frames = %.2f ms, after its"
+              " key, and the piano's attack follows)\n",
               h.mean, h.median, h.worst, h.count, int(results.size()), pc::kAudioBlockFrames,
               buffer_ms);
   std::printf("  heard in the first buffer rendered after the key: %d of %d (at worst in buffer %d)\n",

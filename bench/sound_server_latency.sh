@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Note latency through a real sound server, beside the WAV figure: the machine-time latency of
-# the synthesizer's piano (what a WAV file of a scripted run shows), and the time from a note-on
-# reaching the MPU-401 to the note in the recording of a private PulseAudio server's null sink,
-# timed with the server's clock (QLT on the real clock, MIDI Thru, SDL's pulseaudio driver).
+# Note latency and timing through a real sound server, beside the WAV figure: the machine-time
+# latency of the synthesizer's piano (what a WAV file of a scripted run shows); the time from a
+# note-on reaching the MPU-401 to the note in the recording of a private PulseAudio server's null
+# sink, timed with the server's clock (QLT on the real clock, MIDI Thru, SDL's pulseaudio driver),
+# in a running stream and for the first note after seconds of silence (the stream closed); and
+# whether chords and melodies keep the program's timing (build/bench/note_timing).
 # Usage: bench/sound_server_latency.sh path/to/build [runs]
 set -uo pipefail
 build=$(cd "${1:?path to the build folder}" && pwd)
@@ -27,3 +29,5 @@ for run in $(seq "$runs"); do
     --gtest_filter='SoundServerTest.*' 2>/dev/null | grep "sound server:")
   echo "  run $run: ${line#*recording: }"
 done
+echo "Machine load (1, 5, 15 minutes): $(cut -d' ' -f1-3 /proc/loadavg)"
+SDL_AUDIODRIVER=pulseaudio "$build/bench/note_timing" 2>/dev/null

@@ -1,8 +1,5 @@
-// The audio outputs: the SDL device (callback or queue), the WAV writer.
+// The WAV writer.
 #include "platform/audio_out.h"
-
-#include <SDL.h>
-#include <alsa/asoundlib.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,74 +8,6 @@
 
 namespace pc {
 namespace {
-
-// ALSA reports a missing sound card in a dozen lines of its own; our one line says it all.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
-class SdlAudioOut : public AudioOut {
- public:
-  // Opens the device; device() is 0 when there is none, and error() says why.
-  explicit SdlAudioOut(bool pull) : pull_(pull) {
-    snd_lib_error_set_handler(QuietAlsa);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      error_ = SDL_GetError();
-    } else {
-      subsystem_ = true;
-      SDL_AudioSpec want{};
-      SDL_AudioSpec have{};
-      want.freq = kAudioRate_hz;
-      want.format = AUDIO_S16SYS;
-      want.channels = kAudioChannels;
-      want.samples = kAudioBlockFrames;
-      want.callback = pull ? &SdlAudioOut::Callback : nullptr;
-      want.userdata = this;
-      // No format changes allowed: SDL converts for a device that wants another rate.
-      device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-      if (device_ == 0) error_ = SDL_GetError();
-    }
-    snd_lib_error_set_handler(nullptr);
-    if (device_ != 0 && !pull_) SDL_PauseAudioDevice(device_, 0);  // plays what is queued
-  }
-  ~SdlAudioOut() override {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);  // returns after the callback's last run
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-
-  SDL_AudioDeviceID device() const { return device_; }
-  const std::string& error() const { return error_; }
-  bool pulls() const override { return pull_; }
-
-  void Start(Render render) override {
-    if (!pull_) return;
-    SDL_LockAudioDevice(device_);
-    render_ = std::move(render);
-    SDL_UnlockAudioDevice(device_);
-    SDL_PauseAudioDevice(device_, 0);
-  }
-
-  void Push(const int16_t* samples, int64_t frames) override {
-    constexpr Uint32 kQueueLimit_bytes = kAudioRate_hz / 4 * kAudioChannels * sizeof(int16_t);
-    if (pull_ || frames <= 0 || SDL_GetQueuedAudioSize(device_) > kQueueLimit_bytes) return;
-    SDL_QueueAudio(device_, samples, Uint32(frames * kAudioChannels * sizeof(int16_t)));
-  }
-
- private:
-  static void Callback(void* self, Uint8* stream, int bytes) {
-    auto* out = static_cast<SdlAudioOut*>(self);
-    const int frames = bytes / int(kAudioChannels * sizeof(int16_t));
-    if (out->render_) {
-      out->render_(reinterpret_cast<int16_t*>(stream), frames);
-    } else {
-      SDL_memset(stream, 0, size_t(bytes));
-    }
-  }
-
-  bool pull_;
-  bool subsystem_ = false;
-  SDL_AudioDeviceID device_ = 0;
-  std::string error_;
-  Render render_;
-};
 
 void PutLe(std::FILE* file, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) std::fputc(int((value >> (8 * i)) & 0xFF), file);
@@ -154,16 +83,6 @@ class WavAudioOut : public AudioOut {
 };
 
 }  // namespace
-
-std::unique_ptr<AudioOut> OpenAudioDevice(bool pull, const std::string& program_name) {
-  auto out = std::make_unique<SdlAudioOut>(pull);
-  if (out->device() == 0) {
-    std::fprintf(stderr, "%s: no audio device (%s); the sound is off\n", program_name.c_str(),
-                 out->error().c_str());
-    return nullptr;
-  }
-  return out;
-}
 
 std::unique_ptr<AudioOut> OpenWavFile(const std::string& path, const std::string& program_name) {
   std::FILE* file = std::fopen(path.c_str(), "wb");

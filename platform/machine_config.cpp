@@ -4,8 +4,11 @@
 #include <chrono>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
+
+#include "platform/gm_synth.h"
 
 namespace pc {
 namespace {
@@ -217,6 +220,15 @@ MachineConfig MachineConfig::TestMachine() {
   config.midi_in = MidiInMode::None;  // tests never listen to the desktop's MIDI ports
   config.audio = AudioMode::None;      // nor play on its speakers
   config.keep_records = true;          // tests read the trace and the started notes
+  // The soundfont the sound tests' levels were set with, whatever the system's default is (where
+  // it is not installed, the search as always).
+  std::error_code error;
+  for (const std::string& folder : StandardSoundfontFolders()) {
+    const std::string path = folder + "/TimGM6mb.sf2";
+    if (config.soundfont_path.empty() && std::filesystem::is_regular_file(path, error)) {
+      config.soundfont_path = path;
+    }
+  }
   return config;
 }
 

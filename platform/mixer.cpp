@@ -17,4 +17,9 @@ void Mixer::Render(int16_t* out, int64_t frames) {
   }
 }
 
+bool Mixer::idle() const {
+  return std::all_of(sources_.begin(), sources_.end(),
+                     [](const SoundSource* source) { return source->idle(); });
+}
+
 }  // namespace pc

@@ -1,5 +1,7 @@
 // The virtual PC's mixer: every sound device is a SoundSource that adds its output to a block of
-// 48 kHz stereo frames; the mixer sums them and clips to 16-bit samples for the output.
+// 48 kHz stereo frames; the mixer sums them and clips to 16-bit samples for the output. A source's
+// sound side is touched by one thread only, the one that renders (see sound_system.h): the
+// program's changes reach it as SoundEvents.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +17,18 @@ constexpr int kAudioBlockFrames = 256;
 // Frames of output at a machine time.
 constexpr int64_t FramesAt(int64_t machine_us) { return machine_us * kAudioRate_hz / 1000000; }
 
+struct SoundEvent;
+
 class SoundSource {
  public:
   virtual ~SoundSource() = default;
   // Adds the device's next `frames` frames (interleaved left, right) to `mix`; frames is at most
-  // kAudioBlockFrames. Runs on the audio thread or, with machine-time rendering, on the program's
-  // thread: a device locks its own state.
+  // kAudioBlockFrames.
   virtual void MixInto(int32_t* mix, int frames) = 0;
+  // A change the program made, applied between the frames mixed so far and the next ones.
+  virtual void Apply(const SoundEvent& event) = 0;
+  // Renders nothing now, and will not until its next event.
+  virtual bool idle() const = 0;
 };
 
 class Mixer {
@@ -31,6 +38,8 @@ class Mixer {
 
   // Renders `frames` frames of every source into `out` (interleaved stereo).
   void Render(int16_t* out, int64_t frames);
+  // Every source is idle.
+  bool idle() const;
 
  private:
   std::vector<SoundSource*> sources_;

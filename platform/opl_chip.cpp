@@ -8,6 +8,7 @@
 
 #include "platform/machine_clock.h"
 #include "platform/opl_registers.h"
+#include "platform/sound_event.h"
 #include "platform/trace.h"
 
 namespace pc {
@@ -80,12 +81,16 @@ void OplChip::WriteRegister(uint8_t index, uint8_t value) {
   if (index >= opl::kRegKeyBlock && index < opl::kRegKeyBlock + opl::kVoices) {
     TrackKey(index - opl::kRegKeyBlock, old_value, value);
   }
-  if (emulator_ == nullptr) return;
-  // The emulator applies a write at the sample it reaches next: bring every device up to now
-  // first, so that the write lands at its machine time.
-  if (wiring_.before_write) wiring_.before_write();
-  std::lock_guard lock(mutex_);
-  emulator_->write(index, value);
+  if (emulator_ == nullptr || !wiring_.post) return;
+  const uint8_t bytes[] = {index, value};
+  wiring_.post(SoundEvent::Bytes(this, SoundEvent::Kind::kFmRegister, bytes, 2));
+}
+
+void OplChip::Apply(const SoundEvent& event) {
+  // The emulator applies a write at the sample it reaches next: the renderer has brought every
+  // device up to the event's time.
+  if (event.kind != SoundEvent::Kind::kFmRegister || emulator_ == nullptr) return;
+  emulator_->write(event.data[0], event.data[1]);
   dormant_ = false;
   idle_frames_ = 0;
 }
@@ -147,9 +152,7 @@ void OplChip::TrackKey(int voice, uint8_t old_value, uint8_t value) {
 }
 
 void OplChip::MixInto(int32_t* mix, int frames) {
-  if (emulator_ == nullptr) return;
-  std::lock_guard lock(mutex_);
-  if (dormant_) return;
+  if (emulator_ == nullptr || dormant_) return;
   emulator_->update(block_, frames);
   bool silent = keys_down_ == 0;
   for (int i = 0; i < frames * kAudioChannels; ++i) {

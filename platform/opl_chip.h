@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 #include "platform/io_bus.h"
 #include "platform/mixer.h"
@@ -28,7 +27,7 @@ class OplChip : public IoDevice, public SoundSource {
     bool sound_blaster = true;  // answers at the card's base ports too, not only at 0x388
     uint16_t sb_base = 0x220;
     bool synthesize = true;  // false: registers, timers and trace only (no audio output)
-    std::function<void()> before_write;  // renders every device up to machine time now
+    std::function<void(const SoundEvent&)> post;  // hands a register write to the sound side
     std::function<void(int note)> note_started;
   };
 
@@ -39,6 +38,8 @@ class OplChip : public IoDevice, public SoundSource {
   uint8_t Read(uint16_t port) override;
   void Write(uint16_t port, uint8_t value) override;
   void MixInto(int32_t* mix, int frames) override;
+  void Apply(const SoundEvent& event) override;
+  bool idle() const override { return emulator_ == nullptr || dormant_; }
 
   // The last value written to a register.
   uint8_t reg(uint8_t index) const { return regs_[index]; }
@@ -67,9 +68,9 @@ class OplChip : public IoDevice, public SoundSource {
   uint8_t index_ = 0;
   uint8_t regs_[256] = {};
   Timer timers_[2];
-  std::atomic<int> keys_down_ = 0;  // read by the audio thread's idle check
+  std::atomic<int> keys_down_ = 0;  // read by the sound side's idle check
 
-  std::mutex mutex_;  // the emulator and its idle state, shared with the audio thread
+  // The sound side: the emulator and its idle state.
   std::unique_ptr<CNemuopl> emulator_;
   bool dormant_ = true;
   int idle_frames_ = 0;

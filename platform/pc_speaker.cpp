@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/opl_registers.h"
+#include "platform/sound_event.h"
 #include "platform/trace.h"
 
 namespace pc {
@@ -97,12 +98,7 @@ void PcSpeaker::Update() {
   const bool on = counting_ && (port61_ & 3) == 3;
   const double hz = on ? kTimerClock_hz / (divisor_ == 0 ? 65536 : divisor_) : 0;
   if (hz == sounding_hz_) return;
-  if (wiring_.before_change) wiring_.before_change();
-  {
-    std::lock_guard lock(mutex_);
-    if (wave_hz_ == 0) phase_ = 0;  // the counter starts anew when the gate opens
-    wave_hz_ = hz <= kHighestTone_hz ? hz : 0;
-  }
+  if (wiring_.post) wiring_.post(SoundEvent::Tone(this, hz <= kHighestTone_hz ? hz : 0));
   sounding_hz_ = hz;
   if (hz == 0) {
     trace_.Event("speaker", "off");
@@ -116,8 +112,13 @@ void PcSpeaker::Update() {
   }
 }
 
+void PcSpeaker::Apply(const SoundEvent& event) {
+  if (event.kind != SoundEvent::Kind::kSpeakerTone) return;
+  if (wave_hz_ == 0) phase_ = 0;  // the counter starts anew when the gate opens
+  wave_hz_ = event.tone_hz();
+}
+
 void PcSpeaker::MixInto(int32_t* mix, int frames) {
-  std::lock_guard lock(mutex_);
   if (wave_hz_ == 0) return;
   const double step = wave_hz_ / kAudioRate_hz;
   for (int i = 0; i < frames; ++i) {

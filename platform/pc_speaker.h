@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 
 #include "platform/io_bus.h"
 #include "platform/mixer.h"
@@ -21,7 +20,7 @@ class PcSpeaker : public IoDevice, public SoundSource {
   static constexpr int32_t kAmplitude = 1200;  // about as loud as an FM voice
 
   struct Wiring {
-    std::function<void()> before_change;  // renders every device up to machine time now
+    std::function<void(const SoundEvent&)> post;  // hands a tone change to the sound side
     std::function<void(int note)> note_started;
   };
 
@@ -31,6 +30,8 @@ class PcSpeaker : public IoDevice, public SoundSource {
   uint8_t Read(uint16_t port) override;
   void Write(uint16_t port, uint8_t value) override;
   void MixInto(int32_t* mix, int frames) override;
+  void Apply(const SoundEvent& event) override;
+  bool idle() const override { return wave_hz_ == 0; }
 
   // The tone now sounding, 0 when none.
   double frequency_hz() const { return sounding_hz_; }
@@ -55,7 +56,7 @@ class PcSpeaker : public IoDevice, public SoundSource {
   uint8_t port61_ = 0;
   double sounding_hz_ = 0;
 
-  std::mutex mutex_;  // the wave, shared with the audio thread
+  // The sound side: the wave.
   double wave_hz_ = 0;
   double phase_ = 0;  // in cycles, 0 .. 1; high during the first half
 };

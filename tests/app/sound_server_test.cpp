@@ -5,7 +5,8 @@
 // reaching the MPU-401 to its first sound in the recording, is timed with the server's clock:
 // parec's timing reports say which recorded frame the sink was playing at a moment of ours.
 // The first note warms the path up (SDL's stream starts, a loaded machine's first underruns) and
-// is only checked for its pitch; the notes after it are timed.
+// is only checked for its pitch; the notes after it are timed. The last one comes after seconds
+// of silence, in which the stream was closed: it is timed on its own, and must be heard as soon.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -286,11 +287,15 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
   }
   ASSERT_GE(recorder.reports().size(), 4u) << "the recording did not start within 10 s";
 
-  // The warm-up note, then four timed ones.
-  constexpr int kNotes = 5;
+  // The warm-up note, four timed ones, and one after the stream closed for silence: the piano's
+  // release (a second), two seconds until the synthesizer sleeps and a quiet second.
+  constexpr int kNotes = 6;
   constexpr int kWarmUp = 1;
+  constexpr int kAfterSilence = kNotes - 1;
+  const std::string note = "midi 90 3c 64\nwait 500\nmidi 80 3c 00\nwait 700\n";
   std::string script = "wait 800\n";
-  for (int i = 0; i < kNotes; ++i) script += "midi 90 3c 64\nwait 500\nmidi 80 3c 00\nwait 700\n";
+  for (int i = 0; i < kAfterSilence; ++i) script += note;
+  script += "wait 3900\n" + note;
   pc::MachineConfig config = pc::MachineConfig::TestMachine();
   config.clock = pc::ClockMode::Real;
   config.audio = pc::AudioMode::Device;
@@ -298,6 +303,7 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
   config.script_path = scratch.Write("input.script", script);
 
   std::vector<double> note_on_s;
+  std::vector<bool> stream_open;  // at each note-on
   struct Rendered {
     std::mutex mutex;
     bool armed = false;
@@ -312,6 +318,7 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
     scope.machine().mpu401().output().Listen([&](uint8_t byte) {
       if (watcher.Feed(byte) != kNote) return;
       note_on_s.push_back(Seconds(Clock::now()));
+      stream_open.push_back(scope.machine().sound().playing());
       if (const char* name = SDL_GetCurrentAudioDriver()) driver = name;
       std::lock_guard lock(rendered.mutex);
       rendered.armed = true;
@@ -355,7 +362,8 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
       << "the recording holds more than the server streamed";
 
   ASSERT_EQ(rendered.first_sound_s.size(), size_t(kNotes)) << "the audio callback missed a note";
-  double total_ms = 0, worst_ms = 0, rendered_total_ms = 0;
+  EXPECT_FALSE(stream_open[kAfterSilence]) << "the stream stayed open through the silence";
+  double total_ms = 0, worst_ms = 0, rendered_total_ms = 0, after_silence_ms = 0;
   int64_t dropped_frames = 0;
   std::string each;
   for (int i = 0; i < kNotes; ++i) {
@@ -387,8 +395,12 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
     EXPECT_NEAR(pitch_hz, kNoteHz, kNoteHz * 0.015)
         << "not the note played (" << dropped_here * 1000 / kRate_hz << " ms of dropouts)";
     if (!timed) continue;
-    dropped_frames += dropped_here;
     EXPECT_LT(latency_ms, kLatencyBound_ms);
+    if (i == kAfterSilence) {
+      after_silence_ms = latency_ms;
+      continue;
+    }
+    dropped_frames += dropped_here;
     rendered_total_ms += rendered_ms;
     total_ms += latency_ms;
     char text[32];
@@ -396,13 +408,13 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
     each += text;
     worst_ms = std::max(worst_ms, latency_ms);
   }
+  constexpr int kTimed = kAfterSilence - kWarmUp;
   std::printf("sound server: note-on at the MPU-401 to the note in the sink's recording: "
               "mean %.1f ms, worst %.1f ms (%d notes after a warm-up note: %s; %zu server timing "
               "reports); of which the audio callback's %.1f ms; dropouts in the held notes "
-              "%.1f ms\n",
-              total_ms / (kNotes - kWarmUp), worst_ms, kNotes - kWarmUp, each.c_str(),
-              reports.size(), rendered_total_ms / (kNotes - kWarmUp),
-              dropped_frames * 1000.0 / kRate_hz);
+              "%.1f ms; the first note after 4.6 s of silence (the stream closed): %.1f ms\n",
+              total_ms / kTimed, worst_ms, kTimed, each.c_str(), reports.size(),
+              rendered_total_ms / kTimed, dropped_frames * 1000.0 / kRate_hz, after_silence_ms);
 }
 
 }  // namespace

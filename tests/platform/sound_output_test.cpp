@@ -138,18 +138,37 @@ TEST(SoundOutput, MissingOrBrokenSoundfontGivesOneLineAndSilence) {
   fs::remove(cut);
 }
 
-TEST(SoundOutput, SoundfontSearchPrefersTheDefaultGeneralMidiSet) {
+TEST(SoundOutput, SoundfontSearchPrefersTheSystemsDefaultGeneralMidiSet) {
   const fs::path root = fs::path(testing::TempDir()) / "soundfont_search";
   fs::remove_all(root);
-  for (const char* dir : {"a", "b", "c"}) fs::create_directories(root / dir);
-  for (const char* file : {"a/zz.sf2", "a/notes.txt", "b/TimGM6mb.sf2", "c/mm.sf3", "c/kk.sf2"}) {
+  for (const char* dir : {"a", "b", "c", "d", "e", "f"}) fs::create_directories(root / dir);
+  for (const char* file : {"a/zz.sf2", "a/notes.txt", "b/TimGM6mb.sf2", "c/mm.sf3", "c/kk.sf2",
+                           "d/default-GM.sf2", "e/default-GM.sf3", "e/FluidR3_GM.sf2"}) {
     std::ofstream(root / file) << "x";
   }
-  const std::string a = (root / "a").string(), b = (root / "b").string(), c = (root / "c").string();
-  EXPECT_EQ(FindSoundfont("", {a, b}), (root / "b/TimGM6mb.sf2").string());
-  EXPECT_EQ(FindSoundfont("", {c, a}), (root / "c/kk.sf2").string());
-  EXPECT_EQ(FindSoundfont("", {(root / "none").string()}), "");
-  EXPECT_EQ(FindSoundfont("/my/own.sf2", {a, b}), "/my/own.sf2");
+  // An alternative left pointing at a soundfont that was removed.
+  fs::create_symlink(root / "gone.sf2", root / "f/default-GM.sf2");
+  auto in = [&](const char* dir) { return (root / dir).string(); };
+  auto file = [&](const char* name) { return (root / name).string(); };
+  struct Case {
+    Strings folders;
+    std::string found;
+  };
+  const Case cases[] = {
+      {{in("a"), in("b")}, file("b/TimGM6mb.sf2")},
+      {{in("b"), in("d")}, file("d/default-GM.sf2")},
+      {{in("e"), in("b")}, file("e/default-GM.sf3")},
+      {{in("e"), in("d")}, file("d/default-GM.sf2")},
+      {{in("f"), in("b")}, file("b/TimGM6mb.sf2")},
+      {{in("f"), in("a")}, file("a/zz.sf2")},
+      {{in("c"), in("a")}, file("c/kk.sf2")},
+      {{in("none")}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folders[0] + " " + (c.folders.size() > 1 ? c.folders[1] : ""));
+    EXPECT_EQ(FindSoundfont("", c.folders), c.found);
+  }
+  EXPECT_EQ(FindSoundfont("/my/own.sf2", {in("d")}), "/my/own.sf2");
   fs::remove_all(root);
 }
 
