@@ -1,11 +1,11 @@
 // The background panel's class procedure.
 #include "app/background_panel.h"
 
+#include "core/handles.h"
 #include "instruments/instrument_switch.h"
 #include "platform/graphics.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
-#include "core/handles.h"
 #include "toolkit/element.h"
 #include "toolkit/mouse.h"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/global_settings.h"
 #include "core/clock.h"
+#include "core/global_settings.h"
 
 namespace qlt {
 namespace {
@@ -95,8 +95,10 @@ bool SetPort(const std::string& word, CommandLine&) {
 
 // P, or PP for random single notes.
 bool PrintOrRandomNotes(const std::string& word, CommandLine&) {
-  if (Letter(word, 1) == 'P') globalSettings.randomSingleNotes = 1;
-  else globalSettings.forcePrint = 1;
+  if (Letter(word, 1) == 'P')
+    globalSettings.randomSingleNotes = 1;
+  else
+    globalSettings.forcePrint = 1;
   return true;
 }
 

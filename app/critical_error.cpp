@@ -1,8 +1,8 @@
 // The critical-error handler.
 #include "app/critical_error.h"
 
-#include "platform/graphics.h"
 #include "core/handles.h"
+#include "platform/graphics.h"
 #include "toolkit/message_panels.h"
 
 namespace qlt {

@@ -14,9 +14,7 @@
 namespace qlt {
 namespace {
 
-bool Claims(const Handle& handle) {
-  return handle && handle.Send(msg::kActiveQ).value() != 0;
-}
+bool Claims(const Handle& handle) { return handle && handle.Send(msg::kActiveQ).value() != 0; }
 
 // A mouse press: the first top-level object that answers "ACTIVE?" gets "ACT".
 void DispatchPress() {
@@ -40,8 +38,8 @@ void DispatchPress() {
   }
   static const char* const kTwoColourRest[] = {"info button"};
   static const char* const kOtherRest[] = {"context options", "opt inst"};
-  const std::span<const char* const> rest =
-      twoColour ? std::span<const char* const>(kTwoColourRest) : std::span<const char* const>(kOtherRest);
+  const std::span<const char* const> rest = twoColour ? std::span<const char* const>(kTwoColourRest)
+                                                      : std::span<const char* const>(kOtherRest);
   for (const char* name : rest) {
     const Handle handle = GetHandle(name);
     if (Claims(handle)) {

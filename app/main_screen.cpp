@@ -4,8 +4,8 @@
 #include "app/menu_bar.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
-#include "options/context_options_panel.h"
 #include "exercise/descriptions.h"
+#include "options/context_options_panel.h"
 #include "platform/graphics.h"
 #include "records/reports.h"
 #include "sound/static_control.h"
@@ -17,9 +17,7 @@
 namespace qlt {
 namespace {
 
-const ColorScheme* Scheme() {
-  return Lookup<const ColorScheme>("color map");
-}
+const ColorScheme* Scheme() { return Lookup<const ColorScheme>("color map"); }
 
 void Register(const char* name, ClassProc proc, Answer created) {
   SetHandle(name, Handle{proc, created.instance()});

@@ -23,9 +23,12 @@ struct EntrySpec {
 };
 
 const EntrySpec kEntrySpecs[kEntries] = {
-    {"Exercises", "Exercises", ExercisesPullDown}, {"Options", "Options", OptionsPullDown},
-    {"Level", "Level", LevelPullDown},             {"Scores", "Progress", ProgressPullDown},
-    {"help", "Help", HelpPullDown},                {"Quit", "QUIT", nullptr},
+    {"Exercises", "Exercises", ExercisesPullDown},
+    {"Options", "Options", OptionsPullDown},
+    {"Level", "Level", LevelPullDown},
+    {"Scores", "Progress", ProgressPullDown},
+    {"help", "Help", HelpPullDown},
+    {"Quit", "QUIT", nullptr},
 };
 
 Answer Create(const char* name, const Args& args) {
@@ -41,8 +44,8 @@ Answer Create(const char* name, const Args& args) {
   const int y = bar->y + bar->bw + kGap;
   for (int i = 0; i < kEntries; ++i) {
     const EntrySpec& spec = kEntrySpecs[i];
-    bar->entries[i] = Send(PushButtonProc, msg::kCreate, spec.name, x, y, entryW, entryH, spec.label,
-                           &scheme, spec.action)
+    bar->entries[i] = Send(PushButtonProc, msg::kCreate, spec.name, x, y, entryW, entryH,
+                           spec.label, &scheme, spec.action)
                           .As<PushButton>();
     x = bar->entries[i]->x + bar->entries[i]->w + kGap;
   }

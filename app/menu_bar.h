@@ -15,7 +15,7 @@ struct PushButton;
 enum class MenuEntry : int { Exercises, Options, Level, Scores, Help, Quit, Count };
 
 struct MenuBar : Object {
-  int16_t bg = 0;  // buttonBg
+  int16_t bg = 0;                    // buttonBg
   const uint8_t* pattern = nullptr;  // menuBarPattern
   int16_t bw = 1;
   std::array<PushButton*, static_cast<size_t>(MenuEntry::Count)> entries{};

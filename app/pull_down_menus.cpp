@@ -54,11 +54,17 @@ struct KindItems {
     return Act(Kind);
   }
   static constexpr ActionProc kChordCompositions[] = {On<3>, On<4>, On<5>, On<6>, On<7>, nullptr};
-  static constexpr ActionProc kChordIdentities[] = {On<10>, On<11>, On<12>, On<13>, On<14>,
-                                                    nullptr};
-  static constexpr ActionProc kActions[] = {
-      On<0>, On<1>, On<2>, ChordSizes<kChordCompositions>, On<8>, On<9>,
-      ChordSizes<kChordIdentities>, On<15>, nullptr};
+  static constexpr ActionProc kChordIdentities[] = {On<10>, On<11>, On<12>,
+                                                    On<13>, On<14>, nullptr};
+  static constexpr ActionProc kActions[] = {On<0>,
+                                            On<1>,
+                                            On<2>,
+                                            ChordSizes<kChordCompositions>,
+                                            On<8>,
+                                            On<9>,
+                                            ChordSizes<kChordIdentities>,
+                                            On<15>,
+                                            nullptr};
 };
 
 // Exercises: the kind's set-up procedure.
@@ -95,8 +101,7 @@ int16_t LevelPullDown() {
 
 int16_t ProgressPullDown() {
   PullDownBelow(MenuEntry::Scores, "level menu", kExerciseMenuLabels,
-                KindItems<ChartOfKind>::kActions,
-                PullDownKind::Sticky);
+                KindItems<ChartOfKind>::kActions, PullDownKind::Sticky);
   return 1;
 }
 

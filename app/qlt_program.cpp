@@ -8,36 +8,36 @@
 #include "app/command_line.h"
 #include "app/critical_error.h"
 #include "app/display_select.h"
-#include "core/fatal.h"
-#include "exercise/exercise_panel.h"
-#include "exercise/run_exercise.h"
-#include "core/global_settings.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
-#include "exercise/note_sequence_proc.h"
 #include "app/program_state.h"
-#include "app/wiring.h"
-#include "core/wiring.h"
-#include "core/random.h"
-#include "sound/sound_off.h"
-#include "sound/sound_select.h"
 #include "app/title_bar.h"
+#include "app/wiring.h"
+#include "core/clock.h"
+#include "core/fatal.h"
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "core/random.h"
+#include "core/wiring.h"
 #include "exercise/exercise_kinds.h"
+#include "exercise/exercise_panel.h"
+#include "exercise/note_sequence_proc.h"
+#include "exercise/run_exercise.h"
 #include "instruments/instrument_panel.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
-#include "platform/graphics.h"
 #include "platform/dos.h"
+#include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/program_exit.h"
 #include "platform/stop_signals.h"
-#include "records/user_session.h"
-#include "core/clock.h"
 #include "platform/window_title.h"
+#include "records/user_session.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
+#include "sound/sound_off.h"
+#include "sound/sound_select.h"
 #include "toolkit/color_scheme.h"
-#include "core/handles.h"
 #include "toolkit/mouse.h"
 #include "toolkit/push_button.h"
 
@@ -56,8 +56,8 @@ Handle Create(const char* name, ClassProc proc, Answer created) {
 }
 
 void CreateTopLevelObjects() {
-  const Handle colours = Create("color map", ColorSchemeProc,
-                                Send(ColorSchemeProc, msg::kCreate, "color map"));
+  const Handle colours =
+      Create("color map", ColorSchemeProc, Send(ColorSchemeProc, msg::kCreate, "color map"));
   const auto* scheme = colours.As<const ColorScheme>();
   Create("config", OptionSetProc, Send(OptionSetProc, msg::kCreate, "config"));
   Create("action", InputObjectProc, Send(InputObjectProc, msg::kCreate, "action"));
@@ -71,8 +71,9 @@ void CreateTopLevelObjects() {
   // In this order, on either layout: the exercise panel ("progress") and the instrument, the
   // option buttons, the volume panel ("static control"), the three note sequences.
   const bool twoColour = globalSettings.displayKind == kTwoColour;
-  Create("progress", ExercisePanelProc,
-         Send(ExercisePanelProc, msg::kCreate, "progress", 10, twoColour ? 52 : 155, scheme, nullptr));
+  Create(
+      "progress", ExercisePanelProc,
+      Send(ExercisePanelProc, msg::kCreate, "progress", 10, twoColour ? 52 : 155, scheme, nullptr));
   Create("instrument", InstrumentPanelProc,
          Send(InstrumentPanelProc, msg::kCreate, "instrument", CurrentOptions()->instrument));
   if (!twoColour) {

@@ -81,8 +81,7 @@ void PlacedChord() {
   }
   const double cpu = ThreadCpuSeconds() - start;
   std::printf("  %-42s %6.2f %% of one core (%.3f s CPU for %d s)\n",
-              "synthesizer chord, four instances", 100.0 * cpu / kSeconds, cpu,
-              kSeconds);
+              "synthesizer chord, four instances", 100.0 * cpu / kSeconds, cpu, kSeconds);
 }
 
 }  // namespace

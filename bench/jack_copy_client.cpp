@@ -4,9 +4,9 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 

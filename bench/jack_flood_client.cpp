@@ -13,8 +13,8 @@
 namespace {
 
 jack_port_t* g_out = nullptr;
-double g_per_frame = 0;   // messages per frame
-double g_owed = 0;        // messages due but not yet sent
+double g_per_frame = 0;  // messages per frame
+double g_owed = 0;       // messages due but not yet sent
 std::atomic<uint64_t> g_sent{0};
 uint8_t g_note = 0;
 

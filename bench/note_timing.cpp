@@ -81,9 +81,14 @@ class Recording {
     posix_spawn_file_actions_addopen(&actions, 1, path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const char* argv[] = {"parec",         "--latency-msec=5", "--device=qlt_null.monitor",
-                          "--raw",         "--format=s16le",   "--rate=48000",
-                          "--channels=2",  nullptr};
+    const char* argv[] = {"parec",
+                          "--latency-msec=5",
+                          "--device=qlt_null.monitor",
+                          "--raw",
+                          "--format=s16le",
+                          "--rate=48000",
+                          "--channels=2",
+                          nullptr};
     if (posix_spawnp(&pid_, "parec", &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
       pid_ = -1;
     }
@@ -125,9 +130,9 @@ struct Note {
 struct Part {
   const char* what;
   std::vector<Note> notes;
-  int threshold;     // the first sound: the first sample beyond it
-  double quiet_ms;   // after a note's first sound its side is this long without a new one
-  bool pairs;        // chords: only the second note's spacing from the first counts
+  int threshold;    // the first sound: the first sample beyond it
+  double quiet_ms;  // after a note's first sound its side is this long without a new one
+  bool pairs;       // chords: only the second note's spacing from the first counts
   // The synthesizer's notes: the first frames of each side's note, from its start, to match.
   std::vector<float> start[2] = {};
 };
@@ -186,8 +191,7 @@ int64_t Match(const std::vector<int16_t>& stereo, int64_t around, int side,
 void WaitUntil(pc::Machine& machine, int64_t at_us) {
   const int64_t ahead = at_us - machine.clock().now_us();
   if (ahead > 1000) std::this_thread::sleep_for(std::chrono::microseconds(ahead - 1000));
-  while (machine.clock().now_us() < at_us) {
-  }
+  while (machine.clock().now_us() < at_us) {}
 }
 
 int64_t Onset(const std::vector<int16_t>& stereo, int64_t from, int64_t to, int side,
@@ -233,9 +237,8 @@ void Report(const char* source, const std::vector<int16_t>& stereo,
       last[note.side] = onset;
       // Dropouts: the sound server played silence for sound that came too late (runs of 16 or
       // more exact zeros within the held note).
-      for (int64_t f = onset + 240, zeros = 0; f < onset + int64_t(90 * kFramesPerMs) &&
-                                               f < int64_t(stereo.size() / 2);
-           ++f) {
+      for (int64_t f = onset + 240, zeros = 0;
+           f < onset + int64_t(90 * kFramesPerMs) && f < int64_t(stereo.size() / 2); ++f) {
         zeros = stereo[size_t(2 * f + note.side)] == 0 ? zeros + 1 : 0;
         if (zeros == 16) dropped += 16;
         if (zeros > 16) ++dropped;
@@ -286,9 +289,10 @@ int main() {
     return 0;
   }
   const char* driver = std::getenv("SDL_AUDIODRIVER");
-  std::printf("Note timing on the real clock (SDL driver: %s): the spacing heard less the "
-              "spacing written\n",
-              driver ? driver : "its default");
+  std::printf(
+      "Note timing on the real clock (SDL driver: %s): the spacing heard less the "
+      "spacing written\n",
+      driver ? driver : "its default");
   // Slap basses without reverberation or chorus: channel 0 hard left, channel 1 hard right.
   pc::PortOut(0x331, 0x3F);
   for (int channel = 0; channel < 2; ++channel) {

@@ -48,9 +48,10 @@ int main(int argc, char** argv) {
   const double median = late_ms[late_ms.size() / 2];
   const double p99 = late_ms[late_ms.size() * 99 / 100];
   const bool meets = median <= 0.2 && p99 <= 1.0;
-  std::printf("%d pauses of %d ms, woken at random: ended early by at most %.3f ms; late by "
-              "median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n",
-              pauses, kPause_ms, std::max(0.0, -late_ms.front()), median, p99, late_ms.back());
+  std::printf(
+      "%d pauses of %d ms, woken at random: ended early by at most %.3f ms; late by "
+      "median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n",
+      pauses, kPause_ms, std::max(0.0, -late_ms.front()), median, p99, late_ms.back());
   std::printf("goal (median within 0.2 ms, 99th percentile within 1 ms): %s\n",
               meets ? "meets" : "MISSES");
   return meets ? 0 : 1;

@@ -3,10 +3,10 @@
 // mixed output. QLT runs whole, on the real clock, in a window (SDL's offscreen driver when there
 // is no desktop), through its main loop's MIDI echo. bench/piano_latency.sh starts a private
 // JACK server and runs this.
+#include <SDL.h>
 #include <dlfcn.h>
 #include <jack/jack.h>
 #include <jack/midiport.h>
-#include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,10 +27,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kNote = 60;          // middle C: white key 14 of the piano
+constexpr int kNote = 60;                    // middle C: white key 14 of the piano
 constexpr int kKeyX = 14 + 2 + 14 * 21 + 9;  // the key's middle, below the black keys
 constexpr int kKeyY = 235 + 2 + 90;
-constexpr int kPressedInk = 7;     // keyDownColour on the VGA display
+constexpr int kPressedInk = 7;  // keyDownColour on the VGA display
 constexpr int kAudible = 16;
 constexpr int kTrials = 40;
 constexpr double kFrame_ms = 1000.0 / 60;
@@ -45,7 +45,7 @@ struct Trial {
 
 std::mutex g_mutex;
 Trial g_trial;
-bool g_armed = false;  // a press is out and not yet both drawn and heard
+bool g_armed = false;        // a press is out and not yet both drawn and heard
 std::atomic<int> g_send{0};  // 1: the keyboard sends a note-on at its next cycle, 2: a note-off
 std::atomic<bool> g_keyboard_shown{false};
 jack_port_t* g_out = nullptr;
@@ -110,7 +110,8 @@ Summary Summarise(std::vector<double> values) {
 
 // Plays the trials once QLT's main loop runs, then closes the window (QLT quits as usual).
 void PlayKeys(std::vector<Trial>& results) {
-  for (int i = 0; i < 200 && !g_keyboard_shown; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 200 && !g_keyboard_shown; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   // Start-up probes the sound hardware after the screen is shown (its settling pauses take no
   // host time); half a second leaves the main loop running with room to spare.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -186,7 +187,8 @@ int main() {
     std::thread keyboard(PlayKeys, std::ref(results));
     std::vector<std::string> words = {"U"};
     // More option words for QLT, such as Z (no input settling): PIANO_LATENCY_WORDS.
-    if (const char* extra = std::getenv("PIANO_LATENCY_WORDS"); extra && *extra) words.push_back(extra);
+    if (const char* extra = std::getenv("PIANO_LATENCY_WORDS"); extra && *extra)
+      words.push_back(extra);
     qlt_status = qlt::RunQlt(words);
     keyboard.join();
     scope.machine().sound().SetMonitor({});
@@ -206,17 +208,19 @@ int main() {
   std::printf("QLT ended with status %d; %d key presses, JACK period %.2f ms, audio: %s\n",
               qlt_status, int(results.size()), period_ms, audio_driver.c_str());
   const Summary d = Summarise(drawn);
-  std::printf("  drawn pressed in a presented frame: mean %5.2f  median %5.2f  worst %5.2f ms"
-              "  (%d of %d; goal: one frame, %.1f ms)\n",
-              d.mean, d.median, d.worst, d.count, int(results.size()), kFrame_ms);
+  std::printf(
+      "  drawn pressed in a presented frame: mean %5.2f  median %5.2f  worst %5.2f ms"
+      "  (%d of %d; goal: one frame, %.1f ms)\n",
+      d.mean, d.median, d.worst, d.count, int(results.size()), kFrame_ms);
   const Summary h = Summarise(heard);
-  std::printf("  heard in the mixed output:          mean %5.2f  median %5.2f  worst %5.2f ms"
-              "  (%d of %d; a note is placed one audio buffer, %d frames = %.2f ms, after its"
-              " key, and the piano's attack follows)\n",
-              h.mean, h.median, h.worst, h.count, int(results.size()), pc::kAudioBlockFrames,
-              buffer_ms);
-  std::printf("  heard in the first buffer rendered after the key: %d of %d (at worst in buffer %d)\n",
-              in_first_buffer, h.count, worst_buffers);
+  std::printf(
+      "  heard in the mixed output:          mean %5.2f  median %5.2f  worst %5.2f ms"
+      "  (%d of %d; a note is placed one audio buffer, %d frames = %.2f ms, after its"
+      " key, and the piano's attack follows)\n",
+      h.mean, h.median, h.worst, h.count, int(results.size()), pc::kAudioBlockFrames, buffer_ms);
+  std::printf(
+      "  heard in the first buffer rendered after the key: %d of %d (at worst in buffer %d)\n",
+      in_first_buffer, h.count, worst_buffers);
   if (d.count == 0) std::printf("  no frame was presented: no window could be opened\n");
   return 0;
 }

@@ -52,9 +52,9 @@ void Measure(const std::string& path, int instances) {
 int main(int argc, char** argv) {
   std::vector<std::string> paths(argv + 1, argv + argc);
   if (paths.empty()) {
-    for (const char* path : {"/usr/share/sounds/sf2/TimGM6mb.sf2",
-                             "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                             "/usr/share/sounds/sf2/default-GM.sf2"}) {
+    for (const char* path :
+         {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+          "/usr/share/sounds/sf2/default-GM.sf2"}) {
       std::error_code error;
       if (std::filesystem::is_regular_file(path, error)) paths.push_back(path);
     }

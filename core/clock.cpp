@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/global_settings.h"
+#include "core/handles.h"
 #include "platform/dos.h"
 #include "platform/stop_signals.h"
-#include "core/handles.h"
 
 namespace qlt {
 namespace {
@@ -43,16 +43,14 @@ int32_t WaitOrInput(int units) {
 void WaitSteady(int units) {
   const double start = ClockNow();
   // Deaf to input, not to a request to stop: the program ends at its next input poll.
-  while (ElapsedSince(start) < units && pc::StopSignal() == 0) {
-  }
+  while (ElapsedSince(start) < units && pc::StopSignal() == 0) {}
 }
 
 void SettleSteady(int units) {
   const double start = ClockNow();
   dos::SettleDelay(units * 10);
   // The clock is read until the pause is seen to have passed, as WaitSteady reads it.
-  while (ElapsedSince(start) < units) {
-  }
+  while (ElapsedSince(start) < units) {}
 }
 
 int16_t CalibrateLoopsPerMs(int16_t factor) {

@@ -6,12 +6,12 @@
 namespace qlt {
 
 const char* const kExerciseMenuLabels[9] = {
-    " Single Note       ", " Melody            ", " Interval          ", " Chord Composition ",
-    " Scale Composition ", " Interval Identity ", " Chord Identity    ", " Scale Identity    ",
-    nullptr};
+    " Single Note       ", " Melody            ", " Interval          ",
+    " Chord Composition ", " Scale Composition ", " Interval Identity ",
+    " Chord Identity    ", " Scale Identity    ", nullptr};
 
-const char* const kChordSizeMenuLabels[6] = {" Triads ", " 7ths   ", " 9ths   ", " 11ths  ",
-                                             " 13ths  ", nullptr};
+const char* const kChordSizeMenuLabels[6] = {" Triads ", " 7ths   ", " 9ths   ",
+                                             " 11ths  ", " 13ths  ", nullptr};
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string ExerciseMenuName(int16_t kind) {
     int entry;
     int size;  // -1: the entry itself
   };
-  static constexpr Place kPlaces[16] = {{0, -1}, {1, -1}, {2, -1}, {3, 0}, {3, 1}, {3, 2},
+  static constexpr Place kPlaces[16] = {{0, -1}, {1, -1}, {2, -1}, {3, 0},  {3, 1}, {3, 2},
                                         {3, 3},  {3, 4},  {4, -1}, {5, -1}, {6, 0}, {6, 1},
                                         {6, 2},  {6, 3},  {6, 4},  {7, -1}};
   if (kind < 0 || kind > 15) return {};

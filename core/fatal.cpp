@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <new>
 
-#include "platform/graphics.h"
 #include "core/wiring.h"
+#include "platform/graphics.h"
 #include "platform/program_exit.h"
 
 namespace qlt {

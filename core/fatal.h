@@ -5,7 +5,8 @@
 
 namespace qlt {
 
-// Closes the display, silences the sound (the wired soundOff), prints "\nERROR:  OUT OF MEMORY\n" and ends with 1.
+// Closes the display, silences the sound (the wired soundOff), prints "\nERROR:  OUT OF MEMORY\n"
+// and ends with 1.
 [[noreturn]] void OutOfMemory();
 // Allocates size bytes or ends the program through OutOfMemory. Free with FreeBlock.
 void* MustAlloc(std::size_t size);

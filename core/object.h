@@ -51,12 +51,12 @@ T* InstanceAs(Object* instance) {
 // One argument: a 16-bit word, a text, a typed reference, or an action.
 class Arg {
  public:
-  Arg(int value) : value_(static_cast<int16_t>(value)) {}  // NOLINT: words pass as plain ints
-  Arg(const char* text) : value_(text) {}                   // NOLINT
+  Arg(int value) : value_(static_cast<int16_t>(value)) {}      // NOLINT: words pass as plain ints
+  Arg(const char* text) : value_(text) {}                      // NOLINT
   Arg(char* text) : value_(static_cast<const char*>(text)) {}  // NOLINT
-  Arg(ActionProc action) : value_(action) {}                // NOLINT
-  Arg(ChoiceActionProc action) : value_(action) {}          // NOLINT
-  Arg(std::nullptr_t) : value_(Ref{}) {}                    // NOLINT: a null reference
+  Arg(ActionProc action) : value_(action) {}                   // NOLINT
+  Arg(ChoiceActionProc action) : value_(action) {}             // NOLINT
+  Arg(std::nullptr_t) : value_(Ref{}) {}                       // NOLINT: a null reference
   template <class T>
   Arg(T* ref) : value_(Ref{ref, &typeid(T)}) {}  // NOLINT
 
@@ -110,7 +110,7 @@ class Args {
 // The target: the new object's name for "CREATE", the instance otherwise.
 class Target {
  public:
-  Target(const char* name) : name_(name) {}  // NOLINT
+  Target(const char* name) : name_(name) {}          // NOLINT
   Target(Object* instance) : instance_(instance) {}  // NOLINT
   template <class T>
   Target(T* instance) : instance_(static_cast<Object*>(instance)) {}  // NOLINT
@@ -133,7 +133,7 @@ class Target {
 // One 32-bit answer; "CREATE" and "CLONE" answer the new instance.
 class Answer {
  public:
-  Answer(int32_t value = 0) : value_(value) {}  // NOLINT
+  Answer(int32_t value = 0) : value_(value) {}                                            // NOLINT
   Answer(Object* instance) : value_(instance != nullptr ? 1 : 0), instance_(instance) {}  // NOLINT
 
   int32_t value() const { return value_; }

@@ -5,9 +5,7 @@
 
 namespace qlt {
 
-OptionSet* CurrentOptions() {
-  return Lookup<OptionSet>("config");
-}
+OptionSet* CurrentOptions() { return Lookup<OptionSet>("config"); }
 
 void SetUpCurrentExercise() {
   const OptionSet* options = CurrentOptions();

@@ -41,8 +41,8 @@ Answer Create(const char* name, const Args& args) {
   }
 
   const int16_t edge = static_cast<int16_t>(menu->bw + kGap);
-  menu->items[0] = Send(ChoiceButtonProc, msg::kCreate, "first item", menu->x + edge, menu->y + edge,
-                        menu->labels[menu->rows[0]], &scheme, menu->action)
+  menu->items[0] = Send(ChoiceButtonProc, msg::kCreate, "first item", menu->x + edge,
+                        menu->y + edge, menu->labels[menu->rows[0]], &scheme, menu->action)
                        .As<ChoiceButton>();
   const ChoiceButton* first = menu->items[0];
   const int16_t itemW = first->w;

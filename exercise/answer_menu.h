@@ -26,15 +26,15 @@ struct AnswerMenu : Object {
   static constexpr int kMaxRows = 24;
 
   int16_t bw = 2;
-  int16_t fg = 0;  // listFg
-  int16_t bg = 0;  // listBg
-  int16_t bc = 0;  // listBc
-  const uint8_t* pattern = nullptr;  // listPattern
-  const char* const* labels = nullptr;  // the family's, referenced
-  const int16_t* included = nullptr;    // the family's flags, referenced
-  std::array<int16_t, kMaxRows> rows{};  // the included row numbers, in table order
-  int16_t count = 0;                     // n
-  int16_t rowsPerColumn = 0;             // r
+  int16_t fg = 0;                               // listFg
+  int16_t bg = 0;                               // listBg
+  int16_t bc = 0;                               // listBc
+  const uint8_t* pattern = nullptr;             // listPattern
+  const char* const* labels = nullptr;          // the family's, referenced
+  const int16_t* included = nullptr;            // the family's flags, referenced
+  std::array<int16_t, kMaxRows> rows{};         // the included row numbers, in table order
+  int16_t count = 0;                            // n
+  int16_t rowsPerColumn = 0;                    // r
   std::array<ChoiceButton*, kMaxRows> items{};  // item i offers rows[i]; item 0 "first item"
   ChoiceActionProc action = nullptr;
   const void* extra = nullptr;

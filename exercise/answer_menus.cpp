@@ -59,17 +59,15 @@ int16_t CreateAnswerMenu(Family family) {
   const int w = probe->w;
   const int h = probe->h;
   Send(AnswerMenuProc, msg::kDestroy, probe);
-  AnswerMenu* menu = MakeMenu(family, inst->x + (inst->w - w) / 2, inst->y + (inst->h - h) / 2,
-                              inst->h, *options);
+  AnswerMenu* menu =
+      MakeMenu(family, inst->x + (inst->w - w) / 2, inst->y + (inst->h - h) / 2, inst->h, *options);
   under.reset(SaveUnder(menu->x, menu->y, menu->w, menu->h));
   SetHandle("chord id", Handle{AnswerMenuProc, menu});
   Send(AnswerMenuProc, msg::kShow, menu);
   return 1;
 }
 
-NoteSequence* Sequence(const char* name) {
-  return Lookup<NoteSequence>(name);
-}
+NoteSequence* Sequence(const char* name) { return Lookup<NoteSequence>(name); }
 
 }  // namespace
 
@@ -127,9 +125,8 @@ int16_t JudgeMenuAnswer(Family family, int16_t row) {
   }
   const int16_t inversion = options->currentInversion;
   const int16_t count = std::min<int16_t>(answer->count, kMaxFormulaNotes);
-  const ChordVoicing notes =
-      ChordNotes(DrillRoot(family, *drill, inversion), table.rows[static_cast<size_t>(row)],
-                 count, inversion);
+  const ChordVoicing notes = ChordNotes(DrillRoot(family, *drill, inversion),
+                                        table.rows[static_cast<size_t>(row)], count, inversion);
   for (int16_t i = 0; i < count; ++i) {
     answer->entries[static_cast<size_t>(i)].note = notes[static_cast<size_t>(i)];
   }

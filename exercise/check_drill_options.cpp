@@ -12,18 +12,19 @@
 namespace qlt {
 namespace {
 
-const char* const kNoTriadInversion[] = {
-    " Sorry, there are no valid triad ", " inversions.  Please modify the  ",
-    " list of included inversions ",      " before proceeding with this ",
-    " exercise. ",                        " ",
-    nullptr};
+const char* const kNoTriadInversion[] = {" Sorry, there are no valid triad ",
+                                         " inversions.  Please modify the  ",
+                                         " list of included inversions ",
+                                         " before proceeding with this ",
+                                         " exercise. ",
+                                         " ",
+                                         nullptr};
 
 // The option menus never let a list become empty; a damaged settings file can.
-const char* const kEmptyList[] = {
-    " Sorry, there must be at     ", " least one active selection. ",
-    " Please modify the list of   ", " included items before       ",
-    " proceeding with this        ", " exercise.                   ",
-    "                             ", nullptr};
+const char* const kEmptyList[] = {" Sorry, there must be at     ", " least one active selection. ",
+                                  " Please modify the list of   ", " included items before       ",
+                                  " proceeding with this        ", " exercise.                   ",
+                                  "                             ", nullptr};
 
 bool AnyOf(const OptionSet& options, int16_t below) {
   for (int16_t k = 0; k < below; ++k) {

@@ -14,9 +14,7 @@
 namespace qlt {
 namespace {
 
-NoteSequence* Sequence(const char* name) {
-  return Lookup<NoteSequence>(name);
-}
+NoteSequence* Sequence(const char* name) { return Lookup<NoteSequence>(name); }
 
 void ShowAnswerOnce(NoteSequence* drill) {
   if (AnswerMenu* menu = OpenAnswerMenu()) {

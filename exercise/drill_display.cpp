@@ -37,8 +37,8 @@ Answer Create(const char* name, const Args& args) {
   display->pattern = scheme.controlPattern;
   // The right and wrong colours of the black-and-white scheme are the face's own white, so
   // that scheme draws them black like the monochrome displays.
-  const bool colour = globalSettings.displayKind == kSixteenColour &&
-                      CurrentSchemeColumn() == SchemeColumn::Colour;
+  const bool colour =
+      globalSettings.displayKind == kSixteenColour && CurrentSchemeColumn() == SchemeColumn::Colour;
   display->rightColour = colour ? scheme.correctColour : scheme.blackKeyColour;
   display->wrongColour = colour ? scheme.wrongColour : scheme.blackKeyColour;
   display->plainColour = scheme.cellColour;
@@ -83,17 +83,15 @@ void ResetCell(const DrillDisplay* d, int i) {
 
 void Picture(const DrillDisplay* d, int i, int dy, const CellPicture& picture, int colour) {
   HiddenMouse hidden;
-  DrawBitmap(d->x + i * d->cellW, d->y + dy, kCellPictureW, kCellPictureH, picture.data(),
-             colour, -1);
+  DrawBitmap(d->x + i * d->cellW, d->y + dy, kCellPictureW, kCellPictureH, picture.data(), colour,
+             -1);
 }
 
-int16_t NoteAt(const NoteSequence& seq, int i) {
-  return seq.entries[static_cast<size_t>(i)].note;
-}
+int16_t NoteAt(const NoteSequence& seq, int i) { return seq.entries[static_cast<size_t>(i)].note; }
 
 void Update(const DrillDisplay* d, const NoteSequence& drill, const NoteSequence& answer) {
-  const int count = std::clamp<int>(drill.count, 0, std::min<int>(kMaxSequenceNotes,
-                                                                  kDrillDisplayCells));
+  const int count =
+      std::clamp<int>(drill.count, 0, std::min<int>(kMaxSequenceNotes, kDrillDisplayCells));
   int n = 0;
   while (n < count && NoteAt(answer, n) != 0) ++n;
   if (n == 0) {

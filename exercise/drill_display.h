@@ -23,13 +23,13 @@ inline constexpr int16_t kDrillDisplayCells = 16;
 
 struct DrillDisplay : Object {
   int16_t bw = 1;
-  int16_t bg = 0;  // controlBg
-  int16_t bc = 0;  // controlBc
+  int16_t bg = 0;                    // controlBg
+  int16_t bc = 0;                    // controlBc
   const uint8_t* pattern = nullptr;  // controlPattern
-  int16_t rightColour = 0;  // correctColour on display kind 2, else blackKeyColour
-  int16_t wrongColour = 0;  // wrongColour on display kind 2, else blackKeyColour
-  int16_t plainColour = 0;  // cellColour
-  int16_t cellW = 0;        // w / 16
+  int16_t rightColour = 0;           // correctColour on display kind 2, else blackKeyColour
+  int16_t wrongColour = 0;           // wrongColour on display kind 2, else blackKeyColour
+  int16_t plainColour = 0;           // cellColour
+  int16_t cellW = 0;                 // w / 16
   ActionProc action = nullptr;
 };
 

@@ -53,8 +53,7 @@ int KeepInMidiRange(ChordVoicing& notes, int16_t count) {
 // high, the chord and its inversion kept. Of the moves that fit, the smallest that keeps the root
 // in the drill range, else the smallest. A drill that fits, an identity drill (named from a menu)
 // and a panel without an instrument leave the notes as they are.
-void KeepOnInstrument(ChordVoicing& notes, int16_t count, int16_t root,
-                      const OptionSet& options) {
+void KeepOnInstrument(ChordVoicing& notes, int16_t count, int16_t root, const OptionSet& options) {
   const std::optional<ExerciseKind> kind = ExerciseKindOf(options.exerciseSetup);
   if (kind && IsIdentityKind(*kind)) return;
   const std::optional<NoteRange> instrument = InstrumentRange(options.instrument);
@@ -162,8 +161,8 @@ void GenerateFamilyDrill(Family family, OptionSet& options, NoteSequence& drill,
     if (row < 0) choice = row = 0;
     drillAnswerIndex = choice;
 
-    ChordVoicing voicing = ChordNotes(root, info.table->rows[static_cast<size_t>(row)], notes,
-                                      inversion);
+    ChordVoicing voicing =
+        ChordNotes(root, info.table->rows[static_cast<size_t>(row)], notes, inversion);
     const int moved = KeepInMidiRange(voicing, notes);
     KeepOnInstrument(voicing, notes, static_cast<int16_t>(root + moved), options);
     ClearFrom(drill, 0);

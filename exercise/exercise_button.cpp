@@ -17,14 +17,15 @@ void RecreateExerciseButton(const char* title) {
   if (const Handle old = GetHandle("exercise button")) old.Send(msg::kDestroy);
 
   ActionProc action = ShowExerciseDescription;
-  auto* probe = Send(PushButtonProc, msg::kCreate, "exercise button", 0, 0, 0, 0, title, scheme,
-                     action).As<PushButton>();
+  auto* probe =
+      Send(PushButtonProc, msg::kCreate, "exercise button", 0, 0, 0, 0, title, scheme, action)
+          .As<PushButton>();
   const int16_t w = probe->w;
   const int16_t h = probe->h;
   Send(PushButtonProc, msg::kDestroy, probe);
   const int x = (gfx::GetMaxX() + 1 - w) / 2;
-  const Answer button = Send(PushButtonProc, msg::kCreate, "exercise button", x, 4, w, h, title,
-                             scheme, action);
+  const Answer button =
+      Send(PushButtonProc, msg::kCreate, "exercise button", x, 4, w, h, title, scheme, action);
   SetHandle("exercise button", Handle{PushButtonProc, button.instance()});
   // The title strip of the two-colour layout leaves its middle to this button.
   Send(PushButtonProc, msg::kShow, button.instance());

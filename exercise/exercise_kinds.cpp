@@ -7,13 +7,13 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "exercise/answer_menus.h"
 #include "exercise/descriptions.h"
 #include "exercise/drill_generators.h"
 #include "exercise/drill_players.h"
 #include "exercise/exercise_button.h"
-#include "exercise/option_items.h"
-#include "exercise/answer_menus.h"
 #include "exercise/menu_answer.h"
+#include "exercise/option_items.h"
 #include "exercise/played_answer.h"
 #include "exercise/same_notes.h"
 
@@ -46,8 +46,7 @@ const std::array<ExerciseKindInfo, kExerciseKindCount>& Kinds() {
         family("TriadIdentity", "TRIAD IDENTITY EXERCISE", Family::Triads, together),
         family("SeventhIdentity", "SEVENTH CHORD IDENTITY EXERCISE", Family::Sevenths, together),
         family("NinthIdentity", "NINTH CHORD IDENTITY EXERCISE", Family::Ninths, together),
-        family("EleventhIdentity", "ELEVENTH CHORD IDENTITY EXERCISE", Family::Elevenths,
-               together),
+        family("EleventhIdentity", "ELEVENTH CHORD IDENTITY EXERCISE", Family::Elevenths, together),
         family("ThirteenthIdentity", "THIRTEENTH CHORD IDENTITY EXERCISE", Family::Thirteenths,
                together),
         {"ScaleIdentity", "SCALE IDENTITY EXERCISE", Family::Scales,
@@ -92,17 +91,25 @@ void UpdateSequence(const char* name, ExerciseKind kind, const OptionSet& option
 }  // namespace
 
 const std::array<ExerciseSetupProc, kExerciseKindCount> ExerciseSetups = {
-    SetUp<K::SingleNote>,       SetUp<K::Melody>,           SetUp<K::Interval>,
-    SetUp<K::Triad>,            SetUp<K::Seventh>,          SetUp<K::Ninth>,
-    SetUp<K::Eleventh>,         SetUp<K::Thirteenth>,       SetUp<K::Scale>,
-    SetUp<K::IntervalIdentity>, SetUp<K::TriadIdentity>,    SetUp<K::SeventhIdentity>,
-    SetUp<K::NinthIdentity>,    SetUp<K::EleventhIdentity>, SetUp<K::ThirteenthIdentity>,
+    SetUp<K::SingleNote>,
+    SetUp<K::Melody>,
+    SetUp<K::Interval>,
+    SetUp<K::Triad>,
+    SetUp<K::Seventh>,
+    SetUp<K::Ninth>,
+    SetUp<K::Eleventh>,
+    SetUp<K::Thirteenth>,
+    SetUp<K::Scale>,
+    SetUp<K::IntervalIdentity>,
+    SetUp<K::TriadIdentity>,
+    SetUp<K::SeventhIdentity>,
+    SetUp<K::NinthIdentity>,
+    SetUp<K::EleventhIdentity>,
+    SetUp<K::ThirteenthIdentity>,
     SetUp<K::ScaleIdentity>,
 };
 
-const ExerciseKindInfo& KindInfoOf(ExerciseKind kind) {
-  return Kinds()[static_cast<size_t>(kind)];
-}
+const ExerciseKindInfo& KindInfoOf(ExerciseKind kind) { return Kinds()[static_cast<size_t>(kind)]; }
 
 std::optional<Family> FamilyOf(ExerciseKind kind) { return KindInfoOf(kind).family; }
 

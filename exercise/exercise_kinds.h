@@ -15,12 +15,12 @@
 namespace qlt {
 
 struct ExerciseKindInfo {
-  const char* name = nullptr;   // "SingleNote" ...
-  const char* title = nullptr;  // "SINGLE NOTE EXERCISE": the exercise button on display kind 1
+  const char* name = nullptr;    // "SingleNote" ...
+  const char* title = nullptr;   // "SINGLE NOTE EXERCISE": the exercise button on display kind 1
   std::optional<Family> family;  // none for single notes and melodies
   const DrillGenAction* gen = nullptr;
-  const DrillPlayAction* play = nullptr;       // arpeggiation off, or the only player
-  const DrillPlayAction* arpeggio = nullptr;   // arpeggiation on
+  const DrillPlayAction* play = nullptr;      // arpeggiation off, or the only player
+  const DrillPlayAction* arpeggio = nullptr;  // arpeggiation on
 };
 
 const ExerciseKindInfo& KindInfoOf(ExerciseKind kind);

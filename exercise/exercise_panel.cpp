@@ -44,38 +44,36 @@ Answer Create(const char* name, const Args& args) {
   const int16_t edge = static_cast<int16_t>(panel->bw + kGap);
   const int16_t buttonH = static_cast<int16_t>(gfx::TextHeight("X") + 6);
 
-  panel->replay = Button("progress help", panel->x + edge, panel->y + edge, 0, buttonH,
-                         " \r\r\r ", scheme, ReplayDrill);
+  panel->replay = Button("progress help", panel->x + edge, panel->y + edge, 0, buttonH, " \r\r\r ",
+                         scheme, ReplayDrill);
   const int16_t buttonW = panel->replay->w;
   const int16_t step = static_cast<int16_t>(panel->replay->h + kGap);
   panel->start = Button("start", panel->replay->x, panel->replay->y + step, buttonW,
                         panel->replay->h, "START", scheme, RunExercise);
-  panel->next = Button("next", panel->start->x, panel->start->y + step, buttonW,
-                       panel->replay->h, "SKIP", scheme, NextDrill);
-  panel->answer = Button("answer", panel->next->x, panel->next->y + step, buttonW,
-                         panel->replay->h, "???", scheme, ShowAnswer);
+  panel->next = Button("next", panel->start->x, panel->start->y + step, buttonW, panel->replay->h,
+                       "SKIP", scheme, NextDrill);
+  panel->answer = Button("answer", panel->next->x, panel->next->y + step, buttonW, panel->replay->h,
+                         "???", scheme, ShowAnswer);
 
   panel->correctIcon = Icon("correct score", panel->x + kIconsX, panel->y + edge,
                             kRightAnswerPicture, scheme, scheme.correctColour, scheme.deskColour);
-  panel->wrongIcon =
-      Icon("wrong score", panel->correctIcon->x,
-           panel->correctIcon->y + panel->correctIcon->h + kGap, kMistakePicture, scheme,
-           scheme.wrongColour, scheme.deskColour);
+  panel->wrongIcon = Icon("wrong score", panel->correctIcon->x,
+                          panel->correctIcon->y + panel->correctIcon->h + kGap, kMistakePicture,
+                          scheme, scheme.wrongColour, scheme.deskColour);
 
-  panel->backing = Send(HotAreaProc, msg::kCreate, "progress area backing", panel->x, panel->y,
-                        kBackingWidth, 2 * panel->correctIcon->h + 3 * kGap + 2 * panel->bw,
-                        &scheme, nullptr)
-                       .As<HotArea>();
+  panel->backing =
+      Send(HotAreaProc, msg::kCreate, "progress area backing", panel->x, panel->y, kBackingWidth,
+           2 * panel->correctIcon->h + 3 * kGap + 2 * panel->bw, &scheme, nullptr)
+          .As<HotArea>();
   Send(HotAreaProc, msg::kNewBg, panel->backing, scheme.instrumentFrameColour);
   panel->w = panel->backing->w;
   panel->h = panel->backing->h;
 
   const int16_t displayX = static_cast<int16_t>(panel->start->x + panel->start->w + 4);
-  panel->display =
-      Send(DrillDisplayProc, msg::kCreate, "sequence", displayX, panel->y + edge,
-           panel->correctIcon->x - (panel->start->x + panel->start->w + 6),
-           panel->h - 2 * edge, &scheme, nullptr)
-          .As<DrillDisplay>();
+  panel->display = Send(DrillDisplayProc, msg::kCreate, "sequence", displayX, panel->y + edge,
+                        panel->correctIcon->x - (panel->start->x + panel->start->w + 6),
+                        panel->h - 2 * edge, &scheme, nullptr)
+                       .As<DrillDisplay>();
   return Answer(panel);
 }
 

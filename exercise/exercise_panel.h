@@ -33,15 +33,15 @@ namespace qlt {
 struct ExercisePanel : Object {
   int16_t bw = 2;
   int16_t fg = 15;
-  int16_t bc = 0;  // controlBc
-  int16_t correct = 0;    // right answers (C)
-  int16_t mistakes = 0;   // wrong answers, skips and shown answers (M)
-  int16_t presented = 0;  // drills finished: right, skipped or shown (P)
-  int16_t replays = 0;    // replays asked for (R)
-  PushButton* replay = nullptr;  // "progress help"
-  PushButton* start = nullptr;   // "start"
-  PushButton* next = nullptr;    // "next": SKIP
-  PushButton* answer = nullptr;  // "answer": ???
+  int16_t bc = 0;                    // controlBc
+  int16_t correct = 0;               // right answers (C)
+  int16_t mistakes = 0;              // wrong answers, skips and shown answers (M)
+  int16_t presented = 0;             // drills finished: right, skipped or shown (P)
+  int16_t replays = 0;               // replays asked for (R)
+  PushButton* replay = nullptr;      // "progress help"
+  PushButton* start = nullptr;       // "start"
+  PushButton* next = nullptr;        // "next": SKIP
+  PushButton* answer = nullptr;      // "answer": ???
   ScoreIcon* correctIcon = nullptr;  // "correct score"
   ScoreIcon* wrongIcon = nullptr;    // "wrong score"
   HotArea* backing = nullptr;        // "progress area backing"

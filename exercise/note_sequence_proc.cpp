@@ -4,17 +4,15 @@
 #include <algorithm>
 
 #include "core/handles.h"
-#include "exercise/played_answer.h"
 #include "exercise/drill_generators.h"
 #include "exercise/drill_players.h"
+#include "exercise/played_answer.h"
 #include "exercise/same_notes.h"
 
 namespace qlt {
 namespace {
 
-int16_t KeptCount(int16_t count) {
-  return std::clamp<int16_t>(count, 0, kMaxSequenceNotes);
-}
+int16_t KeptCount(int16_t count) { return std::clamp<int16_t>(count, 0, kMaxSequenceNotes); }
 
 // count, gen, play, collect, eval from `first` on.
 void TakeActions(NoteSequence& seq, const Args& args, size_t first) {
@@ -85,8 +83,6 @@ void CreateDrillSequences() {
   }
 }
 
-NoteSequence* SequenceNamed(const char* name) {
-  return Lookup<NoteSequence>(name);
-}
+NoteSequence* SequenceNamed(const char* name) { return Lookup<NoteSequence>(name); }
 
 }  // namespace qlt

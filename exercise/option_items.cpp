@@ -19,28 +19,28 @@ constexpr OptionItem kChordRoot{" Moving Root       ", E::ChordRootQuestion};
 constexpr OptionItem kInversions{" Inversions        ", E::Inversions};
 
 constexpr OptionItem kSingleNoteItems[] = {kScale, kRange};
-constexpr OptionItem kMelodyItems[] = {kScale, kRange,
+constexpr OptionItem kMelodyItems[] = {kScale,
+                                       kRange,
                                        {" Melody Length     ", E::MelodyLength},
                                        {" Moving Root       ", E::MelodyRootQuestion}};
-constexpr OptionItem kIntervalItems[] = {{" Included Intervals", E::IncludedIntervals},
-                                         kRootRange, kArpeggiation, kChordRoot};
-constexpr OptionItem kTriadItems[] = {kInversions, kRootRange,
-                                      {" Included Triads   ", E::IncludedTriads}, kArpeggiation,
-                                      kChordRoot};
-constexpr OptionItem kSeventhItems[] = {kInversions, kRootRange,
+constexpr OptionItem kIntervalItems[] = {
+    {" Included Intervals", E::IncludedIntervals}, kRootRange, kArpeggiation, kChordRoot};
+constexpr OptionItem kTriadItems[] = {
+    kInversions, kRootRange, {" Included Triads   ", E::IncludedTriads}, kArpeggiation, kChordRoot};
+constexpr OptionItem kSeventhItems[] = {kInversions,
+                                        kRootRange,
                                         {" Included 7ths     ", E::IncludedSevenths},
-                                        kArpeggiation, kChordRoot};
-constexpr OptionItem kNinthItems[] = {kRootRange, {" Included 9ths     ", E::IncludedNinths},
-                                      kArpeggiation, kChordRoot};
-constexpr OptionItem kEleventhItems[] = {kRootRange,
-                                         {" Included 11ths    ", E::IncludedElevenths},
-                                         kArpeggiation, kChordRoot};
-constexpr OptionItem kThirteenthItems[] = {kRootRange,
-                                           {" Included 13ths    ", E::IncludedThirteenths},
-                                           kArpeggiation, kChordRoot};
-constexpr OptionItem kScaleItems[] = {kRootRange, {" Included Scales   ", E::IncludedScales},
+                                        kArpeggiation,
+                                        kChordRoot};
+constexpr OptionItem kNinthItems[] = {
+    kRootRange, {" Included 9ths     ", E::IncludedNinths}, kArpeggiation, kChordRoot};
+constexpr OptionItem kEleventhItems[] = {
+    kRootRange, {" Included 11ths    ", E::IncludedElevenths}, kArpeggiation, kChordRoot};
+constexpr OptionItem kThirteenthItems[] = {
+    kRootRange, {" Included 13ths    ", E::IncludedThirteenths}, kArpeggiation, kChordRoot};
+constexpr OptionItem kScaleItems[] = {kRootRange,
+                                      {" Included Scales   ", E::IncludedScales},
                                       {" Moving Root       ", E::ScaleRootQuestion}};
-
 
 }  // namespace
 

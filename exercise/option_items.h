@@ -13,9 +13,9 @@
 namespace qlt {
 
 enum class OptionEditor : int16_t {
-  ScalePicker,          // the scale dialog
-  RangeEditor,          // " Range " and " Range (for root) "
-  MelodyLength,         // the melody length field, 2 to 16
+  ScalePicker,   // the scale dialog
+  RangeEditor,   // " Range " and " Range (for root) "
+  MelodyLength,  // the melody length field, 2 to 16
   IncludedIntervals,
   Inversions,
   IncludedTriads,

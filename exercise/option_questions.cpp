@@ -16,15 +16,15 @@ const char* const kArpeggiationQuestion[] = {
     " Would you like to have the chord   ", " played sequentially like a melody? ",
     " NOTE: This option has no effect if ", " you are using your computer's      ",
     " internal speaker.                  ", nullptr};
-const char* const kChordRootQuestion[] = {
-    " Would you like to have the root    ", " tone of the chord randomly change  ",
-    " position for each drill?           ", nullptr};
-const char* const kScaleRootQuestion[] = {
-    " Would you like to have the root    ", " tone of the scale randomly change  ",
-    " position for each drill?           ", nullptr};
-const char* const kMelodyRootQuestion[] = {
-    " Would you like to have the first   ", " note of the melody randomly change ",
-    " for each drill?                    ", nullptr};
+const char* const kChordRootQuestion[] = {" Would you like to have the root    ",
+                                          " tone of the chord randomly change  ",
+                                          " position for each drill?           ", nullptr};
+const char* const kScaleRootQuestion[] = {" Would you like to have the root    ",
+                                          " tone of the scale randomly change  ",
+                                          " position for each drill?           ", nullptr};
+const char* const kMelodyRootQuestion[] = {" Would you like to have the first   ",
+                                           " note of the melody randomly change ",
+                                           " for each drill?                    ", nullptr};
 
 namespace {
 

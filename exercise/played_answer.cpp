@@ -6,9 +6,9 @@
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "core/input_state.h"
+#include "exercise/note_sequence_proc.h"
 #include "exercise/response_stopwatch.h"
 #include "exercise/run_press.h"
-#include "exercise/note_sequence_proc.h"
 #include "sound/midi_input.h"
 #include "sound/notes.h"
 
@@ -93,7 +93,7 @@ void DropHeldNote(const Handle& input) {
 int16_t CollectPlayedAnswer(NoteSequence& drill, NoteSequence& answer) {
   const Handle input = GetHandle("action");
   const Handle instrument = GetHandle("instrument");
-  PlayedAnswer played{drill, answer, input, instrument, input.As<const InputState>(),
+  PlayedAnswer played{drill,         answer, input, instrument, input.As<const InputState>(),
                       RunStopwatch()};
   const int count = std::min<int>(drill.count, kMaxSequenceNotes);
   if (globalSettings.mpuActive) MidiInputFlush();

@@ -13,9 +13,7 @@ namespace {
 
 bool Claims(const Handle& handle) { return handle && handle.Send(msg::kActiveQ).value() != 0; }
 
-bool PanelSays(const Handle& panel, Message question) {
-  return panel.Send(question).value() != 0;
-}
+bool PanelSays(const Handle& panel, Message question) { return panel.Send(question).value() != 0; }
 
 // Where the pointer goes once the user agreed to leave the run.
 enum class Pointer { BackOnThePress, LeftOnYes };

@@ -30,8 +30,8 @@ Answer Create(const char* name, const Args& args) {
                     .As<BitmapButton>();
   const BitmapButton* image = icon->image;
   // The count sits beside the picture, centred on it; its size is known once it exists.
-  icon->value = Send(IntegerFieldProc, msg::kCreate, "score value field", 0, 0, &scheme, icon->count,
-                     0, icon->maximum, nullptr)
+  icon->value = Send(IntegerFieldProc, msg::kCreate, "score value field", 0, 0, &scheme,
+                     icon->count, 0, icon->maximum, nullptr)
                     .As<IntegerField>();
   const int16_t valueX = static_cast<int16_t>(image->x + image->w + kInset);
   const int16_t valueY = static_cast<int16_t>(image->y + (image->h - icon->value->h) / 2);

@@ -32,9 +32,9 @@ struct ScoreIcon : Object {
   int16_t pictureH = 0;
   int16_t count = 0;
   int16_t maximum = 0;
-  BitmapButton* image = nullptr;   // "score icon"
-  IntegerField* value = nullptr;   // "score value field"
-  HotArea* backing = nullptr;      // "score indicator backing"
+  BitmapButton* image = nullptr;  // "score icon"
+  IntegerField* value = nullptr;  // "score value field"
+  HotArea* backing = nullptr;     // "score indicator backing"
   ActionProc action = nullptr;
   const void* extra = nullptr;
 };

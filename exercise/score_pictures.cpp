@@ -64,13 +64,12 @@ constexpr uint32_t kStem = 0x00004000;
 }  // namespace
 
 const ScorePicture kRightAnswerPicture =
-    FromRows({0, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem,
-              kStem, 0x003F4000, 0x007FC000, 0x00FFC000, 0x007F8000, 0x003F0000});
+    FromRows({0, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem, kStem,
+              0x003F4000, 0x007FC000, 0x00FFC000, 0x007F8000, 0x003F0000});
 
-const ScorePicture kMistakePicture =
-    FromRows({0, kStem, kStem, kStem, 0x00008000, 0x0001F000, 0x00002000, kStem, 0x00008000,
-              0x0001F000, 0x00002000, kStem, kStem, 0x003F4000, 0x007FC000, 0x00FFC000,
-              0x007F8000, 0x003F0000});
+const ScorePicture kMistakePicture = FromRows(
+    {0, kStem, kStem, kStem, 0x00008000, 0x0001F000, 0x00002000, kStem, 0x00008000, 0x0001F000,
+     0x00002000, kStem, kStem, 0x003F4000, 0x007FC000, 0x00FFC000, 0x007F8000, 0x003F0000});
 
 const CellPicture kFilledNotePicture = Note(kPlainStem, kFilledHead);
 const CellPicture kHollowNotePicture = Note(kPlainStem, kHollowHead);

@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   Bytes source(data + 1, size - 1);
   midimon::MessageDecoder decoder(/*filter=*/(data[0] & 1) != 0);
-  while (decoder.DecodeNext(source)) {
-  }
+  while (decoder.DecodeNext(source)) {}
   return 0;
 }

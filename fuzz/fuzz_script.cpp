@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (command.keys_char.size() != command.keys_scan.size()) __builtin_trap();
       if (command.kind == pc::ScriptCommand::Kind::Wait && command.ms < 0) __builtin_trap();
     }
-  } catch (const pc::ScriptError&) {
-  }
+  } catch (const pc::ScriptError&) {}
   return 0;
 }

@@ -39,7 +39,8 @@ Answer Clone(const BlackKey* source, const Args& args) {
 }
 
 int16_t Press(const BlackKey* k) {
-  return HeldKey(k->note, k->action, [k](bool on) { ShowPressed(k, on); }, WaitForMouseRelease);
+  return HeldKey(
+      k->note, k->action, [k](bool on) { ShowPressed(k, on); }, WaitForMouseRelease);
 }
 
 }  // namespace

@@ -13,13 +13,11 @@ void WaitForButtonRelease() {
     return;
   }
   // Each ask is a poll of the mouse driver, which yields while nothing changes.
-  while (input.Send(msg::kButtonDown).value() != 0) {
-  }
+  while (input.Send(msg::kButtonDown).value() != 0) {}
 }
 
 void WaitForMouseRelease() {
-  while (MouseButtonDown(2) != 0) {
-  }
+  while (MouseButtonDown(2) != 0) {}
 }
 
 }  // namespace qlt

@@ -17,11 +17,11 @@
 namespace qlt {
 
 struct ClefColumn : Object {
-  int16_t lineColour = 0;   // staffLineColour
-  int16_t paperColour = 0;  // staffPaperColour
-  int16_t faceColour = 0;   // panelBg, not used
-  int16_t textColour = 0;   // panelFg, not used
-  int16_t frameColour = 0;  // panelBc
+  int16_t lineColour = 0;            // staffLineColour
+  int16_t paperColour = 0;           // staffPaperColour
+  int16_t faceColour = 0;            // panelBg, not used
+  int16_t textColour = 0;            // panelFg, not used
+  int16_t frameColour = 0;           // panelBc
   const uint8_t* pattern = nullptr;  // staffPattern
   int16_t bw = 1;
   ActionProc action = nullptr;

@@ -27,8 +27,8 @@ struct Fretboard : Object {
   int16_t cellWidth = 40;
   int16_t cellHeight = 14;
   const uint8_t* picture = nullptr;  // the fret cell
-  int16_t dotColour = 0;        // keyDownColour
-  ActionProc action = nullptr;  // run while a position is held down
+  int16_t dotColour = 0;             // keyDownColour
+  ActionProc action = nullptr;       // run while a position is held down
 };
 
 // The first position (strings from the top, frets from the nut) that plays the note; false

@@ -17,13 +17,13 @@ Answer Create(const char* name, const Args& args) {
   n->idleAction = args.Action(2);
   n->backgroundColour = 0;
   n->border = 2;
-  n->openStrings =
-      Send(OpenStringsRowProc, msg::kCreate, "open strings", n->x + n->border, n->y + n->border, nullptr)
-          .instance();
+  n->openStrings = Send(OpenStringsRowProc, msg::kCreate, "open strings", n->x + n->border,
+                        n->y + n->border, nullptr)
+                       .instance();
   // The fretboard's first fret wire covers the right end of the nut.
-  n->frets = Send(FretboardProc, msg::kCreate, "frets", n->x + kGuitarCellWidth, n->y + n->border,
-                  nullptr)
-                 .instance();
+  n->frets =
+      Send(FretboardProc, msg::kCreate, "frets", n->x + kGuitarCellWidth, n->y + n->border, nullptr)
+          .instance();
   n->w = static_cast<int16_t>(kGuitarCellWidth + n->frets->w + 2 * n->border);
   n->h = static_cast<int16_t>(n->frets->h + 2 * n->border);
   return Answer(n);

@@ -39,8 +39,8 @@ void Build(InstrumentPanel* p) {
   p->keyboard = nullptr;
   Object* made = nullptr;
   if (p->kind == kGuitar) {
-    made = p->guitar = Send(GuitarNeckProc, msg::kCreate, "neck", place.neckX, place.neckY, nullptr)
-                           .instance();
+    made = p->guitar =
+        Send(GuitarNeckProc, msg::kCreate, "neck", place.neckX, place.neckY, nullptr).instance();
   } else if (p->kind == kPiano) {
     made = p->keyboard = Send(PianoKeyboardProc, msg::kCreate, "keys", place.keyboardX,
                               place.keyboardY, place.whiteWidth, place.whiteHeight, nullptr)

@@ -30,8 +30,8 @@ Answer Create(const char* name, const Args& args) {
   const int aw = p->staff->w / 2 - 2 * kMargin;
   const int ah = aw * 3 / 4;
   const int arrowY = p->staff->y + p->staff->h + kMargin;
-  p->upArrow = Send(ArrowButtonProc, msg::kCreate, "up arrow", p->x + p->bw + kMargin, arrowY, aw, ah,
-                    static_cast<int>(ArrowDirection::Up), &scheme, nullptr)
+  p->upArrow = Send(ArrowButtonProc, msg::kCreate, "up arrow", p->x + p->bw + kMargin, arrowY, aw,
+                    ah, static_cast<int>(ArrowDirection::Up), &scheme, nullptr)
                    .As<ArrowButton>();
   p->downArrow = Send(ArrowButtonProc, msg::kCreate, "down arrow", p->upArrow->x + aw + kMargin,
                       arrowY, aw, ah, static_cast<int>(ArrowDirection::Down), &scheme, nullptr)

@@ -25,16 +25,16 @@
 namespace qlt {
 
 struct NotePicker : Object {
-  int16_t faceColour = 0;   // panelBg, not used for drawing
-  int16_t textColour = 0;   // panelFg, not used for drawing
-  int16_t frameColour = 0;  // panelBc, not used for drawing
+  int16_t faceColour = 0;            // panelBg, not used for drawing
+  int16_t textColour = 0;            // panelFg, not used for drawing
+  int16_t frameColour = 0;           // panelBc, not used for drawing
   const uint8_t* pattern = nullptr;  // panelPattern, not used
   int16_t bw = 1;
-  int16_t note = 0;  // the note shown, 36 .. 84
-  std::string label;  // the picker's own copy
-  ArrowButton* upArrow = nullptr;    // "up arrow"
-  ArrowButton* downArrow = nullptr;  // "down arrow"
-  StaffView* staff = nullptr;        // "staff"
+  int16_t note = 0;                   // the note shown, 36 .. 84
+  std::string label;                  // the picker's own copy
+  ArrowButton* upArrow = nullptr;     // "up arrow"
+  ArrowButton* downArrow = nullptr;   // "down arrow"
+  StaffView* staff = nullptr;         // "staff"
   PushButton* labelButton = nullptr;  // "label"
   ActionProc action = nullptr;
 };

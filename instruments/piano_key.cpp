@@ -16,8 +16,7 @@ void TakeNoteAndColours(PianoKey* k, const Args& args, std::size_t noteArg,
   k->pressedColour = colours.keyDown;
 }
 
-Answer PianoKeyProc(Message message, Target target, const Args& args,
-                    const KeyLook& look) {
+Answer PianoKeyProc(Message message, Target target, const Args& args, const KeyLook& look) {
   auto* k = target.As<PianoKey>();
   if (message == msg::kQuiz) return JudgedClick(k->note, args.Word(0), look);
   if (message == msg::kPlayAct) {

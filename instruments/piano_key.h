@@ -29,8 +29,7 @@ struct PianoKey : Object {
 // Draws the key pressed (true) or released (false).
 using KeyLook = std::function<void(bool pressed)>;
 
-Answer PianoKeyProc(Message message, Target target, const Args& args,
-                    const KeyLook& look);
+Answer PianoKeyProc(Message message, Target target, const Args& args, const KeyLook& look);
 
 // The end of a key's "CREATE": the note and the action from the arguments at noteArg and
 // noteArg + 1, released in the instrument colour named, pressed in the key-down colour.

@@ -16,11 +16,10 @@ struct OctaveStep {
   int semitones;  // up to the next white key
   bool blackAbove;
 };
-constexpr OctaveStep kOctave[7] = {
-    {KeyShape::NotchRight, 2, true},  {KeyShape::NotchBoth, 2, true},
-    {KeyShape::NotchLeft, 1, false},  {KeyShape::NotchRight, 2, true},
-    {KeyShape::NotchBoth, 2, true},   {KeyShape::NotchBoth, 2, true},
-    {KeyShape::NotchLeft, 1, false}};
+constexpr OctaveStep kOctave[7] = {{KeyShape::NotchRight, 2, true}, {KeyShape::NotchBoth, 2, true},
+                                   {KeyShape::NotchLeft, 1, false}, {KeyShape::NotchRight, 2, true},
+                                   {KeyShape::NotchBoth, 2, true},  {KeyShape::NotchBoth, 2, true},
+                                   {KeyShape::NotchLeft, 1, false}};
 
 int16_t BlackKeyX(const WhiteKey* below, int whiteWidth) {
   return static_cast<int16_t>(below->x + whiteWidth / 2 + 2);
@@ -37,10 +36,10 @@ Answer Create(const char* name, const Args& args) {
   p->border = 2;
   const int W = p->whiteWidth, H = p->whiteHeight;
 
-  p->whiteKeys[0] = Send(WhiteKeyProc, msg::kCreate, "key1", p->x + p->border, p->y + p->border, W, H,
-                         W / 2, (2 * H) / 3, static_cast<int>(KeyShape::NotchRight),
-                         kPianoLowNote, nullptr)
-                        .As<WhiteKey>();
+  p->whiteKeys[0] =
+      Send(WhiteKeyProc, msg::kCreate, "key1", p->x + p->border, p->y + p->border, W, H, W / 2,
+           (2 * H) / 3, static_cast<int>(KeyShape::NotchRight), kPianoLowNote, nullptr)
+          .As<WhiteKey>();
   p->blackKeys[0] = Send(BlackKeyProc, msg::kCreate, "key2", BlackKeyX(p->whiteKeys[0], W),
                          p->y + p->border, W - 4, (2 * H) / 3, kPianoLowNote + 1, nullptr)
                         .As<BlackKey>();
@@ -50,9 +49,9 @@ Answer Create(const char* name, const Args& args) {
     note += kOctave[(i - 1) % 7].semitones;
     const bool top = i == kWhiteKeyCount - 1;
     const KeyShape shape = top ? KeyShape::Plain : kOctave[i % 7].shape;
-    p->whiteKeys[i] = Send(WhiteKeyProc, msg::kClone, p->whiteKeys[i - 1], static_cast<int>(shape),
-                           note)
-                          .As<WhiteKey>();
+    p->whiteKeys[i] =
+        Send(WhiteKeyProc, msg::kClone, p->whiteKeys[i - 1], static_cast<int>(shape), note)
+            .As<WhiteKey>();
     if (!top && kOctave[i % 7].blackAbove) {
       p->blackKeys[black] = Send(BlackKeyProc, msg::kClone, p->blackKeys[black - 1],
                                  BlackKeyX(p->whiteKeys[i], W), note + 1)
@@ -85,13 +84,15 @@ int16_t HitKey(const PianoKeyboard* p, Message message, int16_t expected) {
   for (BlackKey* key : p->blackKeys) {
     if (Send(BlackKeyProc, msg::kActiveQ, key).value() != 0) {
       return (message == msg::kQuiz ? Send(BlackKeyProc, message, key, expected)
-                                : Send(BlackKeyProc, message, key)).word();
+                                    : Send(BlackKeyProc, message, key))
+          .word();
     }
   }
   for (WhiteKey* key : p->whiteKeys) {
     if (Send(WhiteKeyProc, msg::kActiveQ, key).value() != 0) {
       return (message == msg::kQuiz ? Send(WhiteKeyProc, message, key, expected)
-                                : Send(WhiteKeyProc, message, key)).word();
+                                    : Send(WhiteKeyProc, message, key))
+          .word();
     }
   }
   return 0;

@@ -28,16 +28,16 @@ inline constexpr int kWhiteKeyCount = 29;
 inline constexpr int kBlackKeyCount = 20;
 
 struct PianoKeyboard : Object {
-  int16_t whiteWidth = 0;   // W
-  int16_t whiteHeight = 0;  // H
-  int16_t frameColour = 0;  // instrumentFrameColour
+  int16_t whiteWidth = 0;                 // W
+  int16_t whiteHeight = 0;                // H
+  int16_t frameColour = 0;                // instrumentFrameColour
   const uint8_t* framePattern = nullptr;  // instrumentFramePattern
   int16_t border = 2;
   int16_t whiteCount = kWhiteKeyCount;
   int16_t blackCount = kBlackKeyCount;
   std::array<BlackKey*, kBlackKeyCount> blackKeys{};  // low to high
   std::array<WhiteKey*, kWhiteKeyCount> whiteKeys{};  // low to high
-  ActionProc idleAction = nullptr;  // "ACT" on no key
+  ActionProc idleAction = nullptr;                    // "ACT" on no key
 };
 
 Answer PianoKeyboardProc(Message message, Target target, const Args& args);

@@ -1,5 +1,6 @@
 // The steps a piano key and a guitar string position share when a click, a judged click or a
-// played note shows them: `show(true)` draws the key pressed or the string lit, `show(false)` puts it back.
+// played note shows them: `show(true)` draws the key pressed or the string lit, `show(false)` puts
+// it back.
 #pragma once
 
 #include <cstdint>

@@ -7,8 +7,8 @@
 
 namespace qlt {
 
-inline constexpr int16_t kStaffLowestNote = 36;   // C2
-inline constexpr int16_t kStaffHighestNote = 84;  // C6
+inline constexpr int16_t kStaffLowestNote = 36;                                   // C2
+inline constexpr int16_t kStaffHighestNote = 84;                                  // C6
 inline constexpr int kStaffNoteCount = kStaffHighestNote - kStaffLowestNote + 1;  // 49
 inline constexpr int16_t kNotePictureWidth = 25;
 inline constexpr int kNotePictureRowBytes = 4;

@@ -14,7 +14,7 @@
 namespace qlt {
 namespace {
 
-constexpr int kLinesTop = 23;   // the top line's distance below the frame
+constexpr int kLinesTop = 23;  // the top line's distance below the frame
 constexpr int16_t kMoveNote_cs = 5;
 
 int16_t NoteShown(const StaffView* s) { return static_cast<int16_t>(s->index + kStaffLowestNote); }

@@ -25,11 +25,11 @@ namespace qlt {
 enum class Accidental : int16_t { Sharp = 0, Flat = 1 };
 
 struct StaffView : Object {
-  int16_t lineColour = 0;   // staffLineColour: lines and note pictures
-  int16_t paperColour = 0;  // staffPaperColour
-  int16_t faceColour = 0;   // panelBg
-  int16_t textColour = 0;   // panelFg, not used for drawing
-  int16_t frameColour = 0;  // panelBc
+  int16_t lineColour = 0;            // staffLineColour: lines and note pictures
+  int16_t paperColour = 0;           // staffPaperColour
+  int16_t faceColour = 0;            // panelBg
+  int16_t textColour = 0;            // panelFg, not used for drawing
+  int16_t frameColour = 0;           // panelBc
   const uint8_t* pattern = nullptr;  // panelPattern
   int16_t bw = 1;
   const std::array<NotePictureEntry, kStaffNoteCount>* noteTable = &NotePictureTable;

@@ -19,7 +19,9 @@ void Draw(const WhiteKey* k, int colour) {
   switch (k->shape) {
     case KeyShape::NotchLeft: gfx::Bar(x + w - notch - 5, y, x + w - 1, y + h - 1); break;
     case KeyShape::NotchRight: gfx::Bar(x, y, x + w - notch, y + h - 1); break;
-    case KeyShape::NotchBoth: gfx::Bar(x + notch / 2 + 1, y, x + w - notch / 2 - 5, y + h - 1); break;
+    case KeyShape::NotchBoth:
+      gfx::Bar(x + notch / 2 + 1, y, x + w - notch / 2 - 5, y + h - 1);
+      break;
     case KeyShape::Plain: gfx::Bar(x, y, x + w - 1, y + h - 1); return;
   }
   gfx::Bar(x, y + k->notchDepth, x + w - 1, y + h - 1);
@@ -47,7 +49,8 @@ void ShowPressed(const WhiteKey* k, bool pressed) {
 }
 
 int16_t Press(const WhiteKey* k) {
-  return HeldKey(k->note, k->action, [k](bool on) { ShowPressed(k, on); }, WaitForButtonRelease);
+  return HeldKey(
+      k->note, k->action, [k](bool on) { ShowPressed(k, on); }, WaitForButtonRelease);
 }
 
 }  // namespace

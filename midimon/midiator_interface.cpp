@@ -20,8 +20,8 @@ constexpr int kBusyPoll_ms = 1;
 }  // namespace
 
 MidiatorInterface::MidiatorInterface(const Settings& settings)
-    : driver_(pc::Machine::Current().config().com1_path,
-              pc::Machine::Current().config().com2_path, &pc::Machine::Current().trace()),
+    : driver_(pc::Machine::Current().config().com1_path, pc::Machine::Current().config().com2_path,
+              &pc::Machine::Current().trace()),
       com_port_(settings.midiator_port),
       output_((settings.midiator_output - 1) & 3) {}
 

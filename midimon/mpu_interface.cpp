@@ -34,8 +34,8 @@ std::optional<int> MpuInterface::SetUp() {
       const int byte = port_.Read();
       if (byte >= 0) buffer_.Store(static_cast<uint16_t>(byte));
     });
-    card_line_ = std::make_unique<CardInterruptLine<pc::Mpu401>>(
-        pc::Machine::Current().mpu401(), interrupt_line_);
+    card_line_ = std::make_unique<CardInterruptLine<pc::Mpu401>>(pc::Machine::Current().mpu401(),
+                                                                 interrupt_line_);
   }
   return std::nullopt;
 }

@@ -30,8 +30,10 @@ long LeadingNumber(std::string_view text, int base, long limit) {
   for (; at < text.size(); ++at) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
     int digit = -1;
-    if (std::isdigit(c)) digit = c - '0';
-    else if (base == 16 && std::isxdigit(c)) digit = std::tolower(c) - 'a' + 10;
+    if (std::isdigit(c))
+      digit = c - '0';
+    else if (base == 16 && std::isxdigit(c))
+      digit = std::tolower(c) - 'a' + 10;
     if (digit < 0) break;
     value = value * base + digit;
     if (value > limit) value = limit + 1;  // saturates: "too big" stays too big
@@ -83,23 +85,18 @@ std::optional<Settings> ParseOptions(const std::vector<std::string>& args) {
           settings.mpu_port = PortValue(value, 0x330);
         }
         break;
-      case 'F':
-        settings.filter = true;
-        break;
+      case 'F': settings.filter = true; break;
       case 'I': {
         const int line = Decimal(value);
         settings.interrupt_line = (line >= 2 && line <= 9) ? line : 0;
         break;
       }
-      case 'K':
-        ApplyMidiator(value, settings);
-        break;
+      case 'K': ApplyMidiator(value, settings); break;
       case 'S':
         settings.sound_blaster = true;
         settings.bus_delay_count = kSoundBlasterBusDelay;
         break;
-      default:
-        return std::nullopt;
+      default: return std::nullopt;
     }
   }
   return settings;

@@ -9,7 +9,7 @@
 namespace midimon {
 
 struct Settings {
-  int bus_delay_count = 100;   // empty-loop iterations after every port access
+  int bus_delay_count = 100;  // empty-loop iterations after every port access
   int mpu_port = 0x330;
   int sb_port = 0x220;
   int channel = 1;             // 1-16, of the test notes

@@ -35,7 +35,8 @@ int MeasureLoopSpeed() {
   if (elapsed_cs < 0) elapsed_cs += kDay_cs;  // the count ran over midnight
   const int64_t elapsed_ms = elapsed_cs * 10;
   if (elapsed_ms == 0) return static_cast<int>(kSpeedLimit);
-  return static_cast<int>(std::clamp<int64_t>(10 * int64_t(kSpeedCount) / elapsed_ms, 0, kSpeedLimit));
+  return static_cast<int>(
+      std::clamp<int64_t>(10 * int64_t(kSpeedCount) / elapsed_ms, 0, kSpeedLimit));
 }
 
 }  // namespace midimon

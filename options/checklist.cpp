@@ -42,8 +42,8 @@ void BuildParts(Checklist* list, const char* const* labels, const ColorScheme& s
                     list->y + edge + itemsH + g, pairW, "   OK   ", " CANCEL ", &scheme, nullptr)
                    .As<OkCancelBar>();
   list->w = static_cast<int16_t>(pairW + 2 * edge);
-  list->h = static_cast<int16_t>(list->count * (first->h - 1) + list->pair->h + 2 * list->bw +
-                                 3 * g + 1);
+  list->h =
+      static_cast<int16_t>(list->count * (first->h - 1) + list->pair->h + 2 * list->bw + 3 * g + 1);
 }
 
 Answer Create(const char* name, const Args& args) {
@@ -99,9 +99,10 @@ bool AnySelected(const Checklist* list) {
   return false;
 }
 
-const char* const kNoneSelected[] = {" Sorry, there must be at     ", " least one active selection. ",
-                                     " Your changes have been      ", " ignored.                    ",
-                                     "                             ", nullptr};
+const char* const kNoneSelected[] = {
+    " Sorry, there must be at     ", " least one active selection. ",
+    " Your changes have been      ", " ignored.                    ",
+    "                             ", nullptr};
 
 // One round per press, until OK or CANCEL.
 int16_t Act(Checklist* list, const Args& args) {

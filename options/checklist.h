@@ -30,9 +30,9 @@ struct Checklist : Object {
   static constexpr int kMaxItems = 24;
 
   int16_t bw = 1;
-  int16_t fg = 0;  // listFg
-  int16_t bg = 0;  // listBg
-  int16_t bc = 0;  // listBc
+  int16_t fg = 0;                    // listFg
+  int16_t bg = 0;                    // listBg
+  int16_t bc = 0;                    // listBc
   const uint8_t* pattern = nullptr;  // listPattern
   int16_t count = 0;
   std::array<CheckBox*, kMaxItems> items{};

@@ -76,8 +76,7 @@ Answer ContextOptionsPanelProc(Message message, Target target, const Args& args)
   if (message == msg::kCreate) return Create(target.name(), args);
   auto* panel = target.As<ContextOptionsPanel>();
   if (message == msg::kUpdate) {
-    return Update(panel, args.Reference<const char* const>(0),
-                  args.Reference<const ActionProc>(1));
+    return Update(panel, args.Reference<const char* const>(0), args.Reference<const ActionProc>(1));
   }
   if (message == msg::kActiveQ) {
     return ClickInside(panel->x, panel->y, panel->w - 1, panel->h - 1) ? 1 : 0;

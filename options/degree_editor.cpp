@@ -29,8 +29,8 @@ Answer Create(const char* name, const Args& args) {
                           editor->y + edge, DegreeLabels[0], State(flags[0]), &scheme, nullptr)
                          .As<ToggleButton>();
   for (size_t d = 1; d < editor->items.size(); ++d) {
-    auto* item =
-        Send(ToggleButtonProc, msg::kClone, editor->items[d - 1], DegreeLabels[d]).As<ToggleButton>();
+    auto* item = Send(ToggleButtonProc, msg::kClone, editor->items[d - 1], DegreeLabels[d])
+                     .As<ToggleButton>();
     item->state = State(flags[d]);
     editor->items[d] = item;
   }

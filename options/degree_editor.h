@@ -22,10 +22,10 @@ namespace qlt {
 
 struct DegreeEditor : Object {
   int16_t bw = 1;
-  int16_t fg = 0;  // listFg
-  int16_t bg = 0;  // listBg
-  int16_t bc = 0;  // listBc
-  const uint8_t* pattern = nullptr;  // listPattern
+  int16_t fg = 0;                         // listFg
+  int16_t bg = 0;                         // listBg
+  int16_t bc = 0;                         // listBc
+  const uint8_t* pattern = nullptr;       // listPattern
   std::array<ToggleButton*, 12> items{};  // degree 0 at the top
   const void* extra = nullptr;
 };

@@ -19,8 +19,8 @@ namespace {
 void EditValue(const char* name, int16_t& field, const ValueLimits& limits,
                ChoiceActionProc change) {
   const Object* place = ClickPlace();
-  auto* editor = Send(ValueEditorProc, msg::kCreate, name, place->x, place->y, field, limits.minimum,
-                      limits.maximum, ColorMap(), change)
+  auto* editor = Send(ValueEditorProc, msg::kCreate, name, place->x, place->y, field,
+                      limits.minimum, limits.maximum, ColorMap(), change)
                      .As<ValueEditor>();
   editor->step = limits.step;
   OpenEditor(ValueEditorProc, editor,

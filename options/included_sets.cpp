@@ -6,49 +6,72 @@
 
 #include "core/handles.h"
 #include "core/option_set_record.h"
-#include "options/editor_pop_up.h"
 #include "options/checklist.h"
+#include "options/editor_pop_up.h"
 #include "toolkit/color_scheme.h"
 
 namespace qlt {
 
 const char* const kInversionLabels[] = {" Root             ", " First            ",
                                         " Second           ", " Third (7ths)     ", nullptr};
-const char* const kIntervalLabels[] = {
-    " minor 2nd           ", " major 2nd           ", " minor 3rd           ",
-    " major 3rd/dim 4th   ", " perfect 4th         ", " aug4/dim5 (tritone) ",
-    " perfect 5th         ", " aug 5th/minor 6th   ", " major 6th/dim 7th   ",
-    " minor 7th           ", " major 7th           ", " octave              ", nullptr};
+const char* const kIntervalLabels[] = {" minor 2nd           ",
+                                       " major 2nd           ",
+                                       " minor 3rd           ",
+                                       " major 3rd/dim 4th   ",
+                                       " perfect 4th         ",
+                                       " aug4/dim5 (tritone) ",
+                                       " perfect 5th         ",
+                                       " aug 5th/minor 6th   ",
+                                       " major 6th/dim 7th   ",
+                                       " minor 7th           ",
+                                       " major 7th           ",
+                                       " octave              ",
+                                       nullptr};
 const char* const kTriadLabels[] = {" major            ", " minor            ",
                                     " diminished       ", " augmented        ",
                                     " suspended fourth ", nullptr};
-const char* const kSeventhLabels[] = {
-    " major            ", " minor            ", " dominant         ", " augmented        ",
-    " diminished       ", " half-diminished  ", " 7 (flat 5)       ", " minor/major      ",
-    " maj7 (flat 5)    ", " maj7 (#5)        ", nullptr};
+const char* const kSeventhLabels[] = {" major            ",
+                                      " minor            ",
+                                      " dominant         ",
+                                      " augmented        ",
+                                      " diminished       ",
+                                      " half-diminished  ",
+                                      " 7 (flat 5)       ",
+                                      " minor/major      ",
+                                      " maj7 (flat 5)    ",
+                                      " maj7 (#5)        ",
+                                      nullptr};
 const char* const kNinthLabels[] = {" maj9             ", " 9                ",
                                     " m9               ", " 7 (flat 9)       ",
                                     " 7 (aug 9)        ", nullptr};
 const char* const kEleventhLabels[] = {" maj11            ", " 11               ",
                                        " m11              ", " maj9 (#11)       ",
                                        " 9 (#11)          ", nullptr};
-const char* const kThirteenthLabels[] = {" maj13               ", " 13                  ",
-                                         " m13                 ", " 13 (flat 9)         ",
-                                         " 7 (flat 9, flat 13) ", " 7 (#9, flat 13)     ",
+const char* const kThirteenthLabels[] = {" maj13               ",
+                                         " 13                  ",
+                                         " m13                 ",
+                                         " 13 (flat 9)         ",
+                                         " 7 (flat 9, flat 13) ",
+                                         " 7 (#9, flat 13)     ",
                                          nullptr};
 // "\x18" is the upward arrow of the display font: the ascending melodic minor.
 const char* const kScaleLabels[] = {
-    " Ionian (major)    ", " Dorian            ", " Phrygian          ", " Lydian            ",
-    " Mixolydian        ", " Aeolian (nat min) ", " Locrian           ", " Harmonic minor    ",
-    " Melodic minor \x18   ", " Whole tone        ", " Diminished        ",
-    " Overtone          ", " Altered           ", " Enigmatic         ", nullptr};
-const char* const kArpeggiationLabels[] = {" Intervals        ", " Triads           ",
-                                           " 7ths             ", " 9ths             ",
-                                           " 11ths            ", " 13ths            ", nullptr};
+    " Ionian (major)    ", " Dorian            ", " Phrygian          ",
+    " Lydian            ", " Mixolydian        ", " Aeolian (nat min) ",
+    " Locrian           ", " Harmonic minor    ", " Melodic minor \x18   ",
+    " Whole tone        ", " Diminished        ", " Overtone          ",
+    " Altered           ", " Enigmatic         ", nullptr};
+const char* const kArpeggiationLabels[] = {" Intervals        ",
+                                           " Triads           ",
+                                           " 7ths             ",
+                                           " 9ths             ",
+                                           " 11ths            ",
+                                           " 13ths            ",
+                                           nullptr};
 const char* const kMovingRootLabels[] = {
-    " Intervals        ", " Triads           ", " 7ths             ", " 9ths             ",
-    " 11ths            ", " 13ths            ", " Scales           ", " Melodies         ",
-    nullptr};
+    " Intervals        ", " Triads           ", " 7ths             ",
+    " 9ths             ", " 11ths            ", " 13ths            ",
+    " Scales           ", " Melodies         ", nullptr};
 
 // One label per flag of the array each list edits.
 template <class Array, size_t Labels>

@@ -15,8 +15,12 @@ int16_t ApplyLevel() {
   return ApplySkillLevel(N);
 }
 
-const char* const kLevelLabels[] = {" Skill Level 1 ", " Skill Level 2 ", " Skill Level 3 ",
-                                    " Skill Level 4 ", " Skill Level 5 ", " Skill Level 6 ",
+const char* const kLevelLabels[] = {" Skill Level 1 ",
+                                    " Skill Level 2 ",
+                                    " Skill Level 3 ",
+                                    " Skill Level 4 ",
+                                    " Skill Level 5 ",
+                                    " Skill Level 6 ",
                                     nullptr};
 const ActionProc kLevelActions[] = {ApplyLevel<1>, ApplyLevel<2>, ApplyLevel<3>, ApplyLevel<4>,
                                     ApplyLevel<5>, ApplyLevel<6>, nullptr};

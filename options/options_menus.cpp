@@ -22,23 +22,21 @@ const ActionProc kOptionsMenuActions[kOptionsMenuItemCount + 1] = {
     InterfaceMenu,      EditRange,          EditScale,       EditMelodyLength,
     IncludedChordsMenu, EditIncludedScales, EditMidiChannel, nullptr};
 
-const char* const kInterfaceMenuLabels[] = {
-    " Instrument             ", " Exercise Length        ", " Pre-exercise Countdown ",
-    " Show First Note        ", " Moving Root            ", " Arpeggiation           ",
-    " Use Internal Speaker   ", nullptr};
-const ActionProc kInterfaceMenuActions[] = {InstrumentMenu,   EditExerciseLength,
-                                            EditCountdown,    AskShowFirstNote,
-                                            EditMovingRoots,  EditArpeggiation,
-                                            AskUseInternalSpeaker, nullptr};
+const char* const kInterfaceMenuLabels[] = {" Instrument             ", " Exercise Length        ",
+                                            " Pre-exercise Countdown ", " Show First Note        ",
+                                            " Moving Root            ", " Arpeggiation           ",
+                                            " Use Internal Speaker   ", nullptr};
+const ActionProc kInterfaceMenuActions[] = {
+    InstrumentMenu,  EditExerciseLength, EditCountdown,         AskShowFirstNote,
+    EditMovingRoots, EditArpeggiation,   AskUseInternalSpeaker, nullptr};
 
-const char* const kIncludedChordsMenuLabels[] = {
-    " Included Inversions  ", " Included Intervals   ", " Included Triads      ",
-    " Included 7th Chords  ", " Included 9th Chords  ", " Included 11th Chords ",
-    " Included 13th Chords ", nullptr};
+const char* const kIncludedChordsMenuLabels[] = {" Included Inversions  ", " Included Intervals   ",
+                                                 " Included Triads      ", " Included 7th Chords  ",
+                                                 " Included 9th Chords  ", " Included 11th Chords ",
+                                                 " Included 13th Chords ", nullptr};
 const ActionProc kIncludedChordsMenuActions[] = {
-    EditIncludedInversions, EditIncludedIntervals,  EditIncludedTriads,
-    EditIncludedSevenths,   EditIncludedNinths,     EditIncludedElevenths,
-    EditIncludedThirteenths, nullptr};
+    EditIncludedInversions, EditIncludedIntervals, EditIncludedTriads,      EditIncludedSevenths,
+    EditIncludedNinths,     EditIncludedElevenths, EditIncludedThirteenths, nullptr};
 
 const char* const kInstrumentMenuLabels[] = {" Guitar  ", " Piano   ", nullptr};
 const ActionProc kInstrumentMenuActions[] = {ChooseGuitar, ChoosePiano, nullptr};
@@ -54,8 +52,7 @@ void AtClick(const char* name, const char* const* labels, const ActionProc* acti
 }  // namespace
 
 int16_t OptionsMenu(int16_t x, int16_t y, const ActionProc* actions) {
-  PullDown("exercise menu", x, y, ColorMap(), kOptionsMenuLabels, actions,
-           PullDownKind::Sticky);
+  PullDown("exercise menu", x, y, ColorMap(), kOptionsMenuLabels, actions, PullDownKind::Sticky);
   const OptionSet* options = CurrentOptions();
   if (options != nullptr && options->exerciseSetup != nullptr) options->exerciseSetup();
   return 1;
@@ -75,8 +72,7 @@ int16_t InterfaceMenu() {
 }
 
 int16_t IncludedChordsMenu() {
-  AtClick("opt chord", kIncludedChordsMenuLabels, kIncludedChordsMenuActions,
-          PullDownKind::Sticky);
+  AtClick("opt chord", kIncludedChordsMenuLabels, kIncludedChordsMenuActions, PullDownKind::Sticky);
   return 1;
 }
 

@@ -49,7 +49,8 @@ Answer Create(const char* name, const Args& args) {
                        .As<CheckBox>();
   for (size_t row = 1; row < list->items.size(); ++row) {
     list->items[row] =
-        Send(CheckBoxProc, msg::kClone, list->items[row - 1], ScalePresets[row].label).As<CheckBox>();
+        Send(CheckBoxProc, msg::kClone, list->items[row - 1], ScalePresets[row].label)
+            .As<CheckBox>();
   }
   const CheckBox* first = list->items[0];
   list->w = static_cast<int16_t>(first->w + 2 * edge);

@@ -24,10 +24,10 @@ namespace qlt {
 
 struct PresetList : Object {
   int16_t bw = 1;
-  int16_t fg = 0;  // listFg
-  int16_t bg = 0;  // listBg
-  int16_t bc = 0;  // listBc
-  const uint8_t* pattern = nullptr;  // listPattern
+  int16_t fg = 0;                                    // listFg
+  int16_t bg = 0;                                    // listBg
+  int16_t bc = 0;                                    // listBc
+  const uint8_t* pattern = nullptr;                  // listPattern
   std::array<CheckBox*, kScalePresetCount> items{};  // "major", then its clones below it
   int16_t count = kScalePresetCount;
   const void* extra = nullptr;

@@ -32,20 +32,18 @@ NotePicker* MakePicker(RangeEditor* e, const char* name, int x, int y, int16_t n
 
 void Build(RangeEditor* e, const ColorScheme& scheme, const NoteRange& notes) {
   const int b = e->bw;
-  e->clefs = AddPart<ClefColumn>(e, ClefColumnProc, "clefs", e->x + b + kMargin,
-                                 e->y + b + kMargin, &scheme, nullptr);
+  e->clefs = AddPart<ClefColumn>(e, ClefColumnProc, "clefs", e->x + b + kMargin, e->y + b + kMargin,
+                                 &scheme, nullptr);
   const int top = e->clefs->y;
   e->low = MakePicker(e, "low range", e->clefs->x + e->clefs->w, top, notes.low, "low", scheme);
   e->root = MakePicker(e, "root", e->low->x + e->low->w, top, notes.root, "root", scheme);
-  e->high =
-      MakePicker(e, "high range", e->root->x + e->root->w, top, notes.high, "high", scheme);
+  e->high = MakePicker(e, "high range", e->root->x + e->root->w, top, notes.high, "high", scheme);
   e->bar = AddPart<OkCancelBar>(e, OkCancelBarProc, "ack panel", e->clefs->x,
                                 e->low->y + e->low->h + kMargin, e->clefs->w + 3 * e->low->w,
                                 "   OK   ", " CANCEL ", &scheme, nullptr);
-  e->play = AddPart<PushButton>(e, PushButtonProc, "play scale", e->clefs->x,
-                                e->clefs->y + e->clefs->h + kMargin, e->clefs->w,
-                                e->low->h - e->clefs->h - kMargin, kPlayLabel, &scheme,
-                                PlayRangeNotes);
+  e->play = AddPart<PushButton>(
+      e, PushButtonProc, "play scale", e->clefs->x, e->clefs->y + e->clefs->h + kMargin,
+      e->clefs->w, e->low->h - e->clefs->h - kMargin, kPlayLabel, &scheme, PlayRangeNotes);
   e->w = static_cast<int16_t>(e->bar->w + 2 * (b + kMargin));
   e->h = static_cast<int16_t>(e->low->h + e->bar->h + 2 * b + 3 * kMargin);
 }

@@ -161,7 +161,8 @@ int16_t PickScale() {
   Send(ScaleDialogProc, msg::kShow, dialog);
   WaitForNextPress();
   // A press elsewhere closes the dialog and stays held for the caller.
-  if (Send(ScaleDialogProc, msg::kActiveQ, dialog).value() != 0) Send(ScaleDialogProc, msg::kAct, dialog);
+  if (Send(ScaleDialogProc, msg::kActiveQ, dialog).value() != 0)
+    Send(ScaleDialogProc, msg::kAct, dialog);
   return 1;
 }
 

@@ -24,10 +24,10 @@ namespace qlt {
 
 struct ScaleDialog : Object {
   int16_t bw = 2;
-  int16_t fg = 0;  // panelFg
-  int16_t bg = 0;  // panelBg
-  int16_t bc = 0;  // panelBc
-  const uint8_t* pattern = nullptr;  // listPattern
+  int16_t fg = 0;                     // panelFg
+  int16_t bg = 0;                     // panelBg
+  int16_t bc = 0;                     // panelBc
+  const uint8_t* pattern = nullptr;   // listPattern
   std::array<int16_t, 12> working{};  // the degrees being edited
   PresetList* presets = nullptr;      // "scales"
   DegreeEditor* editor = nullptr;     // "man scale"

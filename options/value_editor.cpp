@@ -65,8 +65,8 @@ Answer Create(const char* name, const Args& args) {
 
 // One step by `delta` within the limits; a value already at its limit sends and calls nothing.
 void StepBy(ValueEditor* e, int delta) {
-  const int moved = std::clamp(e->value + delta, static_cast<int>(e->minimum),
-                               static_cast<int>(e->maximum));
+  const int moved =
+      std::clamp(e->value + delta, static_cast<int>(e->minimum), static_cast<int>(e->maximum));
   if (moved == e->value) return;
   e->value = static_cast<int16_t>(moved);
   Send(IntegerFieldProc, msg::kUpdateValue, e->display, e->value);

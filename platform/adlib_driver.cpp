@@ -96,14 +96,9 @@ void Interrupt65(DriverRegisters& regs) {
     return memory.PeekWord(regs.es, uint16_t(regs.bx + 2 * index));
   };
   switch (regs.si) {
-    case kStartNote:
-      StartNote(memory, machine.io(), argument(0), 60 + int16_t(argument(1)));
-      break;
-    case kStopNote:
-      StopNote(memory, machine.io(), argument(0));
-      break;
-    default:
-      break;  // the program uses no other function
+    case kStartNote: StartNote(memory, machine.io(), argument(0), 60 + int16_t(argument(1))); break;
+    case kStopNote: StopNote(memory, machine.io(), argument(0)); break;
+    default: break;  // the program uses no other function
   }
   regs.ax = 0;
 }

@@ -15,9 +15,9 @@ std::unique_ptr<AlsaPortWatch> AlsaPortWatch::Start(std::function<void()> change
   snd_seq_t* seq = nullptr;
   if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_INPUT, SND_SEQ_NONBLOCK) < 0) return nullptr;
   snd_seq_set_client_name(seq, "Quaverlinthorp port watch");
-  const int port = snd_seq_create_simple_port(
-      seq, "announcements", SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_NO_EXPORT,
-      SND_SEQ_PORT_TYPE_APPLICATION);
+  const int port = snd_seq_create_simple_port(seq, "announcements",
+                                              SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_NO_EXPORT,
+                                              SND_SEQ_PORT_TYPE_APPLICATION);
   if (port < 0 ||
       snd_seq_connect_from(seq, port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE) < 0) {
     snd_seq_close(seq);
@@ -61,11 +61,8 @@ void AlsaPortWatch::Run() {
         case SND_SEQ_EVENT_CLIENT_EXIT:
         case SND_SEQ_EVENT_PORT_START:
         case SND_SEQ_EVENT_PORT_EXIT:
-        case SND_SEQ_EVENT_PORT_CHANGE:
-          any = true;
-          break;
-        default:
-          break;
+        case SND_SEQ_EVENT_PORT_CHANGE: any = true; break;
+        default: break;
       }
     }
     if (any) changed_();

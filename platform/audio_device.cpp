@@ -140,8 +140,10 @@ class SdlAudioOut : public AudioOut {
         continue;
       }
       if (!failed_) {
-        std::fprintf(stderr, "%s: the audio device cannot be opened again (%s); the sound is off "
-                     "until it can\n", program_name_.c_str(), SDL_GetError());
+        std::fprintf(stderr,
+                     "%s: the audio device cannot be opened again (%s); the sound is off "
+                     "until it can\n",
+                     program_name_.c_str(), SDL_GetError());
       }
       failed_ = true;
       source_->Discard();

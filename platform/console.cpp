@@ -32,7 +32,7 @@ bool g_atexit_registered = false;
 
 constexpr int kUnwatchedInputWait_ms = 25;
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction g_previous_actions[3] {};
+struct sigaction g_previous_actions[3]{};
 
 void RestoreTerminal() {
   if (g_terminal_raw) {
@@ -63,8 +63,7 @@ bool HostKeyStruck() {
   g_output_failed = true;
   const char* program =
       pc::Machine::HasCurrent() ? pc::Machine::Current().config().program_name.c_str() : "QLT";
-  std::fprintf(stderr, "%s: cannot write to standard output (%s)\n", program,
-               std::strerror(error));
+  std::fprintf(stderr, "%s: cannot write to standard output (%s)\n", program, std::strerror(error));
   throw pc::ProgramExit{1};
 }
 

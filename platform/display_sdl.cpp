@@ -90,7 +90,11 @@ std::u32string DecodeUtf8(const char* text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text);
   while (*s != 0) {
     unsigned char lead = *s++;
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    int extra = lead < 0x80         ? 0
+                : (lead >> 5) == 6  ? 1
+                : (lead >> 4) == 14 ? 2
+                : (lead >> 3) == 30 ? 3
+                                    : -1;
     if (extra < 0) continue;
     char32_t c = extra == 0 ? lead : char32_t(lead & (0x3F >> extra));
     bool good = true;
@@ -182,8 +186,8 @@ class SdlDisplay final : public Display {
  private:
   SdlDisplay() = default;
 
-  WindowGeometry MouseGeometry() const;  // in window coordinates, as mouse events give them
-  WindowGeometry OutputGeometry() const; // in renderer pixels (differ on high-density screens)
+  WindowGeometry MouseGeometry() const;   // in window coordinates, as mouse events give them
+  WindowGeometry OutputGeometry() const;  // in renderer pixels (differ on high-density screens)
   Point ComfortableSize(int mode_width, int mode_height) const;
   Point FittingScale(Point scale) const;
   bool CreateFrameTexture(Point scale);
@@ -223,8 +227,8 @@ class SdlDisplay final : public Display {
   Point warp_target_;
   bool closed_ = false;
   std::optional<SDL_Event> held_;  // taken by a wait, handled by the next pump
-  Uint32 last_event_ticks_ = 0;  // when the last host event was handled
-  Point windowed_size_;  // the window's size before it went full screen
+  Uint32 last_event_ticks_ = 0;    // when the last host event was handled
+  Point windowed_size_;            // the window's size before it went full screen
   Point windowed_position_;
   bool own_full_screen_ = false;  // the screen's size made by us, for a desktop that grants none
 };
@@ -241,10 +245,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
     return nullptr;
   }
   Point size = display->ComfortableSize(display->screen_w_, display->screen_h_);
-  display->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                              SDL_WINDOW_HIDDEN));
+  display->window_.reset(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!display->window_) {
     error = SDL_GetError();
     return nullptr;
@@ -252,8 +255,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const std::string& title, std::stri
   display->renderer_.reset(
       SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!display->renderer_) {
-    display->renderer_.reset(
-        SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    display->renderer_.reset(SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!display->renderer_ || !display->CreateArrowTexture(1)) {
     error = SDL_GetError();
@@ -333,13 +335,13 @@ bool SdlDisplay::CreateArrowTexture(int scale) {
     }
   }
   arrow_scale_ = scale;
-  arrow_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, w, h));
+  arrow_texture_.reset(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
   if (!arrow_texture_) return false;
   SDL_SetTextureScaleMode(arrow_texture_.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(arrow_texture_.get(), SDL_BLENDMODE_BLEND);
-  return SDL_UpdateTexture(arrow_texture_.get(), nullptr, argb.data(),
-                           w * int(sizeof(uint32_t))) == 0;
+  return SDL_UpdateTexture(arrow_texture_.get(), nullptr, argb.data(), w * int(sizeof(uint32_t))) ==
+         0;
 }
 
 void SdlDisplay::UploadFrame() {
@@ -438,9 +440,7 @@ void SdlDisplay::HandleMouseMotion(const SDL_MouseMotionEvent& event, MouseDrive
 }
 
 void SdlDisplay::HandleMouseButton(const SDL_MouseButtonEvent& event, MouseDriver& mouse) {
-  int button = event.button == SDL_BUTTON_LEFT    ? 0
-               : event.button == SDL_BUTTON_RIGHT ? 1
-                                                  : -1;
+  int button = event.button == SDL_BUTTON_LEFT ? 0 : event.button == SDL_BUTTON_RIGHT ? 1 : -1;
   if (button < 0) return;
   // The press is recorded where the button went down, not where the last motion left it.
   Point p = MouseGeometry().WindowToScreen(event.x, event.y);

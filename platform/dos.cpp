@@ -1,12 +1,12 @@
 // DOS and BIOS services on the current machine.
 #include "platform/dos.h"
 
-#include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -91,11 +91,17 @@ bool Writes(std::string_view mode) { return mode.find_first_of("wa+") != std::st
 // critical-error handler.
 bool PlainFailure(int error) {
   switch (error) {
-    case ENOENT: case ENOTDIR: case EISDIR: case EACCES: case EPERM: case EROFS: case ENOSPC:
-    case EDQUOT: case ENAMETOOLONG: case EEXIST:
-      return true;
-    default:
-      return false;
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOSPC:
+    case EDQUOT:
+    case ENAMETOOLONG:
+    case EEXIST: return true;
+    default: return false;
   }
 }
 

@@ -200,17 +200,12 @@ uint16_t MidiMessage(uint8_t status, uint8_t data1, uint8_t data2) {
         NoteOff(channel, note);
       }
       break;
-    case 0x80:
-      NoteOff(channel, note);
-      break;
-    case 0xC0:
-      State().program[channel] = uint8_t(data1 % kPrograms);
-      break;
+    case 0x80: NoteOff(channel, note); break;
+    case 0xC0: State().program[channel] = uint8_t(data1 % kPrograms); break;
     case 0xB0:
       if (data1 == 120 || data1 == 123) ChannelOff(channel);  // all sound / all notes off
       break;
-    default:
-      break;
+    default: break;
   }
   return 0;
 }

@@ -97,8 +97,8 @@ struct GmSynth::Impl {
   fluid_settings_t* settings = nullptr;
   fluid_sfont_t* sfont = nullptr;  // loaded by instance 0, shared by the others
   std::vector<Instance> instances;
-  int64_t mixed = 0;               // frames mixed so far
-  uint8_t holder[16][128] = {};    // 1 + the instance playing a key; 0: none
+  int64_t mixed = 0;             // frames mixed so far
+  uint8_t holder[16][128] = {};  // 1 + the instance playing a key; 0: none
   int16_t block[kAudioBlockFrames * kAudioChannels] = {};
 
   ~Impl() {
@@ -124,8 +124,9 @@ struct GmSynth::Impl {
     if (!instance.dormant) return;
     if (instances.size() > 1) {
       // Its blocks start where mixed - pulled = phase (mod 64).
-      int64_t burn = ((mixed - instance.pulled - Phase(i)) % kFluidBlock_frames +
-                      kFluidBlock_frames) % kFluidBlock_frames;
+      int64_t burn =
+          ((mixed - instance.pulled - Phase(i)) % kFluidBlock_frames + kFluidBlock_frames) %
+          kFluidBlock_frames;
       fluid_synth_write_s16(instance.synth, int(burn), block, 0, 2, block, 1, 2);
       instance.pulled += burn;
     }
@@ -137,11 +138,10 @@ struct GmSynth::Impl {
     size_t best = 0;
     int best_frames = kFluidBlock_frames;
     for (size_t i = 0; i < instances.size(); ++i) {
-      const int frames =
-          instances[i].dormant
-              ? int(((Phase(i) - mixed) % kFluidBlock_frames + kFluidBlock_frames) %
-                    kFluidBlock_frames)
-              : FramesToBlock(i);
+      const int frames = instances[i].dormant
+                             ? int(((Phase(i) - mixed) % kFluidBlock_frames + kFluidBlock_frames) %
+                                   kFluidBlock_frames)
+                             : FramesToBlock(i);
       if (frames < best_frames) {
         best = i;
         best_frames = frames;
@@ -322,27 +322,13 @@ void GmSynth::Play(const uint8_t* message, size_t count) {
   for (size_t i = first; i < end; ++i) {
     fluid_synth_t* synth = impl.instances[i].synth;
     switch (status & 0xF0) {
-      case 0x80:
-        fluid_synth_noteoff(synth, channel, d1);
-        break;
-      case 0x90:
-        fluid_synth_noteon(synth, channel, d1, d2);
-        break;  // velocity 0: note off
-      case 0xA0:
-        fluid_synth_key_pressure(synth, channel, d1, d2);
-        break;
-      case 0xB0:
-        fluid_synth_cc(synth, channel, d1, d2);
-        break;
-      case 0xC0:
-        fluid_synth_program_change(synth, channel, d1);
-        break;
-      case 0xD0:
-        fluid_synth_channel_pressure(synth, channel, d1);
-        break;
-      case 0xE0:
-        fluid_synth_pitch_bend(synth, channel, d1 | (d2 << 7));
-        break;
+      case 0x80: fluid_synth_noteoff(synth, channel, d1); break;
+      case 0x90: fluid_synth_noteon(synth, channel, d1, d2); break;  // velocity 0: note off
+      case 0xA0: fluid_synth_key_pressure(synth, channel, d1, d2); break;
+      case 0xB0: fluid_synth_cc(synth, channel, d1, d2); break;
+      case 0xC0: fluid_synth_program_change(synth, channel, d1); break;
+      case 0xD0: fluid_synth_channel_pressure(synth, channel, d1); break;
+      case 0xE0: fluid_synth_pitch_bend(synth, channel, d1 | (d2 << 7)); break;
       default:
         if (status == 0xF0 && count > 2 && message[count - 1] == 0xF7) {
           fluid_synth_sysex(synth, reinterpret_cast<const char*>(message + 1), int(count - 2),
@@ -366,9 +352,7 @@ void GmSynth::Silence() {
 
 void GmSynth::Apply(const SoundEvent& event) {
   switch (event.kind) {
-    case SoundEvent::Kind::kMidi:
-      Play(event.data, event.size);
-      break;
+    case SoundEvent::Kind::kMidi: Play(event.data, event.size); break;
     case SoundEvent::Kind::kSysexPart:
       sysex_.insert(sysex_.end(), event.data, event.data + event.size);
       if (event.last) {
@@ -376,11 +360,8 @@ void GmSynth::Apply(const SoundEvent& event) {
         sysex_.clear();
       }
       break;
-    case SoundEvent::Kind::kSilence:
-      Silence();
-      break;
-    default:
-      break;
+    case SoundEvent::Kind::kSilence: Silence(); break;
+    default: break;
   }
 }
 

@@ -134,14 +134,38 @@ void DetectGraph(int& driver, int& mode) {
   mode = 0;
   if (!pc::Machine::HasCurrent()) return;
   switch (pc::Machine::Current().config().video) {
-    case pc::VideoCard::Vga: driver = kVga; mode = kVgaHi; break;
-    case pc::VideoCard::Ega: driver = kEga; mode = kEgaHi; break;
-    case pc::VideoCard::EgaMono: driver = kEgaMono; mode = kEgaMonoHi; break;
-    case pc::VideoCard::Mcga: driver = kMcga; mode = kMcgaHi; break;
-    case pc::VideoCard::Cga: driver = kCga; mode = kCgaHi; break;
-    case pc::VideoCard::Att: driver = kAtt400; mode = kAtt400Hi; break;
-    case pc::VideoCard::Hercules: driver = kHercules; mode = kHercMonoHi; break;
-    case pc::VideoCard::Ega64k: driver = kEga64; mode = kEga64Hi; break;
+    case pc::VideoCard::Vga:
+      driver = kVga;
+      mode = kVgaHi;
+      break;
+    case pc::VideoCard::Ega:
+      driver = kEga;
+      mode = kEgaHi;
+      break;
+    case pc::VideoCard::EgaMono:
+      driver = kEgaMono;
+      mode = kEgaMonoHi;
+      break;
+    case pc::VideoCard::Mcga:
+      driver = kMcga;
+      mode = kMcgaHi;
+      break;
+    case pc::VideoCard::Cga:
+      driver = kCga;
+      mode = kCgaHi;
+      break;
+    case pc::VideoCard::Att:
+      driver = kAtt400;
+      mode = kAtt400Hi;
+      break;
+    case pc::VideoCard::Hercules:
+      driver = kHercules;
+      mode = kHercMonoHi;
+      break;
+    case pc::VideoCard::Ega64k:
+      driver = kEga64;
+      mode = kEga64Hi;
+      break;
     case pc::VideoCard::None: break;
   }
 }

@@ -26,14 +26,14 @@ enum Driver : int {
 
 // Modes of the drivers above that the programs open.
 enum Mode : int {
-  kCgaHi = 4,      // 640x200, 2 colours
-  kMcgaHi = 5,     // 640x480, 2 colours (reported by detection only)
-  kEgaHi = 1,      // 640x350, 16 colours
-  kEga64Hi = 1,    // 640x350, 4 colours (unsupported by QLT)
-  kEgaMonoHi = 3,  // 640x350, monochrome
-  kHercMonoHi = 0, // 720x348, monochrome
-  kAtt400Hi = 5,   // 640x400, 2 colours (reported by detection only)
-  kVgaHi = 2,      // 640x480, 16 colours (reported by detection only)
+  kCgaHi = 4,       // 640x200, 2 colours
+  kMcgaHi = 5,      // 640x480, 2 colours (reported by detection only)
+  kEgaHi = 1,       // 640x350, 16 colours
+  kEga64Hi = 1,     // 640x350, 4 colours (unsupported by QLT)
+  kEgaMonoHi = 3,   // 640x350, monochrome
+  kHercMonoHi = 0,  // 720x348, monochrome
+  kAtt400Hi = 5,    // 640x400, 2 colours (reported by detection only)
+  kVgaHi = 2,       // 640x480, 16 colours (reported by detection only)
 };
 
 enum class LineStyle { Solid, Dotted };

@@ -80,9 +80,12 @@ FileRead ReadRegularFile(const std::string& path, size_t max_bytes, std::vector<
   const int fd = OpenRegularFile(path.c_str(), O_RDONLY, &kind);
   if (fd < 0) {
     result.error = errno;
-    if (kind == FileKind::Folder) result.outcome = FileRead::Outcome::Folder;
-    else if (kind == FileKind::Special) result.outcome = FileRead::Outcome::Special;
-    else if (errno == ENOENT) result.outcome = FileRead::Outcome::Missing;
+    if (kind == FileKind::Folder)
+      result.outcome = FileRead::Outcome::Folder;
+    else if (kind == FileKind::Special)
+      result.outcome = FileRead::Outcome::Special;
+    else if (errno == ENOENT)
+      result.outcome = FileRead::Outcome::Missing;
     return result;
   }
   struct stat info {};

@@ -3,8 +3,8 @@
 #include "platform/host_midi.h"
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -28,8 +28,8 @@ std::string Lower(std::string_view text) {
 bool IsEchoPort(std::string_view name) { return ContainsIgnoringCase(name, "through"); }
 
 bool IsSynthesizerPort(std::string_view name) {
-  static constexpr std::string_view kWords[] = {"synth", "fluid", "timidity", "wavetable",
-                                                "soundfont", "sound canvas", "munt", "mt-32"};
+  static constexpr std::string_view kWords[] = {
+      "synth", "fluid", "timidity", "wavetable", "soundfont", "sound canvas", "munt", "mt-32"};
   for (std::string_view word : kWords) {
     if (ContainsIgnoringCase(name, word)) return true;
   }
@@ -49,12 +49,9 @@ bool IsOwnMidiPort(std::string_view port_name) {
 bool WantsMidiInput(std::string_view port_name, MidiInMode mode, std::string_view pattern) {
   if (IsOwnMidiPort(port_name)) return false;
   switch (mode) {
-    case MidiInMode::Auto:
-      return !IsEchoPort(port_name);
-    case MidiInMode::Pattern:
-      return ContainsIgnoringCase(port_name, pattern);
-    case MidiInMode::None:
-      return false;
+    case MidiInMode::Auto: return !IsEchoPort(port_name);
+    case MidiInMode::Pattern: return ContainsIgnoringCase(port_name, pattern);
+    case MidiInMode::None: return false;
   }
   return false;
 }

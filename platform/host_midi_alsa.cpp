@@ -60,8 +60,7 @@ std::unique_ptr<Port> OpenByName(const std::string& client, const std::string& n
       if (port->isPortOpen()) return port;
       break;
     }
-  } catch (const RtMidiError&) {
-  }
+  } catch (const RtMidiError&) {}
   return nullptr;
 }
 
@@ -95,7 +94,8 @@ class AlsaMidiPorts final : public HostMidiPorts {
   void StopListening(const std::string& source) override { sources_.erase(source); }
 
   bool PlayOn(const std::string& destination) override {
-    destination_ = OpenByName<RtMidiOut>(client_, destination, [](RtMidiOut&) {}, kOutputPortName);
+    destination_ = OpenByName<RtMidiOut>(
+        client_, destination, [](RtMidiOut&) {}, kOutputPortName);
     return destination_ != nullptr;
   }
   void StopPlaying() override { destination_.reset(); }

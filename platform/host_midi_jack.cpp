@@ -44,8 +44,8 @@ class JackMidiPorts final : public HostMidiPorts {
       input_ = jack_port_register(client_, "midi in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     }
     if (output) {
-      output_ = jack_port_register(client_, "midi out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput,
-                                   0);
+      output_ =
+          jack_port_register(client_, "midi out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
       queue_ = jack_ringbuffer_create(kOutputQueue_bytes);
     }
     jack_on_shutdown(client_, &JackMidiPorts::ServerGone, this);

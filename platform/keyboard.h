@@ -28,8 +28,8 @@ class Keyboard {
 
 // Scan codes of the extended keys the programs know.
 namespace scan {
-constexpr uint8_t kF1 = 59, kF10 = 68, kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75,
-                  kRight = 77, kEnd = 79, kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83;
+constexpr uint8_t kF1 = 59, kF10 = 68, kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77,
+                  kEnd = 79, kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83;
 }  // namespace scan
 
 // The code page 437 code of a Unicode character, or 0 when it has none.

@@ -2,11 +2,11 @@
 // keep polling loops from spinning a host core.
 #include "platform/machine.h"
 
+#include <sys/prctl.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <sys/prctl.h>
 
 #include "platform/host_midi.h"
 #include "platform/mpu401.h"
@@ -14,8 +14,8 @@
 #include "platform/printer.h"
 #include "platform/program_exit.h"
 #include "platform/sb_dsp.h"
-#include "platform/sound_system.h"
 #include "platform/script.h"
+#include "platform/sound_system.h"
 #include "platform/stop_signals.h"
 
 namespace pc {
@@ -31,8 +31,7 @@ void SleepUntil(std::chrono::steady_clock::time_point deadline) {
       std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
   const timespec at{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
   ::prctl(PR_SET_TIMERSLACK, 1UL);
-  while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-  }
+  while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
   ::prctl(PR_SET_TIMERSLACK, 0UL);  // the thread's default again
 }
 
@@ -260,8 +259,7 @@ void Machine::Sleep(int ms) {
   using Host = std::chrono::steady_clock;
   const Host::time_point deadline = Host::now() + std::chrono::milliseconds(ms);
   // A request to stop cuts the pause short: the program ends at its next input poll.
-  for (Host::time_point now = Host::now(); now < deadline && StopSignal() == 0;
-       now = Host::now()) {
+  for (Host::time_point now = Host::now(); now < deadline && StopSignal() == 0; now = Host::now()) {
     const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
     if (left_ms.count() >= 2) {
       display_->WaitForEvent(static_cast<int>(left_ms.count() - 1));

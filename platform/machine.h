@@ -144,7 +144,7 @@ class Machine {
   int64_t last_tick_cs_ = -1;
   int64_t last_clock_read_us_ = -1000000;
   int idle_streak_ = 0;
-  uint64_t host_input_seen_ = 0;  // host messages that had arrived when a MIDI port was last read
+  uint64_t host_input_seen_ = 0;   // host messages that had arrived when a MIDI port was last read
   int64_t unread_since_us_ = -1;   // host MIDI came and was not read since
   int64_t untaken_since_us_ = -1;  // a key or a mouse press waits since
   bool closed_ = false;

@@ -24,25 +24,36 @@ std::string Env(const char* name) {
 
 void ReadMidiSettings(MachineConfig& config) {
   if (std::string v = Env("QLT_MIDI_SYSTEM"); !v.empty()) {
-    if (v == "auto") config.midi_system = MidiSystem::Auto;
-    else if (v == "alsa") config.midi_system = MidiSystem::Alsa;
-    else if (v == "jack") config.midi_system = MidiSystem::Jack;
-    else if (v == "none") config.midi_system = MidiSystem::None;
-    else Bad("QLT_MIDI_SYSTEM", v);
+    if (v == "auto")
+      config.midi_system = MidiSystem::Auto;
+    else if (v == "alsa")
+      config.midi_system = MidiSystem::Alsa;
+    else if (v == "jack")
+      config.midi_system = MidiSystem::Jack;
+    else if (v == "none")
+      config.midi_system = MidiSystem::None;
+    else
+      Bad("QLT_MIDI_SYSTEM", v);
   }
   if (std::string v = Env("QLT_MIDI_IN"); !v.empty()) {
-    if (v == "auto") config.midi_in = MidiInMode::Auto;
-    else if (v == "none") config.midi_in = MidiInMode::None;
+    if (v == "auto")
+      config.midi_in = MidiInMode::Auto;
+    else if (v == "none")
+      config.midi_in = MidiInMode::None;
     else {
       config.midi_in = MidiInMode::Pattern;
       config.midi_in_pattern = v;
     }
   }
   if (std::string v = Env("QLT_MIDI_OUT"); !v.empty()) {
-    if (v == "synth") config.midi_out = MidiOutMode::Synth;
-    else if (v == "host") config.midi_out = MidiOutMode::Host;
-    else if (v == "both") config.midi_out = MidiOutMode::Both;
-    else if (v == "none") config.midi_out = MidiOutMode::None;
+    if (v == "synth")
+      config.midi_out = MidiOutMode::Synth;
+    else if (v == "host")
+      config.midi_out = MidiOutMode::Host;
+    else if (v == "both")
+      config.midi_out = MidiOutMode::Both;
+    else if (v == "none")
+      config.midi_out = MidiOutMode::None;
     else if (v.rfind("host:", 0) == 0 && v.size() > 5) {
       config.midi_out = MidiOutMode::Host;
       config.midi_out_pattern = v.substr(5);
@@ -62,8 +73,10 @@ bool ReadSwitch(const char* name, bool fallback) {
 
 void ReadSoundSettings(MachineConfig& config) {
   if (std::string v = Env("QLT_AUDIO"); !v.empty()) {
-    if (v == "device") config.audio = AudioMode::Device;
-    else if (v == "none") config.audio = AudioMode::None;
+    if (v == "device")
+      config.audio = AudioMode::Device;
+    else if (v == "none")
+      config.audio = AudioMode::None;
     else if (v.rfind("wav:", 0) == 0 && v.size() > 4) {
       config.audio = AudioMode::Wav;
       config.audio_wav_path = v.substr(4);
@@ -94,11 +107,16 @@ void ReadPrinterAndDisk(MachineConfig& config) {
     config.printer = *printer;
   }
   if (std::string v = Env("QLT_DISK"); !v.empty()) {
-    if (v == "ok") config.disk = DiskMode::Ok;
-    else if (v == "full") config.disk = DiskMode::Full;
-    else if (v == "readonly") config.disk = DiskMode::ReadOnly;
-    else if (v == "notready") config.disk = DiskMode::NotReady;
-    else Bad("QLT_DISK", v);
+    if (v == "ok")
+      config.disk = DiskMode::Ok;
+    else if (v == "full")
+      config.disk = DiskMode::Full;
+    else if (v == "readonly")
+      config.disk = DiskMode::ReadOnly;
+    else if (v == "notready")
+      config.disk = DiskMode::NotReady;
+    else
+      Bad("QLT_DISK", v);
   }
 }
 
@@ -120,11 +138,10 @@ std::optional<PrinterSetting> ParsePrinterSetting(const std::string& text) {
     setting.mode = PrinterMode::Command;
     return setting;
   }
-  static const std::map<std::string, PrinterMode> kFaults = {
-      {"offline", PrinterMode::Offline},
-      {"timeout", PrinterMode::TimeOut},
-      {"ioerror", PrinterMode::IoError},
-      {"paperout", PrinterMode::PaperOut}};
+  static const std::map<std::string, PrinterMode> kFaults = {{"offline", PrinterMode::Offline},
+                                                             {"timeout", PrinterMode::TimeOut},
+                                                             {"ioerror", PrinterMode::IoError},
+                                                             {"paperout", PrinterMode::PaperOut}};
   auto it = kFaults.find(text);
   if (it == kFaults.end()) return {};
   setting.mode = it->second;
@@ -160,7 +177,8 @@ std::optional<int32_t> ParseDate(const std::string& text) {
   const std::chrono::year_month_day date{std::chrono::year(number(0, 4)),
                                          std::chrono::month(unsigned(number(5, 2))),
                                          std::chrono::day(unsigned(number(8, 2)))};
-  if (!date.ok() || date.year() < std::chrono::year(1980) || date.year() > std::chrono::year(2099)) {
+  if (!date.ok() || date.year() < std::chrono::year(1980) ||
+      date.year() > std::chrono::year(2099)) {
     return {};
   }
   return static_cast<int32_t>(std::chrono::sys_days(date).time_since_epoch().count());
@@ -169,28 +187,39 @@ std::optional<int32_t> ParseDate(const std::string& text) {
 MachineConfig MachineConfig::FromEnvironment() {
   MachineConfig config;
   static const std::map<std::string, VideoCard> kVideo = {
-      {"vga", VideoCard::Vga},   {"ega", VideoCard::Ega},     {"egamono", VideoCard::EgaMono},
-      {"mcga", VideoCard::Mcga}, {"cga", VideoCard::Cga},     {"att", VideoCard::Att},
-      {"hercules", VideoCard::Hercules}, {"ega64k", VideoCard::Ega64k}, {"none", VideoCard::None}};
+      {"vga", VideoCard::Vga},           {"ega", VideoCard::Ega},
+      {"egamono", VideoCard::EgaMono},   {"mcga", VideoCard::Mcga},
+      {"cga", VideoCard::Cga},           {"att", VideoCard::Att},
+      {"hercules", VideoCard::Hercules}, {"ega64k", VideoCard::Ega64k},
+      {"none", VideoCard::None}};
   if (std::string v = Env("QLT_VIDEO"); !v.empty()) {
     auto it = kVideo.find(v);
     if (it == kVideo.end()) Bad("QLT_VIDEO", v);
     config.video = it->second;
   }
   if (std::string v = Env("QLT_DISPLAY"); !v.empty()) {
-    if (v == "window") config.display = DisplayMode::Window;
-    else if (v == "headless") config.display = DisplayMode::Headless;
-    else Bad("QLT_DISPLAY", v);
+    if (v == "window")
+      config.display = DisplayMode::Window;
+    else if (v == "headless")
+      config.display = DisplayMode::Headless;
+    else
+      Bad("QLT_DISPLAY", v);
   }
   if (std::string v = Env("QLT_MOUSE"); !v.empty()) {
-    if (v == "1") config.mouse = true;
-    else if (v == "0") config.mouse = false;
-    else Bad("QLT_MOUSE", v);
+    if (v == "1")
+      config.mouse = true;
+    else if (v == "0")
+      config.mouse = false;
+    else
+      Bad("QLT_MOUSE", v);
   }
   if (std::string v = Env("QLT_CLOCK"); !v.empty()) {
-    if (v == "real") config.clock = ClockMode::Real;
-    else if (v == "virtual") config.clock = ClockMode::Virtual;
-    else Bad("QLT_CLOCK", v);
+    if (v == "real")
+      config.clock = ClockMode::Real;
+    else if (v == "virtual")
+      config.clock = ClockMode::Virtual;
+    else
+      Bad("QLT_CLOCK", v);
   }
   if (std::string v = Env("QLT_TIME"); !v.empty()) {
     std::optional<int64_t> cs = ParseTimeOfDay(v);
@@ -218,8 +247,8 @@ MachineConfig MachineConfig::TestMachine() {
   config.display = DisplayMode::Headless;
   config.clock = ClockMode::Virtual;
   config.midi_in = MidiInMode::None;  // tests never listen to the desktop's MIDI ports
-  config.audio = AudioMode::None;      // nor play on its speakers
-  config.keep_records = true;          // tests read the trace and the started notes
+  config.audio = AudioMode::None;     // nor play on its speakers
+  config.keep_records = true;         // tests read the trace and the started notes
   // The soundfont the sound tests' levels were set with, whatever the system's default is (where
   // it is not installed, the search as always).
   std::error_code error;

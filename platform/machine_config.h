@@ -26,8 +26,8 @@ enum class AudioMode { Device, Wav, None, Memory };
 enum class PrinterMode { File, Command, Offline, TimeOut, IoError, PaperOut };
 struct PrinterSetting {
   PrinterMode mode = PrinterMode::File;
-  std::string path = "QLT.PRN";       // file: relative paths lie in the working folder
-  std::vector<std::string> command;   // command: the program and its arguments, no shell
+  std::string path = "QLT.PRN";      // file: relative paths lie in the working folder
+  std::vector<std::string> command;  // command: the program and its arguments, no shell
 };
 // The disk (QLT_DISK): sound, full (writes stop short), read-only (files cannot be created), or
 // not ready (a DOS critical error at the next file access).

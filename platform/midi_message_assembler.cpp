@@ -53,17 +53,10 @@ void MidiMessageAssembler::Feed(uint8_t byte) {
         message_.assign(1, byte);
         return;
       case 0xF1:
-      case 0xF3:
-        Start(byte, 1);
-        return;
-      case 0xF2:
-        Start(byte, 2);
-        return;
-      case 0xF6:
-        Start(byte, 0);
-        return;
-      default:
-        return;  // 0xF4, 0xF5 (undefined) and a stray 0xF7
+      case 0xF3: Start(byte, 1); return;
+      case 0xF2: Start(byte, 2); return;
+      case 0xF6: Start(byte, 0); return;
+      default: return;  // 0xF4, 0xF5 (undefined) and a stray 0xF7
     }
   }
   if (data_needed_ == 0) {

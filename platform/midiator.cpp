@@ -41,7 +41,9 @@ void Midiator::Disable() {
   fd_ = -1;
 }
 
-void Midiator::SelectPort(int com_port) { com_port_ = (com_port == 1 || com_port == 2) ? com_port : 0; }
+void Midiator::SelectPort(int com_port) {
+  com_port_ = (com_port == 1 || com_port == 2) ? com_port : 0;
+}
 
 bool Midiator::Enable() {
   Disable();

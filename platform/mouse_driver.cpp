@@ -38,9 +38,7 @@ void MouseDriver::Interrupt(MouseRegisters& regs) {
     case Function::ShowCursor:
       if (hide_count_ < 0) ++hide_count_;
       break;
-    case Function::HideCursor:
-      --hide_count_;
-      break;
+    case Function::HideCursor: --hide_count_; break;
     case Function::PositionAndStatus:
       regs.bx = uint16_t(buttons_);
       regs.cx = uint16_t(x_);
@@ -66,8 +64,7 @@ void MouseDriver::Interrupt(MouseRegisters& regs) {
       presses_[button] = 0;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -70,11 +70,8 @@ void OplChip::WriteRegister(uint8_t index, uint8_t value) {
       timers_[index - opl::kRegTimer1].preset = value;
       regs_[index] = value;
       return;
-    case opl::kRegTimerControl:
-      WriteTimerControl(value);
-      return;
-    default:
-      break;
+    case opl::kRegTimerControl: WriteTimerControl(value); return;
+    default: break;
   }
   const uint8_t old_value = regs_[index];
   regs_[index] = value;

@@ -82,12 +82,9 @@ void PcSpeaker::WriteCounter(uint8_t value) {
 
 uint8_t PcSpeaker::ReadCounter() {
   switch (access_) {
-    case Access::Low:
-      return uint8_t(divisor_ & 0xFF);
-    case Access::High:
-      return uint8_t(divisor_ >> 8);
-    default:
-      break;
+    case Access::Low: return uint8_t(divisor_ & 0xFF);
+    case Access::High: return uint8_t(divisor_ >> 8);
+    default: break;
   }
   const uint8_t byte = read_high_next_ ? uint8_t(divisor_ >> 8) : uint8_t(divisor_ & 0xFF);
   read_high_next_ = !read_high_next_;

@@ -107,8 +107,7 @@ void Pic::WriteCommand(Controller& c, uint8_t value) {
     case 7:  // rotate on specific EOI
       c.in_service &= static_cast<uint8_t>(~Bit(value & 7));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -220,7 +219,9 @@ void SetInterruptVector(int vector, InterruptHandler handler) {
   Machine::Current().pic().SetVector(vector, std::move(handler));
 }
 
-InterruptHandler GetInterruptVector(int vector) { return Machine::Current().pic().GetVector(vector); }
+InterruptHandler GetInterruptVector(int vector) {
+  return Machine::Current().pic().GetVector(vector);
+}
 
 void DisableInterrupts() { Machine::Current().pic().DisableInterrupts(); }
 

@@ -55,8 +55,9 @@ void KeepPrintJob(const std::string& job, const std::string& why) {
       saved = ::close(fd) == 0 && done == job.size();
     }
   }
-  std::fprintf(stderr, saved ? "QLT: printer: %s; the job was kept in %s\n"
-                             : "QLT: printer: %s; the job could not be kept in %s\n",
+  std::fprintf(stderr,
+               saved ? "QLT: printer: %s; the job was kept in %s\n"
+                     : "QLT: printer: %s; the job could not be kept in %s\n",
                why.c_str(), kKeptJobFile);
 }
 
@@ -194,7 +195,7 @@ bool PrintCommand::Feed() {
 
 // Waits for the command to end and answers its wait status (-1 when it cannot be had).
 int PrintCommand::WaitForExit() {
-  siginfo_t info {};
+  siginfo_t info{};
   // Waited for without reaping it first, so End never signals a number given to another process.
   while (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) != 0) {
     if (errno != EINTR) break;

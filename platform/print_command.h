@@ -50,9 +50,9 @@ class PrintCommand {
   std::string name_;  // the command's first word, for messages
   std::string job_;
   pid_t pid_ = -1;
-  int job_fd_ = -1;        // the write end of the command's standard input
+  int job_fd_ = -1;             // the write end of the command's standard input
   int wake_fds_[2] = {-1, -1};  // closing [1] wakes the feeding thread for good
-  std::mutex mutex_;       // guards reaped_, ended_why_ and the signals sent to pid_
+  std::mutex mutex_;            // guards reaped_, ended_why_ and the signals sent to pid_
   std::condition_variable settled_;
   bool reaped_ = false;    // pid_ no longer names our child: no signal may go to it
   std::string ended_why_;  // set by End

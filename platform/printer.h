@@ -61,7 +61,7 @@ class Printer {
   uint8_t faults_ = 0;
   std::FILE* file_ = nullptr;
   bool file_failed_ = false;
-  std::string job_;              // command mode: the bytes of the job being collected
+  std::string job_;  // command mode: the bytes of the job being collected
   int64_t last_byte_us_ = 0;
   std::vector<std::unique_ptr<PrintCommand>> commands_;  // jobs handed over, not yet settled
   int exit_grace_ms_ = kExitGrace_ms;

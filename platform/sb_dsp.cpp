@@ -7,8 +7,7 @@ namespace pc {
 
 namespace {
 constexpr uint16_t kReset = 0x06, kReadData = 0x0A, kWrite = 0x0C, kReadStatus = 0x0E;
-constexpr uint8_t kMidiReadPoll = 0x30, kMidiReadIrq = 0x31, kMidiWritePoll = 0x38,
-                  kVersion = 0xE1;
+constexpr uint8_t kMidiReadPoll = 0x30, kMidiReadIrq = 0x31, kMidiWritePoll = 0x38, kVersion = 0xE1;
 }  // namespace
 
 SbDsp::SbDsp(Trace& trace, uint16_t base) : trace_(trace), base_(base) {
@@ -69,15 +68,12 @@ void SbDsp::Write(uint16_t port, uint8_t value) {
       midi_reading_ = true;
       input_.SetSignalling(true);
       break;
-    case kMidiWritePoll:
-      midi_write_next_ = true;
-      break;
+    case kMidiWritePoll: midi_write_next_ = true; break;
     case kVersion:
       answers_.push_back(2);
       answers_.push_back(1);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

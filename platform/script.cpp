@@ -29,13 +29,21 @@ struct NamedKey {
 
 const std::map<std::string, NamedKey>& NamedKeys() {
   static const std::map<std::string, NamedKey> keys = [] {
-    std::map<std::string, NamedKey> k = {
-        {"Enter", {13, 28}},         {"Esc", {27, 1}},          {"Backspace", {8, 14}},
-        {"Tab", {9, 15}},            {"Space", {32, 57}},       {"Left", {0, scan::kLeft}},
-        {"Right", {0, scan::kRight}}, {"Up", {0, scan::kUp}},   {"Down", {0, scan::kDown}},
-        {"Home", {0, scan::kHome}},  {"End", {0, scan::kEnd}},  {"Delete", {0, scan::kDelete}},
-        {"PageUp", {0, scan::kPageUp}}, {"PageDown", {0, scan::kPageDown}},
-        {"Insert", {0, scan::kInsert}}};
+    std::map<std::string, NamedKey> k = {{"Enter", {13, 28}},
+                                         {"Esc", {27, 1}},
+                                         {"Backspace", {8, 14}},
+                                         {"Tab", {9, 15}},
+                                         {"Space", {32, 57}},
+                                         {"Left", {0, scan::kLeft}},
+                                         {"Right", {0, scan::kRight}},
+                                         {"Up", {0, scan::kUp}},
+                                         {"Down", {0, scan::kDown}},
+                                         {"Home", {0, scan::kHome}},
+                                         {"End", {0, scan::kEnd}},
+                                         {"Delete", {0, scan::kDelete}},
+                                         {"PageUp", {0, scan::kPageUp}},
+                                         {"PageDown", {0, scan::kPageDown}},
+                                         {"Insert", {0, scan::kInsert}}};
     for (int f = 1; f <= 10; ++f) {
       k["F" + std::to_string(f)] = {0, static_cast<uint8_t>(scan::kF1 + f - 1)};
     }
@@ -99,9 +107,9 @@ std::string Trim(const std::string& s) {
 // One script line as a command's parser sees it.
 struct ScriptLine {
   int number = 0;
-  std::string line;                // as read, without its line end
-  std::string trimmed;             // without surrounding blanks
-  std::vector<std::string> rest;   // the words after the command's name
+  std::string line;               // as read, without its line end
+  std::string trimmed;            // without surrounding blanks
+  std::vector<std::string> rest;  // the words after the command's name
 
   ScriptError Bad() const {
     return ScriptError("script line " + std::to_string(number) + ": " + trimmed);
@@ -134,8 +142,10 @@ void ParseMove(const ScriptLine& l, ScriptCommand& c) {
 // press X Y [right]
 void ParsePress(const ScriptLine& l, ScriptCommand& c) {
   l.ReadXy(c);
-  if (l.rest.size() == 3 && l.rest[2] == "right") c.right = true;
-  else if (l.rest.size() != 2) throw l.Bad();
+  if (l.rest.size() == 3 && l.rest[2] == "right")
+    c.right = true;
+  else if (l.rest.size() != 2)
+    throw l.Bad();
   c.kind = ScriptCommand::Kind::Press;
 }
 
@@ -195,8 +205,7 @@ void ParseHeard(const ScriptLine& l, ScriptCommand& c) {
     ++at;
   }
   if (rest.size() > at + 1) throw l.Bad();
-  if (at < rest.size() &&
-      !ParseInt(rest[at][0] == '+' ? rest[at].substr(1) : rest[at], c.shift)) {
+  if (at < rest.size() && !ParseInt(rest[at][0] == '+' ? rest[at].substr(1) : rest[at], c.shift)) {
     throw l.Bad();
   }
 }
@@ -225,10 +234,10 @@ using CommandParser = void (*)(const ScriptLine&, ScriptCommand&);
 
 const std::map<std::string, CommandParser>& CommandParsers() {
   static const std::map<std::string, CommandParser> parsers = {
-      {"click", ParseClick},     {"rclick", ParseRightClick}, {"move", ParseMove},
-      {"press", ParsePress},     {"release", ParseRelease},   {"key", ParseKey},
-      {"type", ParseType},       {"midi", ParseMidi},         {"heard", ParseHeard},
-      {"wait", ParseWait},       {"snap", ParseSnap},         {"close", ParseClose}};
+      {"click", ParseClick}, {"rclick", ParseRightClick}, {"move", ParseMove},
+      {"press", ParsePress}, {"release", ParseRelease},   {"key", ParseKey},
+      {"type", ParseType},   {"midi", ParseMidi},         {"heard", ParseHeard},
+      {"wait", ParseWait},   {"snap", ParseSnap},         {"close", ParseClose}};
   return parsers;
 }
 
@@ -329,18 +338,14 @@ void Script::Execute(Machine& machine, const ScriptCommand& c) {
       mouse.HostButton(0, false);
       mouse.HostButton(1, false);
       break;
-    case Kind::Move:
-      mouse.HostMove(c.x, c.y);
-      break;
+    case Kind::Move: mouse.HostMove(c.x, c.y); break;
     case Kind::Key:
     case Kind::Type:
       for (size_t i = 0; i < c.keys_char.size(); ++i) {
         machine.keyboard().Push(KeyStroke{c.keys_char[i], c.keys_scan[i]});
       }
       break;
-    case Kind::Midi:
-      machine.midi_inputs().Deliver(c.bytes.data(), c.bytes.size());
-      break;
+    case Kind::Midi: machine.midi_inputs().Deliver(c.bytes.data(), c.bytes.size()); break;
     case Kind::Heard: {
       std::vector<int> notes = started;
       if (c.sorted) {
@@ -358,18 +363,14 @@ void Script::Execute(Machine& machine, const ScriptCommand& c) {
       }
       break;
     }
-    case Kind::Wait:
-      hold_until_us_ = now + int64_t(c.ms) * 1000;
-      break;
+    case Kind::Wait: hold_until_us_ = now + int64_t(c.ms) * 1000; break;
     case Kind::Snap:
       if (std::string why; !WritePng(machine.screen(), c.text, &why)) {
         std::fprintf(stderr, "%s: cannot write the snapshot %s (%s)\n",
                      machine.config().program_name.c_str(), c.text.c_str(), why.c_str());
       }
       break;
-    case Kind::Close:
-      machine.RequestClose();
-      break;
+    case Kind::Close: machine.RequestClose(); break;
   }
 }
 

@@ -17,19 +17,33 @@ class ScriptError : public std::runtime_error {
 };
 
 struct ScriptCommand {
-  enum class Kind { Click, RightClick, Press, Release, Move, Key, Type, Midi, Heard, Wait, Snap, Close };
+  enum class Kind {
+    Click,
+    RightClick,
+    Press,
+    Release,
+    Move,
+    Key,
+    Type,
+    Midi,
+    Heard,
+    Wait,
+    Snap,
+    Close
+  };
   Kind kind = Kind::Wait;
-  int line = 0;          // line number in the file, from 1
-  std::string source;    // the line as written
-  int x = 0, y = 0;      // Click, RightClick, Press, Move
-  bool right = false;    // Press
-  int shift = 0;         // Heard
-  bool sorted = false;   // Heard: each note once, lowest first (as a chord or interval drill lists them)
-  int ms = 0;            // Wait
-  std::string text;      // Type (raw text), Snap (path)
+  int line = 0;        // line number in the file, from 1
+  std::string source;  // the line as written
+  int x = 0, y = 0;    // Click, RightClick, Press, Move
+  bool right = false;  // Press
+  int shift = 0;       // Heard
+  bool sorted =
+      false;   // Heard: each note once, lowest first (as a chord or interval drill lists them)
+  int ms = 0;  // Wait
+  std::string text;                // Type (raw text), Snap (path)
   std::vector<uint8_t> keys_char;  // Key, Type: BIOS keys (character, scan) pairs
   std::vector<uint8_t> keys_scan;
-  std::vector<uint8_t> bytes;      // Midi
+  std::vector<uint8_t> bytes;  // Midi
 };
 
 class Script {

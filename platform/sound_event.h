@@ -13,11 +13,11 @@ class SoundSource;
 
 struct SoundEvent {
   enum class Kind : uint8_t {
-    kMidi,          // data: one whole MIDI message
-    kSysexPart,     // data: a piece of a long system-exclusive message; `last` ends it
-    kSilence,       // the synthesizer: All Notes Off and Reset All Controllers on every channel
-    kFmRegister,    // data: register index, value
-    kSpeakerTone,   // data: the tone in Hz (a double; 0: silent)
+    kMidi,         // data: one whole MIDI message
+    kSysexPart,    // data: a piece of a long system-exclusive message; `last` ends it
+    kSilence,      // the synthesizer: All Notes Off and Reset All Controllers on every channel
+    kFmRegister,   // data: register index, value
+    kSpeakerTone,  // data: the tone in Hz (a double; 0: silent)
   };
   static constexpr int kData = 14;
 

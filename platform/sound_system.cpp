@@ -26,12 +26,9 @@ std::unique_ptr<AudioOut> OpenOutput(const MachineConfig& config) {
   switch (config.audio) {
     case AudioMode::Device:
       return OpenAudioDevice(config.clock == ClockMode::Real, config.program_name);
-    case AudioMode::Wav:
-      return OpenWavFile(config.audio_wav_path, config.program_name);
-    case AudioMode::Memory:
-      return std::make_unique<MemoryAudioOut>();
-    case AudioMode::None:
-      break;
+    case AudioMode::Wav: return OpenWavFile(config.audio_wav_path, config.program_name);
+    case AudioMode::Memory: return std::make_unique<MemoryAudioOut>();
+    case AudioMode::None: break;
   }
   return nullptr;
 }
@@ -74,8 +71,8 @@ SoundSystem::SoundSystem(const MachineConfig& config, Wiring wiring)
     machine_.io.Attach(fm_chip_.get());
     mixer_.Add(fm_chip_.get());
   }
-  speaker_ = std::make_unique<PcSpeaker>(machine_.trace, PcSpeaker::Wiring{post,
-                                                                           machine_.note_started});
+  speaker_ =
+      std::make_unique<PcSpeaker>(machine_.trace, PcSpeaker::Wiring{post, machine_.note_started});
   machine_.io.Attach(speaker_.get());
   mixer_.Add(speaker_.get());
   if (config.adlib_driver) LoadAdlibDriver(machine_.memory, machine_.io);

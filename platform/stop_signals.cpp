@@ -29,7 +29,7 @@ std::mutex g_wake_mutex;
 Display* g_wake_target = nullptr;
 
 bool g_installed = false;
-struct sigaction g_previous[std::size(kSignals)] {};
+struct sigaction g_previous[std::size(kSignals)]{};
 bool g_taken[std::size(kSignals)] = {};
 std::thread g_watcher;
 
@@ -89,8 +89,7 @@ StopSignals::~StopSignals() {
     g_taken[i] = false;
   }
   const unsigned char end = 0;
-  while (write(g_pipe[1], &end, 1) < 0 && errno == EINTR) {
-  }
+  while (write(g_pipe[1], &end, 1) < 0 && errno == EINTR) {}
   g_watcher.join();
   close(g_pipe[0]);
   close(g_pipe[1]);

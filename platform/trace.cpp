@@ -28,8 +28,8 @@ Trace::~Trace() {
 }
 
 void Trace::WriteFailed() {
-  std::fprintf(stderr, "%s: cannot write the trace %s (%s); it stops here\n",
-               program_name_.c_str(), path_.c_str(), std::strerror(errno));
+  std::fprintf(stderr, "%s: cannot write the trace %s (%s); it stops here\n", program_name_.c_str(),
+               path_.c_str(), std::strerror(errno));
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
 }

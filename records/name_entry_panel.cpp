@@ -36,8 +36,8 @@ void BuildParts(NameEntryPanel* p, const char* initial, const char* const* lines
   Send(EditFieldProc, msg::kDestroy, probe);
   p->field = AddPart(p, EditFieldProc, "text field", t->x + (t->w - fieldW) / 2,
                      t->y + t->h + kMargin, initial, kNameLength, scheme, nullptr);
-  p->bar = AddPart(p, OkCancelBarProc, "ack panel", t->x, p->field->y + p->field->h + kMargin,
-                   t->w, "   OK   ", " CANCEL ", scheme, nullptr);
+  p->bar = AddPart(p, OkCancelBarProc, "ack panel", t->x, p->field->y + p->field->h + kMargin, t->w,
+                   "   OK   ", " CANCEL ", scheme, nullptr);
   p->w = static_cast<int16_t>(p->bar->w + 2 * (p->bw + kMargin));
   p->h = static_cast<int16_t>(p->bar->y + p->bar->h + p->bw + kMargin - p->y);
 }
@@ -91,7 +91,8 @@ Answer NameEntryPanelProc(Message message, Target target, const Args& args) {
   if (message == msg::kCreate) return Create(target, args);
   auto* p = target.As<NameEntryPanel>();
   if (message == msg::kActiveQ) return ClickInside(p->x, p->y, p->w - 1, p->h - 1) ? 1 : 0;
-  if (message == msg::kAct) return Act(p, args.Text(0) != nullptr ? const_cast<char*>(args.Text(0)) : nullptr);
+  if (message == msg::kAct)
+    return Act(p, args.Text(0) != nullptr ? const_cast<char*>(args.Text(0)) : nullptr);
   return PanelProc(message, target, args);
 }
 

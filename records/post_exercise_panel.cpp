@@ -59,8 +59,8 @@ Answer Create(Target target, const Args& args) {
   p->extra = args.Reference<void>(4);
   TakePanelColours(p, *scheme);
   // The size, from a throwaway text and button.
-  Object* text = Send(TextPanelProc, msg::kCreate, "warning message", 0, 0, scheme, lines, nullptr)
-                     .instance();
+  Object* text =
+      Send(TextPanelProc, msg::kCreate, "warning message", 0, 0, scheme, lines, nullptr).instance();
   Object* probe = Send(PushButtonProc, msg::kCreate, "ok", 0, text->h, 0, gfx::TextHeight("X") + 8,
                        " OK ", scheme, nullptr)
                       .instance();

@@ -26,10 +26,10 @@ constexpr const char* kOkLabel = "   OK   ";
 const uint8_t kAveragePattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
 void CreateButton(ProgressChart* chart, const ColorScheme* scheme, int bw, int bh) {
-  chart->okButton = Send(PushButtonProc, msg::kCreate, "ok", chart->x + chart->w - bw - kFrame - kMargin,
-                         chart->y + chart->h - bh - kFrame - kMargin, bw, bh, kOkLabel, scheme,
-                         nullptr)
-                        .instance();
+  chart->okButton =
+      Send(PushButtonProc, msg::kCreate, "ok", chart->x + chart->w - bw - kFrame - kMargin,
+           chart->y + chart->h - bh - kFrame - kMargin, bw, bh, kOkLabel, scheme, nullptr)
+          .instance();
 }
 
 Answer Create(Target target, const Args& args) {
@@ -79,7 +79,8 @@ void DrawFace(const ProgressChart* chart, int16_t user, int16_t exercise) {
   FillFramed(px, py, pw, ph, 1, chart->plotColour, chart->bc, chart->plotPattern);
   gfx::SetLineStyle(gfx::LineStyle::Dotted);
   gfx::SetColor(chart->bc);
-  for (int level : {py + ph / 2, py + 3 * ph / 4, py + ph / 4}) gfx::Line(px, level, px + pw - 1, level);
+  for (int level : {py + ph / 2, py + 3 * ph / 4, py + ph / 4})
+    gfx::Line(px, level, px + pw - 1, level);
   gfx::SetLineStyle(gfx::LineStyle::Solid);
 
   int16_t scores[kChartScores + 1];
@@ -156,8 +157,10 @@ void PlotScoreBars(int a, int b, int c, std::span<const int16_t> scores, int16_t
     const int x = a + bar.x;
     gfx::SetFillSolid(barColour);
     gfx::Bar(x, b + bar.top, x + 1, b + c - 1);
-    if (sixteen) gfx::SetFillSolid(markColour);
-    else gfx::SetFillPattern(kAveragePattern, markColour);
+    if (sixteen)
+      gfx::SetFillSolid(markColour);
+    else
+      gfx::SetFillPattern(kAveragePattern, markColour);
     gfx::Bar(x, b + bar.mark_top, x + 2, b + bar.mark_top + 1);
   }
 }
@@ -192,7 +195,8 @@ int16_t ShowChart(int16_t exercise) {
   const PopUp pop_up(ProgressChartProc, chart);
   Send(ProgressChartProc, msg::kShow, chart, globalSettings.currentUser, exercise);
   input.Send(msg::kAct);
-  if (Send(ProgressChartProc, msg::kActiveQ, chart).value() != 0) Send(ProgressChartProc, msg::kAct, chart);
+  if (Send(ProgressChartProc, msg::kActiveQ, chart).value() != 0)
+    Send(ProgressChartProc, msg::kAct, chart);
   return 1;
 }
 

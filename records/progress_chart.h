@@ -15,9 +15,9 @@ inline constexpr int16_t kChartWidth = 558;
 inline constexpr int16_t kChartHeight = 108;
 
 struct ProgressChart : Object {
-  int16_t fg = 0;  // panelFg
-  int16_t bg = 0;  // panelBg
-  int16_t bc = 0;  // panelBc
+  int16_t fg = 0;                        // panelFg
+  int16_t bg = 0;                        // panelBg
+  int16_t bc = 0;                        // panelBc
   const uint8_t* pattern = nullptr;      // panelPattern
   int16_t plotColour = 0;                // keyDownColour on display kind 2, else whiteKeyColour
   const uint8_t* plotPattern = nullptr;  // panelPattern on display kind 2, else listPattern
@@ -48,7 +48,8 @@ struct ChartBar {
 std::vector<ChartBar> ChartBars(std::span<const int16_t> scores, int c);
 
 // Bars of the scores (ending at a -1 or after 183) and their moving-average marks in the
-// rectangle with left a, top b and height c. Bars above 1000 stop at the 100 % level, the plot's top frame line.
+// rectangle with left a, top b and height c. Bars above 1000 stop at the 100 % level, the plot's
+// top frame line.
 void PlotScoreBars(int a, int b, int c, std::span<const int16_t> scores, int16_t displayKind);
 
 // The moving average over the last min(i + 1, 12) scores up to index i.

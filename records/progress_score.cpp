@@ -18,8 +18,16 @@ int Included(const std::array<int16_t, N>& flags) {
 }
 
 // Families in the order of the movingRoot flags.
-enum MovingRoot { kIntervals, kTriads, kSevenths, kNinths, kElevenths, kThirteenths, kScales,
-                  kMelodies };
+enum MovingRoot {
+  kIntervals,
+  kTriads,
+  kSevenths,
+  kNinths,
+  kElevenths,
+  kThirteenths,
+  kScales,
+  kMelodies
+};
 
 struct Factors {
   double range = 1, notes = 1, content = 1, inversions = 1, moving = 1, first = 1, length = 1;
@@ -29,19 +37,40 @@ struct Factors {
 void FamilyFactors(int family, const OptionSet& o, Factors& f) {
   double k = 0, items = 1;
   switch (family) {
-    case 2: k = Included(o.intervals); items = 12; break;
-    case 3: k = Included(o.triads); items = 5; break;
-    case 4: k = Included(o.sevenths); items = 10; break;
-    case 5: k = Included(o.ninths); items = 5; break;
-    case 6: k = Included(o.elevenths); items = 5; break;
-    case 7: k = Included(o.thirteenths); items = 6; break;
-    case 8: k = Included(o.scales); items = 14; break;
+    case 2:
+      k = Included(o.intervals);
+      items = 12;
+      break;
+    case 3:
+      k = Included(o.triads);
+      items = 5;
+      break;
+    case 4:
+      k = Included(o.sevenths);
+      items = 10;
+      break;
+    case 5:
+      k = Included(o.ninths);
+      items = 5;
+      break;
+    case 6:
+      k = Included(o.elevenths);
+      items = 5;
+      break;
+    case 7:
+      k = Included(o.thirteenths);
+      items = 6;
+      break;
+    case 8:
+      k = Included(o.scales);
+      items = 14;
+      break;
     default: return;
   }
   f.content = k / items;
   if (family == 3 || family == 4) f.inversions = (Included(o.inversions) + 10) / 14.0;
-  static const int kFlag[] = {0, 0, kIntervals, kTriads, kSevenths, kNinths, kElevenths,
-                              kThirteenths, kScales};
+  static const int kFlag[] = {0,       0,          kIntervals,   kTriads, kSevenths,
+                              kNinths, kElevenths, kThirteenths, kScales};
   if (o.movingRoot[static_cast<size_t>(kFlag[family])] == 0) f.moving = 0.9;
 }
 
@@ -86,9 +115,10 @@ int16_t ProgressScore(const ScoreInputs& in, const OptionSet& options) {
   double speed = in.meanResponse > 0 ? 20.0 / in.meanResponse : 1.0;
   speed = std::clamp(speed, 0.2, 1.0);
   const double fs = std::sqrt(speed);
-  const double score = 1000.0 * f.range * accuracy * f.notes * fs * f.content * device *
-                       f.moving * f.first * f.inversions * f.length;
-  return static_cast<int16_t>(static_cast<int32_t>(std::trunc(std::clamp(score, -32768.0, 32767.0))));
+  const double score = 1000.0 * f.range * accuracy * f.notes * fs * f.content * device * f.moving *
+                       f.first * f.inversions * f.length;
+  return static_cast<int16_t>(
+      static_cast<int32_t>(std::trunc(std::clamp(score, -32768.0, 32767.0))));
 }
 
 int16_t ComputeProgressScore(const RunCounts& counts) {

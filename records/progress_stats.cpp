@@ -34,8 +34,8 @@ std::string Unread(const pc::FileRead& read, size_t max_bytes) {
 // formula ("=...", "+...", "-...", "@...") gets a leading apostrophe, so a spreadsheet opening
 // the file shows it as text and never runs it.
 std::string CsvField(const std::string& typed) {
-  const bool formula = !typed.empty() && std::string_view("=+-@\t\r").find(typed[0]) !=
-                                             std::string_view::npos;
+  const bool formula =
+      !typed.empty() && std::string_view("=+-@\t\r").find(typed[0]) != std::string_view::npos;
   const std::string text = formula ? "'" + typed : typed;
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
@@ -100,8 +100,8 @@ FolderStats ReadFolderStats(const std::filesystem::path& folder) {
                               " bytes where " + std::to_string(kNameFileBytes) +
                               " were expected; users shown by number");
   } else {
-    result.problems.push_back(std::string(kNameFile) + ": " +
-                              Unread(names_read, kNameFileBytes) + "; users shown by number");
+    result.problems.push_back(std::string(kNameFile) + ": " + Unread(names_read, kNameFileBytes) +
+                              "; users shown by number");
   }
   for (int16_t user = 1; user <= kMaxUsers; ++user) {
     UserStats u;
@@ -129,8 +129,7 @@ std::string StatsText(const FolderStats& stats) {
   std::string out;
   char line[160];
   for (const UserStats& u : stats.users) {
-    out += "User " + std::to_string(u.user) + ": " + (u.name.empty() ? "(no name)" : u.name) +
-           "\n";
+    out += "User " + std::to_string(u.user) + ": " + (u.name.empty() ? "(no name)" : u.name) + "\n";
     if (u.exercises.empty()) {
       out += "  no runs\n";
       continue;
@@ -140,9 +139,8 @@ std::string StatsText(const FolderStats& stats) {
     out += line;
     for (const ExerciseStats& e : u.exercises) {
       std::snprintf(line, sizeof line, "  %-29s %5d %6s %6s %6s %6s\n",
-                    ExerciseMenuName(e.exercise).c_str(),
-                    e.runs, Percent(e.first).c_str(), Percent(e.last).c_str(),
-                    Percent(e.best).c_str(), Percent(e.average12).c_str());
+                    ExerciseMenuName(e.exercise).c_str(), e.runs, Percent(e.first).c_str(),
+                    Percent(e.last).c_str(), Percent(e.best).c_str(), Percent(e.average12).c_str());
       out += line;
     }
   }

@@ -21,14 +21,14 @@ struct ExerciseStats {
 };
 
 struct UserStats {
-  int16_t user = 0;  // 1-6
-  std::string name;  // in UTF-8, without trailing spaces; empty when the name file has none
+  int16_t user = 0;         // 1-6
+  std::string name;         // in UTF-8, without trailing spaces; empty when the name file has none
   std::string screen_name;  // the same in code page 437, for pictures drawn in the PC's font
   std::vector<ExerciseStats> exercises;  // those with records, in exercise order
 };
 
 struct FolderStats {
-  std::vector<UserStats> users;      // users with a name or a progress file, in number order
+  std::vector<UserStats> users;       // users with a name or a progress file, in number order
   std::vector<std::string> problems;  // one line per file that was left out
 };
 

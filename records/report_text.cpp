@@ -14,36 +14,43 @@ constexpr char kDoubleLine = static_cast<char>(205);
 
 const char* const kPitchNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
-const char* const kDegreeNames[] = {"1", "b2", "2", "b3", "3", "4", "#4/b5", "5", "b6", "6", "b7",
-                                    "7"};
-const char* const kIntervalNames[] = {"m2", "M2", "m3", "M3", "P4", "aug4/dim5", "P5", "m6", "M6",
-                                      "m7", "M7", "octave"};
+const char* const kDegreeNames[] = {"1",     "b2", "2",  "b3", "3",  "4",
+                                    "#4/b5", "5",  "b6", "6",  "b7", "7"};
+const char* const kIntervalNames[] = {"m2", "M2", "m3", "M3", "P4", "aug4/dim5",
+                                      "P5", "m6", "M6", "m7", "M7", "octave"};
 const char* const kTriadNames[] = {"maj", "min", "dim", "aug", "sus4"};
-const char* const kSeventhNames[] = {"M7",  "m7",         "dom",     "aug",         "dim",
+const char* const kSeventhNames[] = {"M7",       "m7",         "dom",     "aug",         "dim",
                                      "half dim", "7 (flat 5)", "min/maj", "M7 (flat 5)", "M7 (#5)"};
 const char* const kNinthNames[] = {"M9", "9", "m9", "7 (flat 9)", "7 (#9)"};
 const char* const kEleventhNames[] = {"M11", "11", "m11", "M9 (#11)", "9 (#11)"};
-const char* const kThirteenthNames[] = {"M13", "13", "m13", "13 (flat 9)", "7 (flat 9, flat 13)",
-                                        "7 (#9, flat13)"};
+const char* const kThirteenthNames[] = {
+    "M13", "13", "m13", "13 (flat 9)", "7 (flat 9, flat 13)", "7 (#9, flat13)"};
 const char* const kInversionNames[] = {"root", "first", "second", "third"};
-const char* const kScaleNames[] = {"Ionian (Major)", "Dorian",         "Phrygian",      "Lydian",
-                                   "Mixolydian",     "Aeolian",        "Locrian",
-                                   "Harmonic minor", "Melodic minor",  "Whole tone",
-                                   "Diminished",     "Overtone",       "Altered",       "Enigmatic"};
+const char* const kScaleNames[] = {"Ionian (Major)", "Dorian",     "Phrygian",   "Lydian",
+                                   "Mixolydian",     "Aeolian",    "Locrian",    "Harmonic minor",
+                                   "Melodic minor",  "Whole tone", "Diminished", "Overtone",
+                                   "Altered",        "Enigmatic"};
 
-const char* const kExerciseNames[] = {
-    "SINGLE NOTE",           "MELODY",
-    "INTERVAL COMPOSITION",  "TRIAD CHORD COMPOSITION",
-    "SEVENTH CHORD COMPOSITION", "NINTH CHORD COMPOSITION",
-    "ELEVENTH CHORD COMPOSITION", "THIRTEENTH CHORD COMPOSITION",
-    "SCALE COMPOSITION",     "INTERVAL IDENTITY",
-    "TRIAD CHORD IDENTITY",  "SEVENTH CHORD IDENTITY",
-    "NINTH CHORD IDENTITY",  "ELEVENTH CHORD IDENTITY",
-    "THIRTEENTH CHORD IDENTITY", "SCALE IDENTITY"};
+const char* const kExerciseNames[] = {"SINGLE NOTE",
+                                      "MELODY",
+                                      "INTERVAL COMPOSITION",
+                                      "TRIAD CHORD COMPOSITION",
+                                      "SEVENTH CHORD COMPOSITION",
+                                      "NINTH CHORD COMPOSITION",
+                                      "ELEVENTH CHORD COMPOSITION",
+                                      "THIRTEENTH CHORD COMPOSITION",
+                                      "SCALE COMPOSITION",
+                                      "INTERVAL IDENTITY",
+                                      "TRIAD CHORD IDENTITY",
+                                      "SEVENTH CHORD IDENTITY",
+                                      "NINTH CHORD IDENTITY",
+                                      "ELEVENTH CHORD IDENTITY",
+                                      "THIRTEENTH CHORD IDENTITY",
+                                      "SCALE IDENTITY"};
 
 template <size_t N>
-void AddList(std::vector<std::string>& lines, const char* label, const std::array<int16_t, N>& flags,
-             const char* const (&names)[N]) {
+void AddList(std::vector<std::string>& lines, const char* label,
+             const std::array<int16_t, N>& flags, const char* const (&names)[N]) {
   for (std::string& line : ListLines(label, flags, names)) lines.push_back(std::move(line));
 }
 
@@ -104,8 +111,10 @@ std::vector<std::string> OptionSettingsBody(const OptionSet& o, int16_t exercise
   AddList(lines, " Scale: ", o.scaleDegrees, kDegreeNames);
   switch (exercise) {
     case 1: lines.push_back(Format(" Melody length: %d", o.melodyLength)); break;
-    case 2: case 9: AddList(lines, " Included intervals: ", o.intervals, kIntervalNames); break;
-    case 3: case 10:
+    case 2:
+    case 9: AddList(lines, " Included intervals: ", o.intervals, kIntervalNames); break;
+    case 3:
+    case 10:
       AddList(lines, " Inversions: ", o.inversions, kInversionNames);
       AddList(lines, " Included Triads: ", o.triads, kTriadNames);
       break;
@@ -114,10 +123,14 @@ std::vector<std::string> OptionSettingsBody(const OptionSet& o, int16_t exercise
       AddList(lines, " Included 7ths: ", o.sevenths, kSeventhNames);
       AddList(lines, " Inversions: ", o.inversions, kInversionNames);
       break;
-    case 5: case 12: AddList(lines, " Included 9ths: ", o.ninths, kNinthNames); break;
-    case 6: case 13: AddList(lines, " Included 11ths: ", o.elevenths, kEleventhNames); break;
-    case 7: case 14: AddList(lines, " Included 13ths: ", o.thirteenths, kThirteenthNames); break;
-    case 8: case 15: AddList(lines, " Included scales: ", o.scales, kScaleNames); break;
+    case 5:
+    case 12: AddList(lines, " Included 9ths: ", o.ninths, kNinthNames); break;
+    case 6:
+    case 13: AddList(lines, " Included 11ths: ", o.elevenths, kEleventhNames); break;
+    case 7:
+    case 14: AddList(lines, " Included 13ths: ", o.thirteenths, kThirteenthNames); break;
+    case 8:
+    case 15: AddList(lines, " Included scales: ", o.scales, kScaleNames); break;
     default: break;
   }
   if (const int family = ChordFamily(exercise); family >= 0) {
@@ -147,25 +160,25 @@ std::vector<std::string> CurrentOptionsLines(const OptionSet& options, int16_t e
 
 std::vector<std::string> ActivityReportLines(const ReportFacts& f, const OptionSet& options) {
   const std::string rule(64, '_');
-  std::vector<std::string> lines{"                  Quaverlinthorp EXERCISE REPORT               ",
-                                 rule,
-                                 " ",
-                                 "                    " + f.date + "\n",
-                                 "                    User: " + f.userName,
-                                 " ",
-                                 std::string("                    Exercise: ") +
-                                     ExerciseName(f.exercise),
-                                 " ",
-                                 rule,
-                                 " ",
-                                 Format("  Drills presented: %4d", f.counters.presented),
-                                 Format("  Mistakes: %4d", f.counters.mistakes),
-                                 Format("  Replays: %4d", f.counters.replays),
-                                 Format("  Average Response Time: %3.2f", f.meanResponse / 100.0),
-                                 Format("  Progress Score: %6.1f", f.score / 10.0),
-                                 " ",
-                                 rule,
-                                 " "};
+  std::vector<std::string> lines{
+      "                  Quaverlinthorp EXERCISE REPORT               ",
+      rule,
+      " ",
+      "                    " + f.date + "\n",
+      "                    User: " + f.userName,
+      " ",
+      std::string("                    Exercise: ") + ExerciseName(f.exercise),
+      " ",
+      rule,
+      " ",
+      Format("  Drills presented: %4d", f.counters.presented),
+      Format("  Mistakes: %4d", f.counters.mistakes),
+      Format("  Replays: %4d", f.counters.replays),
+      Format("  Average Response Time: %3.2f", f.meanResponse / 100.0),
+      Format("  Progress Score: %6.1f", f.score / 10.0),
+      " ",
+      rule,
+      " "};
   for (std::string& line : OptionSettingsBody(options, f.exercise, f.userName)) {
     lines.push_back(std::move(line));
   }

@@ -75,8 +75,8 @@ void PrintLine(const std::string& line) {
 }
 
 int16_t PrintActivityReport() {
-  if (AskYesOrNo({" Would you like to print ", " an activity report for  ", " this last exercise? "}) ==
-      -1) {
+  if (AskYesOrNo({" Would you like to print ", " an activity report for  ",
+                  " this last exercise? "}) == -1) {
     return 1;
   }
   CentrePanels();

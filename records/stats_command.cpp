@@ -101,7 +101,7 @@ bool WriteWhole(fs::path path, const std::string& bytes, std::string& why) {
     why = std::strerror(errno);
     return false;
   }
-  struct stat old{};
+  struct stat old {};
   if (exists && stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
   size_t done = 0;
   while (done < bytes.size()) {
@@ -189,8 +189,7 @@ int QltStatsCommand(const std::vector<std::string>& args, std::string& out, std:
     return 1;
   }
   if (fs::directory_iterator(folder, error); error) {
-    err += "qltstats: the folder " + folder.string() + " cannot be read: " + error.message() +
-           "\n";
+    err += "qltstats: the folder " + folder.string() + " cannot be read: " + error.message() + "\n";
     return 1;
   }
   const FolderStats stats = ReadFolderStats(folder);

@@ -124,9 +124,10 @@ std::string UserSection(const UserStats& user) {
                     Tag("h2", UserTitle(user)) + "\n";
   if (user.exercises.empty()) return out + "<p class=\"none\">No runs yet.</p>\n</section>\n";
   out += Table(user);
-  out += "<p class=\"legend\">Each bar is one run's progress score, oldest left; "
-         "<i class=\"bar\"></i>score <i class=\"mark\"></i>average of the last 12 runs; "
-         "the top line is 100 %, the dotted lines 25, 50 and 75 %.</p>\n";
+  out +=
+      "<p class=\"legend\">Each bar is one run's progress score, oldest left; "
+      "<i class=\"bar\"></i>score <i class=\"mark\"></i>average of the last 12 runs; "
+      "the top line is 100 %, the dotted lines 25, 50 and 75 %.</p>\n";
   for (const ExerciseStats& e : user.exercises) out += Chart(user, e);
   return out + "</section>\n";
 }
@@ -168,9 +169,8 @@ std::string ChartSvg(const ExerciseStats& exercise, const std::string& label) {
            "\" y2=\"" + at + "\" vector-effect=\"non-scaling-stroke\"/>";
   };
   // The grid at the program's rows: half, three quarters and a quarter of the plot's height.
-  std::string out = "<svg class=\"plot\" viewBox=\"0 0 " + w +
-                    " " + Number(kPlotHeight) + "\" width=\"" + w + "\" height=\"" +
-                    Number(kPlotHeight) +
+  std::string out = "<svg class=\"plot\" viewBox=\"0 0 " + w + " " + Number(kPlotHeight) +
+                    "\" width=\"" + w + "\" height=\"" + Number(kPlotHeight) +
                     "\" preserveAspectRatio=\"none\" role=\"img\" aria-label=\"" +
                     HtmlEscaped(label) + "\">";
   out += line("grid", kPlotHeight / 2 + 0.5) + line("grid", 3 * kPlotHeight / 4 + 0.5) +
@@ -190,14 +190,15 @@ std::string StatsHtml(const FolderStats& stats, const std::string& folder) {
       // Nothing but the page's own style: no script runs, nothing is fetched.
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
       "style-src 'unsafe-inline'\">\n" +
-      Tag("title", "Progress report: " + folder) + "\n<style>" + kStyle + "</style>\n</head>\n"
+      Tag("title", "Progress report: " + folder) + "\n<style>" + kStyle +
+      "</style>\n</head>\n"
       "<body>\n<header>\n<h1>Progress report</h1>\n<p class=\"folder\">" +
       HtmlEscaped(folder) + "</p>\n";
   if (!stats.users.empty()) {
     out += "<nav><ul>";
     for (const UserStats& u : stats.users) {
-      out += "<li><a href=\"#user" + Number(u.user) + "\">" + HtmlEscaped(UserTitle(u)) +
-             "</a></li>";
+      out +=
+          "<li><a href=\"#user" + Number(u.user) + "\">" + HtmlEscaped(UserTitle(u)) + "</a></li>";
     }
     out += "</ul></nav>\n";
   }

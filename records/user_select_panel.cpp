@@ -44,9 +44,9 @@ Answer Create(Target target, const Args& args) {
   p->text = AddPart(p, TextPanelProc, "user name inst", p->x + p->bw + kMargin,
                     p->y + p->bw + kMargin, scheme, lines, nullptr);
   p->w = static_cast<int16_t>(p->text->w + 2 * (p->bw + kMargin));
-  Object* probe = Send(ListMenuProc, msg::kCreate, "name menu", 0, 0, scheme, entries,
-                       kEntryActions.data())
-                      .instance();
+  Object* probe =
+      Send(ListMenuProc, msg::kCreate, "name menu", 0, 0, scheme, entries, kEntryActions.data())
+          .instance();
   const int listW = probe->w;
   Send(ListMenuProc, msg::kDestroy, probe);
   p->list = AddPart(p, ListMenuProc, "name menu", p->x + (p->w - listW) / 2,

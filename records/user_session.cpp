@@ -22,23 +22,25 @@
 namespace qlt {
 namespace {
 
-const char* const kWelcomeLines[] = {
-    "                                    ", "    Welcome to QUAVERLINTHORP !     ",
-    "                                    ", " Use the mouse to select your name  ",
-    " from the list below.  Select NEW   ", " USER if this is the first time you ",
-    " you will be using the program.     ", "                                    ",
-    " NOTE: This program supports up to  ", "   six users.  No new users may be  ",
-    "   be added after that.             ", "                                    ",
-    nullptr};
+const char* const kWelcomeLines[] = {"                                    ",
+                                     "    Welcome to QUAVERLINTHORP !     ",
+                                     "                                    ",
+                                     " Use the mouse to select your name  ",
+                                     " from the list below.  Select NEW   ",
+                                     " USER if this is the first time you ",
+                                     " you will be using the program.     ",
+                                     "                                    ",
+                                     " NOTE: This program supports up to  ",
+                                     "   six users.  No new users may be  ",
+                                     "   be added after that.             ",
+                                     "                                    ",
+                                     nullptr};
 
-const char* const kNameLines[] = {"                                  ",
-                                  " Please use the computer keyboard ",
-                                  " to type in your name.            ",
-                                  "                                  ", nullptr};
+const char* const kNameLines[] = {
+    "                                  ", " Please use the computer keyboard ",
+    " to type in your name.            ", "                                  ", nullptr};
 
-const ColorScheme* MainScheme() {
-  return Lookup<const ColorScheme>("color map");
-}
+const ColorScheme* MainScheme() { return Lookup<const ColorScheme>("color map"); }
 
 // Creates a pop-up at (0, 0) to learn its size, then again centred on the screen.
 template <class Make>
@@ -54,7 +56,8 @@ Object* CreateCentred(ClassProc proc, Make make) {
 int16_t EnterNewUser(int16_t index) {
   const ColorScheme* scheme = MainScheme();
   Object* panel = CreateCentred(NameEntryPanelProc, [&](int x, int y) {
-    return Send(NameEntryPanelProc, msg::kCreate, "user name", x, y, "", kNameLines, scheme, nullptr)
+    return Send(NameEntryPanelProc, msg::kCreate, "user name", x, y, "", kNameLines, scheme,
+                nullptr)
         .instance();
   });
   char name[kNameBufferBytes] = {};

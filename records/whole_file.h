@@ -22,8 +22,9 @@ enum class WriteResult { Written, CannotCreate, Failed };
 
 // Writes the bytes to a scratch file beside it and renames that over the file, so a full disk
 // never leaves a cut or empty file behind: CannotCreate when no file can be created, the file
-// is read-only or the name stands for a folder, a named pipe or a device (nothing is changed), Failed when the bytes did not all go to disk (the old file
-// stays). A name that links to a file elsewhere has that file written over in place.
+// is read-only or the name stands for a folder, a named pipe or a device (nothing is changed),
+// Failed when the bytes did not all go to disk (the old file stays). A name that links to a file
+// elsewhere has that file written over in place.
 WriteResult ReplaceFile(const char* name, std::span<const uint8_t> bytes);
 
 }  // namespace qlt

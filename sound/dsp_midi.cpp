@@ -2,9 +2,9 @@
 // sends the polled-read command only when the DSP was last told something else.
 #include "sound/dsp_midi.h"
 
+#include "core/clock.h"
 #include "core/global_settings.h"
 #include "platform/io_bus.h"
-#include "core/clock.h"
 #include "sound/midi_input.h"
 #include "sound/mpu_port.h"
 
@@ -15,7 +15,8 @@ int16_t sbBasePort = kDefaultSbBasePort;
 namespace {
 
 constexpr int kStatusReads = 16;
-constexpr uint8_t kBusyOrReady = 0x80;  // write port: set while busy; read status: set when a byte waits
+constexpr uint8_t kBusyOrReady =
+    0x80;  // write port: set while busy; read status: set when a byte waits
 constexpr uint16_t kReadDataOffset = 0x0A;
 constexpr uint16_t kWriteOffset = 0x0C;
 constexpr uint16_t kReadStatusOffset = 0x0E;
@@ -63,8 +64,7 @@ int16_t DspMidiRead() {
 }
 
 void DspMidiResetInput() {
-  for (int i = 0; i < kMaxReadsPerDrain && DspMidiRead() != -1; ++i) {
-  }
+  for (int i = 0; i < kMaxReadsPerDrain && DspMidiRead() != -1; ++i) {}
   ClearDspMidiBuffer();
 }
 

@@ -2,9 +2,9 @@
 // retries, and the pacing loop after every access.
 #include "sound/mpu_port.h"
 
+#include "core/clock.h"
 #include "core/global_settings.h"
 #include "platform/io_bus.h"
-#include "core/clock.h"
 
 namespace qlt {
 namespace {
@@ -74,8 +74,7 @@ int16_t MpuCommand(int16_t c) {
 }
 
 void MpuDrain() {
-  for (int i = 0; i < kMaxReadsPerDrain && MpuReadByte() != -1; ++i) {
-  }
+  for (int i = 0; i < kMaxReadsPerDrain && MpuReadByte() != -1; ++i) {}
 }
 
 }  // namespace qlt

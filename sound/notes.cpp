@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "core/clock.h"
 #include "core/global_settings.h"
 #include "core/option_set_record.h"
 #include "platform/fm_kit.h"
-#include "core/clock.h"
 #include "sound/dsp_midi.h"
 #include "sound/mpu_port.h"
 #include "sound/sound_devices.h"
@@ -94,18 +94,14 @@ void Start(Device device, int16_t note, int16_t voice, bool reset_dsp_input) {
       MpuSendData(note);
       MpuSendData(velocity);
       break;
-    case Device::Speaker:
-      SpeakerOn(note);
-      break;
+    case Device::Speaker: SpeakerOn(note); break;
   }
 }
 
 void Stop(Device device, int16_t note, int16_t voice) {
   if (!InMidiRange(note)) return;
   switch (device) {
-    case Device::FmDriver:
-      CallFmDriver(kFmDriverStopNote, {voice});
-      break;
+    case Device::FmDriver: CallFmDriver(kFmDriverStopNote, {voice}); break;
     case Device::DspMidi:
       DspMidiWrite(ChannelStatus());
       DspMidiWrite(note);
@@ -121,9 +117,7 @@ void Stop(Device device, int16_t note, int16_t voice) {
       MpuSendData(note);
       MpuSendData(0);
       break;
-    case Device::Speaker:
-      SpeakerToneOff();
-      break;
+    case Device::Speaker: SpeakerToneOff(); break;
   }
 }
 

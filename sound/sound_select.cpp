@@ -1,9 +1,9 @@
 // SelectSoundHardware: the rules in their order; the first that applies decides.
 #include "sound/sound_select.h"
 
+#include "core/clock.h"
 #include "core/global_settings.h"
 #include "core/option_set_record.h"
-#include "core/clock.h"
 #include "sound/mpu_port.h"
 #include "sound/sound_devices.h"
 

@@ -35,10 +35,10 @@ Answer Create(const char* name, const Args& args) {
   p->volume = Send(SliderProc, msg::kCreate, "volume", volumeX, sliderY, sliderW, sliderH,
                    kLowestSetting, kHighestSetting, volume, "volume", &scheme, nullptr)
                   .As<Slider>();
-  p->duration = Send(SliderProc, msg::kCreate, "duration", volumeX + sliderW + g, sliderY, sliderW,
-                     sliderH, kLowestSetting, kHighestSetting, duration, "duration", &scheme,
-                     nullptr)
-                    .As<Slider>();
+  p->duration =
+      Send(SliderProc, msg::kCreate, "duration", volumeX + sliderW + g, sliderY, sliderW, sliderH,
+           kLowestSetting, kHighestSetting, duration, "duration", &scheme, nullptr)
+          .As<Slider>();
   return Answer(p);
 }
 

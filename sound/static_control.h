@@ -27,11 +27,11 @@ inline constexpr int16_t kHighestSetting = 100;
 
 struct StaticControl : Object {
   int16_t bw = 1;
-  int16_t fg = 0;  // panelFg
-  int16_t bg = 0;  // panelBg
-  int16_t bc = 0;  // panelBc
+  int16_t fg = 0;                    // panelFg
+  int16_t bg = 0;                    // panelBg
+  int16_t bc = 0;                    // panelBc
   const uint8_t* pattern = nullptr;  // panelPattern
-  int16_t face = 0;  // whiteKeyColour
+  int16_t face = 0;                  // whiteKeyColour
   void* extra = nullptr;
   Slider* volume = nullptr;    // "volume"
   Slider* duration = nullptr;  // "duration"

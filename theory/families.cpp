@@ -8,8 +8,8 @@ namespace qlt {
 namespace {
 
 const FamilyInfo kFamilies[kFamilyCount] = {
-    {&IntervalTable, 0, 0, 0},   {&TriadTable, 1, 1, 3},      {&SeventhTable, 2, 2, 4},
-    {&NinthTable, 3, 3, 0},      {&EleventhTable, 4, 4, 0},   {&ThirteenthTable, 5, 5, 0},
+    {&IntervalTable, 0, 0, 0}, {&TriadTable, 1, 1, 3},    {&SeventhTable, 2, 2, 4},
+    {&NinthTable, 3, 3, 0},    {&EleventhTable, 4, 4, 0}, {&ThirteenthTable, 5, 5, 0},
     {&ScaleTable, 6, -1, 0},
 };
 
@@ -30,9 +30,7 @@ auto FlagsOf(Record& o, Family family) {
 
 }  // namespace
 
-const FamilyInfo& InfoOf(Family family) {
-  return kFamilies[static_cast<size_t>(family)];
-}
+const FamilyInfo& InfoOf(Family family) { return kFamilies[static_cast<size_t>(family)]; }
 
 std::span<const int16_t> IncludedFlags(const OptionSet& options, Family family) {
   return FlagsOf(options, family);

@@ -14,8 +14,8 @@ const FormulaRow kIntervals[] = {
 };
 
 const FormulaRow kTriads[] = {
-    {" major            ", {0, 4, 7}},      {" minor            ", {0, 3, 7}},
-    {" diminished       ", {0, 3, 6}},      {" augmented        ", {0, 4, 8}},
+    {" major            ", {0, 4, 7}}, {" minor            ", {0, 3, 7}},
+    {" diminished       ", {0, 3, 6}}, {" augmented        ", {0, 4, 8}},
     {" suspended fourth ", {0, 5, 7}},
 };
 
@@ -77,8 +77,8 @@ const FormulaTable EleventhTable{"elevenths", 6, 18, kElevenths};
 const FormulaTable ThirteenthTable{"thirteenths", 7, 21, kThirteenths};
 const FormulaTable ScaleTable{"scales", 8, 19, kScales};
 
-const std::array<const char*, 4> InversionLabels = {
-    " Root             ", " First            ", " Second           ", " Third (7ths)     "};
+const std::array<const char*, 4> InversionLabels = {" Root             ", " First            ",
+                                                    " Second           ", " Third (7ths)     "};
 
 const std::array<const char*, 12> DegreeLabels = {" 1   ", " b2  ", " 2   ", " b3  ",
                                                   " 3   ", " 4   ", "#4/b5", " 5   ",

@@ -49,7 +49,7 @@ Answer BitmapButtonProc(Message message, Target target, const Args& args) {
     return 0;
   }
   if (message == msg::kAct) return Act(b);
-  if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
+  if (SetPlace(message, b, args)) return 0;   // "new x", "new y"
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
   return ElementProc(message, target, args);
 }

@@ -22,9 +22,9 @@ struct BitmapButton : Object {
   const uint8_t* bitmap = nullptr;
   int16_t bmW = 0;
   int16_t bmH = 0;
-  int16_t bg = 0;  // buttonBg
-  int16_t fg = 0;  // buttonFg
-  int16_t bc = 0;  // buttonBc
+  int16_t bg = 0;                    // buttonBg
+  int16_t fg = 0;                    // buttonFg
+  int16_t bc = 0;                    // buttonBc
   const uint8_t* pattern = nullptr;  // buttonPattern
   int16_t bw = 1;
   ActionProc action = nullptr;

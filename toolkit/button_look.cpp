@@ -2,8 +2,8 @@
 #include "toolkit/button_look.h"
 
 #include "core/global_settings.h"
-#include "platform/graphics.h"
 #include "core/handles.h"
+#include "platform/graphics.h"
 
 namespace qlt {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/object.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/element.h"
 #include "toolkit/mouse.h"
-#include "core/object.h"
 
 namespace qlt {
 

@@ -92,7 +92,7 @@ Answer CheckBoxProc(Message message, Target target, const Args& args) {
     b->label = TextArg(args, 0);
     return 0;
   }
-  if (SetPlace(message, b, args)) return 0;  // "new x", "new y"
+  if (SetPlace(message, b, args)) return 0;   // "new x", "new y"
   if (SetColour(message, b, args)) return 0;  // "new fg", "new bg", "new bc"
   return ElementProc(message, target, args);
 }

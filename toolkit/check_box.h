@@ -33,9 +33,9 @@ struct CheckBox : Object {
   int16_t state = 0;  // 0 or 1
   int16_t onColour = 0;
   int16_t offColour = 0;
-  int16_t bg = 0;  // textBg
-  int16_t fg = 0;  // textFg
-  int16_t bc = 0;  // textBc
+  int16_t bg = 0;                    // textBg
+  int16_t fg = 0;                    // textFg
+  int16_t bc = 0;                    // textBc
   const uint8_t* pattern = nullptr;  // textPattern
   int16_t bw = 1;
   int16_t margin = 2;  // 1 on display kind 1

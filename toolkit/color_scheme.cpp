@@ -11,9 +11,7 @@ const FillPattern kSolidPattern = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF
 const FillPattern kCheckerPattern = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 const FillPattern kDotsPattern = {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22};
 
-const ColorScheme* ColorMap() {
-  return Lookup<const ColorScheme>("color map");
-}
+const ColorScheme* ColorMap() { return Lookup<const ColorScheme>("color map"); }
 
 SchemeColumn CurrentSchemeColumn() {
   if (globalSettings.displayKind != kSixteenColour) return SchemeColumn::Mono;

@@ -82,7 +82,7 @@ Answer EditFieldProc(Message message, Target target, const Args& args) {
     CopyText(f, args.Text(0));
     return 0;
   }
-  if (SetPlace(message, f, args)) return 0;  // "new x", "new y"
+  if (SetPlace(message, f, args)) return 0;   // "new x", "new y"
   if (SetColour(message, f, args)) return 0;  // "new fg", "new bg", "new bc"
   return ElementProc(message, target, args);
 }

@@ -22,12 +22,12 @@ namespace qlt {
 
 struct EditField : Object {
   std::vector<char> buffer;  // maxLen + 1 bytes
-  int16_t boxH = 0;  // text height + 2 * gap
-  int16_t boxW = 0;  // width of "X" * maxLen + 2 * gap
+  int16_t boxH = 0;          // text height + 2 * gap
+  int16_t boxW = 0;          // width of "X" * maxLen + 2 * gap
   int16_t maxLen = 0;
-  int16_t bg = 0;  // textBg
-  int16_t fg = 0;  // textFg
-  int16_t bc = 0;  // textBc
+  int16_t bg = 0;                    // textBg
+  int16_t fg = 0;                    // textFg
+  int16_t bc = 0;                    // textBc
   const uint8_t* pattern = nullptr;  // textPattern
   int16_t bw = 1;
   ActionProc action = nullptr;

@@ -22,8 +22,8 @@ Answer Create(const char* name, const Args& args) {
   const int16_t frame = FrameWidth(f);
   const int innerW = f->w - 2 * frame;
   const int innerH = f->h - 2 * frame;
-  f->inner = Send(PushButtonProc, msg::kCreate, "button", f->x + frame, f->y + frame, innerW, innerH,
-                  label, &scheme, f->action)
+  f->inner = Send(PushButtonProc, msg::kCreate, "button", f->x + frame, f->y + frame, innerW,
+                  innerH, label, &scheme, f->action)
                  .As<PushButton>();
   // A label too large for the inner button made it grow: the frame grows with it.
   if (f->inner->w > innerW) f->w = static_cast<int16_t>(f->inner->w + 2 * frame);

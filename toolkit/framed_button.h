@@ -19,10 +19,10 @@
 namespace qlt {
 
 struct FramedButton : Object {
-  int16_t bg = 0;  // panelBg: frame face
-  int16_t fg = 0;  // panelFg, not used for drawing
+  int16_t bg = 0;                    // panelBg: frame face
+  int16_t fg = 0;                    // panelFg, not used for drawing
   const uint8_t* pattern = nullptr;  // panelPattern
-  int16_t bc = 0;  // panelBc
+  int16_t bc = 0;                    // panelBc
   int16_t bw = 1;
   PushButton* inner = nullptr;
   ActionProc action = nullptr;  // also the inner button's

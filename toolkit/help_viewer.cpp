@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
+#include "core/handles.h"
 #include "platform/graphics.h"
 #include "toolkit/arrow_button.h"
 #include "toolkit/drawing.h"
-#include "core/handles.h"
 #include "toolkit/element.h"
 #include "toolkit/help_text.h"
 #include "toolkit/mouse.h"
@@ -47,15 +47,15 @@ void BuildParts(HelpViewer* viewer, const ColorScheme* scheme) {
                          viewer->y + b + kMargin, scheme, viewer->shown.data(), nullptr);
   const Object* text = viewer->text;
   const int button_h = gfx::TextHeight("X") + 8;
-  viewer->okButton = AddPart(viewer, PushButtonProc, "ok", text->x + text->w - kButtonWidth,
-                             text->y + text->h + kMargin, kButtonWidth, button_h, "OK", scheme,
-                             nullptr);
+  viewer->okButton =
+      AddPart(viewer, PushButtonProc, "ok", text->x + text->w - kButtonWidth,
+              text->y + text->h + kMargin, kButtonWidth, button_h, "OK", scheme, nullptr);
   const Object* ok = viewer->okButton;
   viewer->upArrow = AddPart(viewer, ArrowButtonProc, "up arrow", text->x, ok->y, ok->h, ok->h,
                             kArrowUp, scheme, nullptr);
   const Object* up = viewer->upArrow;
-  viewer->downArrow = AddPart(viewer, ArrowButtonProc, "down arrow", up->x + up->w + kMargin,
-                              ok->y, ok->h, ok->h, kArrowDown, scheme, nullptr);
+  viewer->downArrow = AddPart(viewer, ArrowButtonProc, "down arrow", up->x + up->w + kMargin, ok->y,
+                              ok->h, ok->h, kArrowDown, scheme, nullptr);
   viewer->w = static_cast<int16_t>(text->w + 2 * (b + kMargin));
   viewer->h = static_cast<int16_t>(text->h + ok->h + 3 * kMargin + 2 * b);
 }
@@ -132,9 +132,9 @@ int16_t ShowHelp(int16_t index) {
   if (!help.Read(file_name)) return 0;
   const Object* input = GetHandle("action").instance;
   auto* scheme = Send(ColorSchemeProc, msg::kCreate, "warning colors").As<ColorScheme>();
-  auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", input->x, input->y, help.table(), scheme,
-                      nullptr)
-                     .As<HelpViewer>();
+  auto* viewer =
+      Send(HelpViewerProc, msg::kCreate, "help", input->x, input->y, help.table(), scheme, nullptr)
+          .As<HelpViewer>();
   Send(ColorSchemeProc, msg::kDestroy, scheme);
   const PopUp pop_up(HelpViewerProc, viewer);
   Send(HelpViewerProc, msg::kShow, viewer);

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "toolkit/color_scheme.h"
 #include "core/object.h"
+#include "toolkit/color_scheme.h"
 #include "toolkit/panel.h"
 
 namespace qlt {
@@ -16,13 +16,13 @@ namespace qlt {
 struct HelpViewer : Panel {
   static constexpr int kPageLines = 12;
 
-  const char* const* lines = nullptr;   // the caller's table, ended by a null entry
-  int16_t firstShown = 0;               // 0, 12, 24 ...
+  const char* const* lines = nullptr;               // the caller's table, ended by a null entry
+  int16_t firstShown = 0;                           // 0, 12, 24 ...
   std::array<const char*, kPageLines + 1> shown{};  // the page, then a null entry
-  Object* text = nullptr;       // TextPanel "info"
-  Object* okButton = nullptr;   // PushButton "ok"
-  Object* upArrow = nullptr;    // ArrowButton "up arrow"
-  Object* downArrow = nullptr;  // ArrowButton "down arrow"
+  Object* text = nullptr;                           // TextPanel "info"
+  Object* okButton = nullptr;                       // PushButton "ok"
+  Object* upArrow = nullptr;                        // ArrowButton "up arrow"
+  Object* downArrow = nullptr;                      // ArrowButton "down arrow"
 };
 
 // "CREATE" (name, x, y, line table, scheme, extra): shows lines 0-11, moved to stay on the

@@ -17,8 +17,8 @@
 namespace qlt {
 
 struct HotArea : Object {
-  int16_t bg = 0;  // controlBg
-  int16_t bc = 0;  // controlBc
+  int16_t bg = 0;                    // controlBg
+  int16_t bc = 0;                    // controlBc
   const uint8_t* pattern = nullptr;  // controlPattern
   int16_t bw = 1;
   ActionProc action = nullptr;

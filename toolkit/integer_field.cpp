@@ -56,8 +56,8 @@ Answer IntegerFieldProc(Message message, Target target, const Args& args) {
     return 0;
   }
   // The field's own rectangle stays; only the display moves, resizes or recolours.
-  if (message == msg::kNewX || message == msg::kNewY || message == msg::kNewBw || message == msg::kNewFg ||
-      message == msg::kNewBg || message == msg::kNewBc) {
+  if (message == msg::kNewX || message == msg::kNewY || message == msg::kNewBw ||
+      message == msg::kNewFg || message == msg::kNewBg || message == msg::kNewBc) {
     PassOn(f, message, args);
     return 0;
   }

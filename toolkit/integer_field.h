@@ -26,8 +26,8 @@ struct IntegerField : Object {
   const uint8_t* pattern = nullptr;
   int16_t bw = 1;
   int16_t value = 0;
-  int16_t limitA = 0;  // the smallest value shown (not used)
-  int16_t limitB = 0;  // the largest value shown: its decimal text sizes the field
+  int16_t limitA = 0;            // the smallest value shown (not used)
+  int16_t limitB = 0;            // the largest value shown: its decimal text sizes the field
   TextField* display = nullptr;  // "integer value field"
   ActionProc action = nullptr;
 };

@@ -17,9 +17,9 @@ namespace qlt {
 
 struct LabelButton : Object {
   std::string label;
-  int16_t boxH = 0;  // text height + 2 * margin
-  int16_t boxW = 0;  // text width + 2 * margin
-  int16_t bc = 0;    // textBc
+  int16_t boxH = 0;                  // text height + 2 * margin
+  int16_t boxW = 0;                  // text width + 2 * margin
+  int16_t bc = 0;                    // textBc
   const uint8_t* pattern = nullptr;  // textPattern, not used for drawing
   int16_t bw = 1;
   int16_t margin = 2;  // 1 on display kind 1

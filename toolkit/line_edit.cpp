@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "platform/graphics.h"
-#include "core/input_state.h"
 #include "core/handles.h"
+#include "core/input_state.h"
+#include "platform/graphics.h"
 #include "toolkit/mouse.h"
 
 namespace qlt {
@@ -39,20 +39,15 @@ bool HandleKey(char* buffer, int maxLen, int& c, int16_t code) {
         for (int i = c; i < maxLen; ++i) buffer[i] = ' ';
       }
       return false;
-    case EditKey::Enter:
-      return true;
-    case EditKey::Home:
-      c = 0;
-      return false;
+    case EditKey::Enter: return true;
+    case EditKey::Home: c = 0; return false;
     case EditKey::Left:
       if (c > 0) --c;
       return false;
     case EditKey::Right:
       if (c < maxLen) ++c;
       return false;
-    case EditKey::End:
-      c = TrimmedLength(buffer, maxLen);
-      return false;
+    case EditKey::End: c = TrimmedLength(buffer, maxLen); return false;
     case EditKey::Delete:
       // With the cursor after the last place there is no character under it to delete.
       if (c < maxLen) {

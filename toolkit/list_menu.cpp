@@ -26,13 +26,14 @@ ActionProc ItemAction(const ListMenu* list, int i) {
 // border line; the list's size follows from the first item.
 void BuildItems(ListMenu* list, const ColorScheme* scheme) {
   const int16_t m = list->margin;
-  list->items[0] = Send(TextButtonProc, msg::kCreate, "first item", list->x + 2 * m, list->y + 2 * m,
-                        list->labels[0], scheme, ItemAction(list, 0))
+  list->items[0] = Send(TextButtonProc, msg::kCreate, "first item", list->x + 2 * m,
+                        list->y + 2 * m, list->labels[0], scheme, ItemAction(list, 0))
                        .instance();
   Send(TextButtonProc, msg::kNewBw, list->items[0], 1);
   for (int i = 1; i < list->count; ++i) {
     Send(TextButtonProc, msg::kRefresh, list->items[i - 1]);
-    Object* item = Send(TextButtonProc, msg::kClone, list->items[i - 1], list->labels[i]).instance();
+    Object* item =
+        Send(TextButtonProc, msg::kClone, list->items[i - 1], list->labels[i]).instance();
     static_cast<TextButton*>(item)->action = ItemAction(list, i);
     list->items[i] = item;
   }
@@ -63,7 +64,8 @@ Answer Create(Target target, const Args& args) {
     delete list;
     throw ProtocolError("a list menu needs at least one label");
   }
-  BuildOnScreen(*list, [&] { BuildItems(list, scheme); }, [&] { DestroyItems(list); });
+  BuildOnScreen(
+      *list, [&] { BuildItems(list, scheme); }, [&] { DestroyItems(list); });
   return Answer(list);
 }
 

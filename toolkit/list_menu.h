@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "toolkit/color_scheme.h"
 #include "core/object.h"
+#include "toolkit/color_scheme.h"
 
 namespace qlt {
 
@@ -21,7 +21,7 @@ struct ListMenu : Object {
   const uint8_t* pattern = nullptr;
   int16_t margin = 2;  // 1 on screens of 200 lines or fewer
   int16_t count = 0;
-  const char* const* labels = nullptr;  // the caller's, ended by a null entry
+  const char* const* labels = nullptr;     // the caller's, ended by a null entry
   std::array<Object*, kMaxItems> items{};  // TextButtons, each a clone of the one above
   const ActionProc* actions = nullptr;     // the caller's, one per label
 };

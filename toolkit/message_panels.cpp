@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "toolkit/color_scheme.h"
 #include "core/handles.h"
+#include "toolkit/color_scheme.h"
 #include "toolkit/ok_panel.h"
 #include "toolkit/pop_up.h"
 #include "toolkit/yes_no_panel.h"
@@ -39,9 +39,7 @@ std::vector<const char*> Terminated(std::initializer_list<const char*> lines) {
 
 void ShowMessage(const char* const* lines) { ShowOkPanel(lines, TextColours::Alert); }
 
-void ShowMessageInTextColours(const char* const* lines) {
-  ShowOkPanel(lines, TextColours::Text);
-}
+void ShowMessageInTextColours(const char* const* lines) { ShowOkPanel(lines, TextColours::Text); }
 
 int16_t AskYesOrNo(const char* const* lines) {
   const Object* input = GetHandle("action").instance;

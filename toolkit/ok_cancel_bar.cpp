@@ -32,8 +32,7 @@ Answer Create(const char* name, const Args& args) {
   TakePanelColours(bar, scheme);
   bar->bw = 1;
   const int edge = bar->bw + kGap;
-  bar->cancelButton =
-      MakeButton(bar, "cancel", bar->x + edge, bar->y + edge, cancelLabel, scheme);
+  bar->cancelButton = MakeButton(bar, "cancel", bar->x + edge, bar->y + edge, cancelLabel, scheme);
   bar->okButton = MakeButton(bar, "ok", bar->x + bar->w - bar->cancelButton->w - edge,
                              bar->cancelButton->y, okLabel, scheme);
   bar->h = static_cast<int16_t>(bar->cancelButton->h + 2 * edge);

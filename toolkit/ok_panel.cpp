@@ -1,8 +1,8 @@
 // The OK panel class.
 #include "toolkit/ok_panel.h"
 
-#include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/drawing.h"
 #include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/panel_layout.h"
@@ -24,10 +24,10 @@ void BuildParts(OkPanel* panel, const char* const* lines, const ColorScheme* sch
                 const Parts& parts) {
   panel->text = CreateMessageText(panel, lines, scheme, true);
   const Object* text = panel->text;
-  panel->okButton = AddPart(panel, PushButtonProc, "ok",
-                            text->x + text->w - parts.buttonW - kPanelMargin - 1,
-                            text->y + text->h - parts.buttonH - kPanelMargin, parts.buttonW,
-                            parts.buttonH, kOkLabel, scheme, nullptr);
+  panel->okButton =
+      AddPart(panel, PushButtonProc, "ok", text->x + text->w - parts.buttonW - kPanelMargin - 1,
+              text->y + text->h - parts.buttonH - kPanelMargin, parts.buttonW, parts.buttonH,
+              kOkLabel, scheme, nullptr);
   Send(PushButtonProc, msg::kNewFg, panel->okButton, scheme->buttonFg);
   Send(PushButtonProc, msg::kNewBg, panel->okButton, scheme->buttonBg);
 }

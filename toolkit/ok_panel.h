@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "toolkit/color_scheme.h"
 #include "core/object.h"
+#include "toolkit/color_scheme.h"
 #include "toolkit/panel.h"
 
 namespace qlt {

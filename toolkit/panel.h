@@ -1,7 +1,8 @@
 // Panel: the base of the framed pop-ups built from parts (the OK/cancel bar, the message panels,
-// the help viewer, the editors, the user and post-exercise panels). A panel keeps its parts in the order they
-// were added: it shows them over its frame and destroys them with itself. A variant names its
-// parts in its own fields as well, handles its own messages and passes the rest on to PanelProc.
+// the help viewer, the editors, the user and post-exercise panels). A panel keeps its parts in the
+// order they were added: it shows them over its frame and destroys them with itself. A variant
+// names its parts in its own fields as well, handles its own messages and passes the rest on to
+// PanelProc.
 //
 // Messages (PanelProc), arguments after the target:
 //   "SHOW"       -                 with the pointer hidden: the frame in bc, the face inside

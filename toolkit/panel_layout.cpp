@@ -8,8 +8,8 @@
 namespace qlt {
 
 TextSize MeasureMessageText(const char* const* lines, const ColorScheme* scheme) {
-  Object* text = Send(TextPanelProc, msg::kCreate, "warning message", 0, 0, scheme, lines, nullptr)
-                     .instance();
+  Object* text =
+      Send(TextPanelProc, msg::kCreate, "warning message", 0, 0, scheme, lines, nullptr).instance();
   const TextSize size{text->w, text->h};
   Send(TextPanelProc, msg::kDestroy, text);
   return size;
@@ -18,8 +18,8 @@ TextSize MeasureMessageText(const char* const* lines, const ColorScheme* scheme)
 Object* CreateMessageText(Panel* panel, const char* const* lines, const ColorScheme* scheme,
                           bool alertColours) {
   const int edge = panel->bw + kPanelMargin;
-  Object* text = AddPart(panel, TextPanelProc, "warning message", panel->x + edge,
-                         panel->y + edge, scheme, lines, nullptr);
+  Object* text = AddPart(panel, TextPanelProc, "warning message", panel->x + edge, panel->y + edge,
+                         scheme, lines, nullptr);
   if (alertColours) {
     Send(TextPanelProc, msg::kNewFg, text, scheme->alertFg);
     Send(TextPanelProc, msg::kNewBg, text, scheme->alertBg);

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/object.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
-#include "core/object.h"
 #include "toolkit/panel.h"
 
 namespace qlt {

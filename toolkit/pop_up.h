@@ -3,8 +3,8 @@
 // destroys the object.
 #pragma once
 
-#include "toolkit/drawing.h"
 #include "core/object.h"
+#include "toolkit/drawing.h"
 
 namespace qlt {
 

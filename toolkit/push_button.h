@@ -26,10 +26,10 @@ struct PushButton : Object {
   std::string label;
   int16_t textX = 0;  // where the label is drawn
   int16_t textY = 0;
-  int16_t bg = 0;  // buttonBg
-  int16_t fg = 0;  // buttonFg
+  int16_t bg = 0;                    // buttonBg
+  int16_t fg = 0;                    // buttonFg
   const uint8_t* pattern = nullptr;  // buttonPattern
-  int16_t bc = 0;  // buttonBc
+  int16_t bc = 0;                    // buttonBc
   int16_t bw = 1;
   ActionProc action = nullptr;
 };

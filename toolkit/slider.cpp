@@ -21,8 +21,8 @@ Answer Create(const char* name, const Args& args) {
   TakeControlColours(s, scheme);
   s->labelColour = scheme.sliderTextColour;
   s->bw = 1;
-  s->track = Send(SliderTrackProc, msg::kCreate, "slider", s->x + 2, s->y + 2, s->w - 4, s->h / 2, min,
-                  max, value, &scheme, nullptr)
+  s->track = Send(SliderTrackProc, msg::kCreate, "slider", s->x + 2, s->y + 2, s->w - 4, s->h / 2,
+                  min, max, value, &scheme, nullptr)
                  .As<SliderTrack>();
   s->labelX = static_cast<int16_t>(s->x + (s->w - gfx::TextWidth(s->label.c_str())) / 2);
   s->labelY = static_cast<int16_t>(s->track->y + s->track->h + 1);

@@ -20,10 +20,10 @@
 namespace qlt {
 
 struct Slider : Object {
-  int16_t fg = 0;  // controlFg, not used
-  int16_t bg = 0;  // controlBg
-  int16_t bc = 0;  // controlBc
-  int16_t labelColour = 0;  // sliderTextColour
+  int16_t fg = 0;                    // controlFg, not used
+  int16_t bg = 0;                    // controlBg
+  int16_t bc = 0;                    // controlBc
+  int16_t labelColour = 0;           // sliderTextColour
   const uint8_t* pattern = nullptr;  // controlPattern
   int16_t bw = 1;
   int16_t labelX = 0;

@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
-#include "toolkit/drawing.h"
 #include "core/object.h"
+#include "toolkit/drawing.h"
 
 namespace qlt {
 
@@ -25,14 +25,14 @@ struct SliderTrack : Object {
   int16_t value = 0;
   int16_t markX = 0;
   int16_t markY = 0;
-  int16_t markW = 0;  // w / 8
-  int16_t markH = 0;  // h - 2
-  int16_t trackX = 0;  // x + markW / 2
-  int16_t trackY = 0;  // y + (h - trackH) / 2
-  int16_t trackLen = 0;  // w - markW
-  int16_t trackH = 0;  // h / 4
+  int16_t markW = 0;             // w / 8
+  int16_t markH = 0;             // h - 2
+  int16_t trackX = 0;            // x + markW / 2
+  int16_t trackY = 0;            // y + (h - trackH) / 2
+  int16_t trackLen = 0;          // w - markW
+  int16_t trackH = 0;            // h / 4
   SavedScreen* under = nullptr;  // the screen beneath the mark, (markW + 1) x (markH + 1)
-  int16_t controlBg = 0;  // not used for drawing
+  int16_t controlBg = 0;         // not used for drawing
   int16_t sliderMarkColour = 0;
   int16_t controlBc = 0;
   const uint8_t* controlPattern = nullptr;

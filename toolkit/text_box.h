@@ -21,12 +21,12 @@
 namespace qlt {
 
 struct TextBox : Object {
-  int16_t fg = 0;  // textFg
-  int16_t bg = 0;  // textBg
-  int16_t bc = 0;  // textBc, not used for drawing
-  const uint8_t* pattern = nullptr;  // textPattern
-  int16_t frameBg = 0;  // panelBg
-  int16_t frameBc = 0;  // panelBc
+  int16_t fg = 0;                         // textFg
+  int16_t bg = 0;                         // textBg
+  int16_t bc = 0;                         // textBc, not used for drawing
+  const uint8_t* pattern = nullptr;       // textPattern
+  int16_t frameBg = 0;                    // panelBg
+  int16_t frameBc = 0;                    // panelBc
   const uint8_t* framePattern = nullptr;  // panelPattern
   int16_t bw = 1;
   int16_t count = 0;

@@ -24,9 +24,9 @@ struct TextField : Object {
   std::string text;
   int16_t boxH = 0;
   int16_t boxW = 0;
-  int16_t bg = 0;  // textBg
-  int16_t fg = 0;  // textFg
-  int16_t bc = 0;  // textBc
+  int16_t bg = 0;                    // textBg
+  int16_t fg = 0;                    // textFg
+  int16_t bc = 0;                    // textBc
   const uint8_t* pattern = nullptr;  // textPattern: the face
   int16_t bw = 1;
   int16_t margin = 2;  // 1 on display kind 1

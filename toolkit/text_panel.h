@@ -21,9 +21,9 @@
 namespace qlt {
 
 struct TextPanel : Object {
-  int16_t fg = 0;  // textFg
-  int16_t bg = 0;  // textBg
-  int16_t bc = 0;  // textBc
+  int16_t fg = 0;                    // textFg
+  int16_t bg = 0;                    // textBg
+  int16_t bc = 0;                    // textBc
   const uint8_t* pattern = nullptr;  // textPattern
   int16_t bw = 1;
   int16_t count = 0;  // lines in the table at creation

@@ -1,12 +1,12 @@
 // Flashing a transient message.
 #include "toolkit/transient_message.h"
 
-#include "core/global_settings.h"
-#include "platform/graphics.h"
 #include "core/clock.h"
+#include "core/global_settings.h"
+#include "core/handles.h"
+#include "platform/graphics.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
-#include "core/handles.h"
 #include "toolkit/message_panels.h"
 #include "toolkit/mouse.h"
 #include "toolkit/pop_up.h"

@@ -1,8 +1,8 @@
 // The YES/NO panel class.
 #include "toolkit/yes_no_panel.h"
 
-#include "toolkit/drawing.h"
 #include "core/handles.h"
+#include "toolkit/drawing.h"
 #include "toolkit/element.h"
 #include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
@@ -20,9 +20,9 @@ void BuildParts(YesNoPanel* panel, const char* const* lines, const ColorScheme* 
   panel->text = CreateMessageText(panel, lines, scheme, panel->keepColours == 0);
   const Object* text = panel->text;
   // The bar's OK side is YES (answer 1), its cancel side NO (answer -1).
-  panel->pair = AddPart(panel, OkCancelBarProc, "ack panel", text->x,
-                        text->y + text->h + kPanelMargin, text->w, kYesLabel, kNoLabel, scheme,
-                        nullptr);
+  panel->pair =
+      AddPart(panel, OkCancelBarProc, "ack panel", text->x, text->y + text->h + kPanelMargin,
+              text->w, kYesLabel, kNoLabel, scheme, nullptr);
 }
 
 Answer Create(Target target, const Args& args) {

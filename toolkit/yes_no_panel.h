@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
-#include "toolkit/color_scheme.h"
 #include "core/object.h"
+#include "toolkit/color_scheme.h"
 #include "toolkit/panel.h"
 
 namespace qlt {
 
 // A Panel in the panel colours; "DESTROY" is PanelProc's.
 struct YesNoPanel : Panel {
-  Object* pair = nullptr;  // OkCancelBar "ack panel": NO on the left, YES on the right
-  Object* text = nullptr;  // TextPanel "warning message"
+  Object* pair = nullptr;   // OkCancelBar "ack panel": NO on the left, YES on the right
+  Object* text = nullptr;   // TextPanel "warning message"
   int16_t keepColours = 0;  // 1: the text keeps the text colours instead of the alert colours
 };
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/global_settings.h"
 #include "app/title_bar.h"
+#include "core/global_settings.h"
 #include "platform/framebuffer.h"
 #include "toolkit/color_scheme.h"
 
@@ -34,8 +34,8 @@ bool LogoBit(int x, int y) {
 }
 
 struct Colours {
-  uint32_t strip = 0;   // the title strip
-  uint32_t frame = 0;   // the screen's outline
+  uint32_t strip = 0;  // the title strip
+  uint32_t frame = 0;  // the screen's outline
   uint32_t logo = 0;
   uint32_t shadow = 0;
 };
@@ -87,8 +87,8 @@ Image MakeIcon(int size, const Colours& colours) {
     for (int x = 0; x < size; ++x) {
       const int outer = Coverage(x, y, margin, margin, side, side / 6);
       if (outer == 0) continue;
-      const int inner = Coverage(x, y, margin + border, margin + border, side - 2 * border,
-                                 side / 6 - border);
+      const int inner =
+          Coverage(x, y, margin + border, margin + border, side - 2 * border, side / 6 - border);
       const uint32_t rgb = inner == 255 ? colours.strip : colours.frame;
       put(x, y, Rgba(rgb, inner == 255 ? 255 : outer));
     }

@@ -44,11 +44,11 @@ TEST_F(CommandLineTest, PortOptionDependsOnSoundBlasterComingFirst) {
 
 TEST_F(CommandLineTest, DisplayForcing) {
   const std::pair<std::vector<std::string>, ForcedDisplay> cases[] = {
-      {{"E"}, ForcedDisplay::Ega},        {{"EGA"}, ForcedDisplay::Ega},
-      {{"EM"}, ForcedDisplay::EgaMono},   {{"Em"}, ForcedDisplay::EgaMono},
-      {{"M"}, ForcedDisplay::Hercules},   {{"h"}, ForcedDisplay::Hercules},
-      {{"C"}, ForcedDisplay::Cga},        {{"V"}, ForcedDisplay::Ega},
-      {{"C", "V"}, ForcedDisplay::Ega},   {{}, ForcedDisplay::None},
+      {{"E"}, ForcedDisplay::Ega},      {{"EGA"}, ForcedDisplay::Ega},
+      {{"EM"}, ForcedDisplay::EgaMono}, {{"Em"}, ForcedDisplay::EgaMono},
+      {{"M"}, ForcedDisplay::Hercules}, {{"h"}, ForcedDisplay::Hercules},
+      {{"C"}, ForcedDisplay::Cga},      {{"V"}, ForcedDisplay::Ega},
+      {{"C", "V"}, ForcedDisplay::Ega}, {{}, ForcedDisplay::None},
   };
   for (const auto& [words, forced] : cases) {
     ResetProgramState();
@@ -63,12 +63,12 @@ TEST_F(CommandLineTest, FlagOptions) {
     int16_t value;
   };
   const FlagCase cases[] = {
-      {"B", &GlobalSettings::blackAndWhite, 1},   {"I", &GlobalSettings::ignoreSoundHardware, 1},
-      {"L", &GlobalSettings::echoAnswers, 1},     {"O", &GlobalSettings::forceMidiDetect, 1},
-      {"P", &GlobalSettings::forcePrint, 1},      {"PP", &GlobalSettings::randomSingleNotes, 1},
-      {"T", &GlobalSettings::midiThru, 1},        {"U", &GlobalSettings::skipUserSelection, 1},
+      {"B", &GlobalSettings::blackAndWhite, 1},     {"I", &GlobalSettings::ignoreSoundHardware, 1},
+      {"L", &GlobalSettings::echoAnswers, 1},       {"O", &GlobalSettings::forceMidiDetect, 1},
+      {"P", &GlobalSettings::forcePrint, 1},        {"PP", &GlobalSettings::randomSingleNotes, 1},
+      {"T", &GlobalSettings::midiThru, 1},          {"U", &GlobalSettings::skipUserSelection, 1},
       {"W", &GlobalSettings::inputSettleDelay, 50}, {"Z", &GlobalSettings::inputSettleDelay, 0},
-      {"X", &GlobalSettings::noOkPopup, 1},       {"?", &GlobalSettings::pollTick, 1},
+      {"X", &GlobalSettings::noOkPopup, 1},         {"?", &GlobalSettings::pollTick, 1},
       {"120", &GlobalSettings::portWaitCount, 120}, {"7x", &GlobalSettings::portWaitCount, 7},
   };
   for (const FlagCase& c : cases) {
@@ -126,7 +126,8 @@ TEST_F(CommandLineTest, RevisionEndsAtOnceAndUnknownOptionsFirstPrintUsage) {
   out = ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(line.exit);
   EXPECT_EQ(line.exitStatus, 1);
-  EXPECT_EQ(out.rfind("Unrecognized command line option.\nUsage:  QLT  option option ...\n", 0), 0u);
+  EXPECT_EQ(out.rfind("Unrecognized command line option.\nUsage:  QLT  option option ...\n", 0),
+            0u);
   EXPECT_NE(out.find("    V     force VGA display mode\n"), std::string::npos);
   EXPECT_EQ(out.find("revision:"), std::string::npos);
 }

@@ -59,8 +59,8 @@ TEST(CriticalError, ADiskErrorAsksInTheMiddleOfTheScreen) {
     SCOPED_TRACE(std::to_string(c.display.kind) + (c.yes ? " YES" : " NO"));
     const Buttons buttons = DiskQuestionButtons(c.display);
     // A click where the panel is not comes first: it must not answer.
-    ToolkitScreen screen(c.display, Click(2, 2) + Click(c.yes ? buttons.yesX : buttons.noX,
-                                                         buttons.y));
+    ToolkitScreen screen(c.display,
+                         Click(2, 2) + Click(c.yes ? buttons.yesX : buttons.noX, buttons.y));
     screen.FillBackdrop();
     const std::vector<uint8_t> before = screen.Pixels();
     EXPECT_EQ(CriticalErrorHandler(dos::CriticalDevice::Disk, 5), c.answer);

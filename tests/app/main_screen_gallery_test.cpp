@@ -20,12 +20,10 @@ struct GalleryChoice {
 };
 
 const GalleryChoice kChoices[] = {
-    {"single_note", 0, -1},  {"melody", 1, -1},         {"interval", 2, -1},
-    {"triads", 3, 0},        {"sevenths", 3, 1},        {"ninths", 3, 2},
-    {"elevenths", 3, 3},     {"thirteenths", 3, 4},     {"scale", 4, -1},
-    {"interval_id", 5, -1},  {"triads_id", 6, 0},       {"sevenths_id", 6, 1},
-    {"ninths_id", 6, 2},     {"elevenths_id", 6, 3},    {"thirteenths_id", 6, 4},
-    {"scale_id", 7, -1},
+    {"single_note", 0, -1}, {"melody", 1, -1},      {"interval", 2, -1},      {"triads", 3, 0},
+    {"sevenths", 3, 1},     {"ninths", 3, 2},       {"elevenths", 3, 3},      {"thirteenths", 3, 4},
+    {"scale", 4, -1},       {"interval_id", 5, -1}, {"triads_id", 6, 0},      {"sevenths_id", 6, 1},
+    {"ninths_id", 6, 2},    {"elevenths_id", 6, 3}, {"thirteenths_id", 6, 4}, {"scale_id", 7, -1},
 };
 
 pc::VideoCard CardOf(int kind) {
@@ -62,9 +60,7 @@ TEST(Gallery, MainScreenWithEachExercise) {
       const auto result = testing::RunQltScripted(
           words, ChooseScript(c, display.kind),
           [&](pc::MachineConfig& config) { config.video = CardOf(display.kind); },
-          [&](pc::Machine& machine) {
-            testing::SnapGallery(machine.screen(), name);
-          });
+          [&](pc::Machine& machine) { testing::SnapGallery(machine.screen(), name); });
       EXPECT_EQ(result.status, 3);
     }
   }

@@ -57,8 +57,8 @@ TEST(MainScreen, DescriptionAndOptionButtonsBesideIt) {
 
     shell.ShowAll();
     const ColorScheme* s = shell.screen().scheme();
-    EXPECT_EQ(gfx::GetPixel(10, 51), s->panelBc);  // the description's outer frame
-    EXPECT_EQ(gfx::GetPixel(458, 76), s->panelBc);  // the panel's frame
+    EXPECT_EQ(gfx::GetPixel(10, 51), s->panelBc);    // the description's outer frame
+    EXPECT_EQ(gfx::GetPixel(458, 76), s->panelBc);   // the panel's frame
     EXPECT_EQ(gfx::GetPixel(462, 80), s->buttonBg);  // the first item's face
   }
 }
@@ -146,9 +146,8 @@ TEST(MainScreen, TitleStripAndTheLinesBetweenTheStrips) {
 // four option items, one pixel apart, at the places the layout gives.
 TEST(MainScreen, DefaultExerciseOnTheSixteenColourScreen) {
   std::vector<uint8_t> pixels;
-  const auto result = RunQltScripted({"U"}, "wait 1\n", {}, [&](pc::Machine& machine) {
-    pixels = machine.screen().pixels();
-  });
+  const auto result = RunQltScripted(
+      {"U"}, "wait 1\n", {}, [&](pc::Machine& machine) { pixels = machine.screen().pixels(); });
   ASSERT_EQ(result.status, 3);
   auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * 640 + x)]; };
   const int panelFace = 6, buttonFace = 3, black = 0;
@@ -193,18 +192,17 @@ TEST(MainScreen, TheChangeTestAtQuitComparesWithTheStartUpSnapshot) {
   testing::Point yes, save;
   {
     testing::ToolkitScreen measure;
-    const char* const question[] = {" This action will overwrite all ",
-                                    " all of your current options.   ",
-                                    " Would you like to proceed with ",
-                                    " the changes?                   ", nullptr};
+    const char* const question[] = {
+        " This action will overwrite all ", " all of your current options.   ",
+        " Would you like to proceed with ", " the changes?                   ", nullptr};
     yes = testing::AnswerButton(260, 70, question, true);
     const char* const saveQuestion[] = {" Save your option changes ", " to disk? ", nullptr};
     save = testing::AnswerButton(580, 34, saveQuestion, true);
   }
-  const auto changed = RunQltScripted(
-      {"U"}, "click 265 34\nclick 260 70\nclick " + std::to_string(yes.x) + " " +
-                 std::to_string(yes.y) + "\nclick 580 34\nclick " + std::to_string(save.x) + " " +
-                 std::to_string(save.y) + "\n");
+  const auto changed =
+      RunQltScripted({"U"}, "click 265 34\nclick 260 70\nclick " + std::to_string(yes.x) + " " +
+                                std::to_string(yes.y) + "\nclick 580 34\nclick " +
+                                std::to_string(save.x) + " " + std::to_string(save.y) + "\n");
   EXPECT_EQ(changed.status, 0);
   EXPECT_TRUE(std::filesystem::exists(folder / "USER1.CFG")) << "the change was saved on YES";
 }

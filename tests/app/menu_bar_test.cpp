@@ -13,14 +13,14 @@
 #include "core/handles.h"
 #include "options/exercise_setups.h"
 #include "options/value_editor.h"
-#include "platform/machine.h"
-#include "toolkit/arrow_button.h"
-#include "toolkit/ok_cancel_bar.h"
-#include "toolkit/text_button.h"
 #include "platform/graphics.h"
+#include "platform/machine.h"
 #include "records/progress_chart.h"
 #include "tests/app/shell_screen.h"
+#include "toolkit/arrow_button.h"
+#include "toolkit/ok_cancel_bar.h"
 #include "toolkit/push_button.h"
+#include "toolkit/text_button.h"
 
 namespace qlt {
 namespace {
@@ -54,7 +54,9 @@ struct Spot {
   int x = 0;
   int y = 0;
 };
-Spot ItemSpot(MenuEntry entry, int item) { return {4 + 105 * static_cast<int>(entry) + 30, 56 + 13 * item}; }
+Spot ItemSpot(MenuEntry entry, int item) {
+  return {4 + 105 * static_cast<int>(entry) + 30, 56 + 13 * item};
+}
 std::string ClickOn(const Object* o) {
   return "click " + std::to_string(o->x + o->w / 2) + " " + std::to_string(o->y + o->h / 2) + "\n";
 }
@@ -152,9 +154,8 @@ TEST(PullDowns, EverySixteenKindsBecomesTheCurrentExercise) {
     int item;
     int size;  // -1: no chord sizes
   };
-  const Choice choices[16] = {{0, -1}, {1, -1}, {2, -1}, {3, 0}, {3, 1}, {3, 2},
-                              {3, 3},  {3, 4},  {4, -1}, {5, -1}, {6, 0}, {6, 1},
-                              {6, 2},  {6, 3},  {6, 4},  {7, -1}};
+  const Choice choices[16] = {{0, -1}, {1, -1}, {2, -1}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4},
+                              {4, -1}, {5, -1}, {6, 0},  {6, 1}, {6, 2}, {6, 3}, {6, 4}, {7, -1}};
   for (int kind = 0; kind < 16; ++kind) {
     SCOPED_TRACE(kind);
     const Choice& c = choices[kind];
@@ -250,8 +251,8 @@ TEST(PullDowns, ProgressItemsOpenTheirChartAndTheListStaysOpen) {
       Send(ProgressChartProc, msg::kDestroy, chart);
     }
   }
-  ShellScreen shell({}, ClickEntry(pr) + ClickItem(pr, 1) + ClickOn(&firstOk) + ClickItem(pr, 7) +
-                            "wait 100\n");
+  ShellScreen shell(
+      {}, ClickEntry(pr) + ClickItem(pr, 1) + ClickOn(&firstOk) + ClickItem(pr, 7) + "wait 100\n");
   shell.ShowAll();
   EXPECT_EQ(shell.RunMainLoop(), 3);
   const pc::MouseDriver& mouse = shell.screen().machine().mouse();

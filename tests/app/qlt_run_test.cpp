@@ -39,7 +39,11 @@ TEST(QltRun, StartUpFailuresAndExitCodes) {
       {"revision", {"R"}, pc::VideoCard::Vga, true, 0, "\nCurrent revision: 1.00.24 (8/26/91)\n"},
       {"usage", {"K"}, pc::VideoCard::Vga, true, 1, "Unrecognized command line option.\n"},
       {"no graphics", {"R"}, pc::VideoCard::None, true, 1, "No graphics driver detected.\n"},
-      {"unsupported", {}, pc::VideoCard::Ega64k, true, 1,
+      {"unsupported",
+       {},
+       pc::VideoCard::Ega64k,
+       true,
+       1,
        "Sorry... UNSUPPORTED VIDEO MODE\n driver: 4  mode: 1\n"},
       {"no mouse", {}, pc::VideoCard::Vga, false, 1, "No mouse found...\n"},
   };

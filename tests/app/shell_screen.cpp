@@ -88,16 +88,16 @@ ShellScreen::ShellScreen(DisplayCase display, const std::string& script)
 }
 
 ShellScreen::~ShellScreen() {
-  for (const char* name : {"info button", "context options", "opt inst", "description",
-                           "main menu", "config"}) {
+  for (const char* name :
+       {"info button", "context options", "opt inst", "description", "main menu", "config"}) {
     Destroy(name);
   }
   ClearWiring();
 }
 
 void ShellScreen::ShowAll() {
-  for (const char* name : {"main menu", "description", "context options", "opt inst",
-                           "info button"}) {
+  for (const char* name :
+       {"main menu", "description", "context options", "opt inst", "info button"}) {
     if (name == std::string("description") && globalSettings.displayKind == kTwoColour) continue;
     if (const Handle handle = GetHandle(name)) handle.Send(msg::kShow);
   }

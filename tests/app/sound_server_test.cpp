@@ -43,7 +43,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRate_hz = 48000;
-constexpr int kNote = 0x3C;                  // middle C
+constexpr int kNote = 0x3C;  // middle C
 constexpr double kNoteHz = 261.6256;
 // The WAV figure's threshold (bench/audio_latency.cpp), so the two figures compare.
 constexpr double kSoundThreshold = 16 / 32768.0;
@@ -82,9 +82,15 @@ class Recorder {
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
     posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
-    const char* argv[] = {"parec",          "-v",       "--latency-msec=5",
-                          "--device=qlt_null.monitor", "--raw",   "--format=s16le",
-                          "--rate=48000",   "--channels=2", nullptr};
+    const char* argv[] = {"parec",
+                          "-v",
+                          "--latency-msec=5",
+                          "--device=qlt_null.monitor",
+                          "--raw",
+                          "--format=s16le",
+                          "--rate=48000",
+                          "--channels=2",
+                          nullptr};
     if (posix_spawnp(&pid_, "parec", &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
       pid_ = -1;
     }
@@ -112,8 +118,7 @@ class Recorder {
   }
   std::vector<int16_t> Samples() const {
     std::ifstream in(path_, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                            std::istreambuf_iterator<char>());
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<int16_t> samples(bytes.size() / 2);
     std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
     return samples;
@@ -409,12 +414,13 @@ TEST(SoundServerTest, MidiThruNotesAreRecordedAtTheirPitchAndTimed) {
     worst_ms = std::max(worst_ms, latency_ms);
   }
   constexpr int kTimed = kAfterSilence - kWarmUp;
-  std::printf("sound server: note-on at the MPU-401 to the note in the sink's recording: "
-              "mean %.1f ms, worst %.1f ms (%d notes after a warm-up note: %s; %zu server timing "
-              "reports); of which the audio callback's %.1f ms; dropouts in the held notes "
-              "%.1f ms; the first note after 4.6 s of silence (the stream closed): %.1f ms\n",
-              total_ms / kTimed, worst_ms, kTimed, each.c_str(), reports.size(),
-              rendered_total_ms / kTimed, dropped_frames * 1000.0 / kRate_hz, after_silence_ms);
+  std::printf(
+      "sound server: note-on at the MPU-401 to the note in the sink's recording: "
+      "mean %.1f ms, worst %.1f ms (%d notes after a warm-up note: %s; %zu server timing "
+      "reports); of which the audio callback's %.1f ms; dropouts in the held notes "
+      "%.1f ms; the first note after 4.6 s of silence (the stream closed): %.1f ms\n",
+      total_ms / kTimed, worst_ms, kTimed, each.c_str(), reports.size(), rendered_total_ms / kTimed,
+      dropped_frames * 1000.0 / kRate_hz, after_silence_ms);
 }
 
 }  // namespace

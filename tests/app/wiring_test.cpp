@@ -41,8 +41,8 @@ TEST(Wiring, AnEmptySlotStopsTheProgramAtStartNamingIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot);
     pc::MachineScope scope(pc::MachineConfig::TestMachine());
-    const std::string message = WiringErrorOf(
-        [&] { RunQlt({"U"}, [&] { c.empty(InstalledWiring()); }); });
+    const std::string message =
+        WiringErrorOf([&] { RunQlt({"U"}, [&] { c.empty(InstalledWiring()); }); });
     EXPECT_EQ(message, std::string("nothing installed for ") + c.slot);
     EXPECT_FALSE(gfx::IsOpen()) << "stopped before the display opened";
   }

@@ -194,8 +194,10 @@ TEST_F(GeneratorTest, EveryPlaybackDrillLiesOnTheInstrumentShown) {
                   NthIncludedRow(IncludedFlags(options(), *family), drillAnswerIndex);
               ASSERT_GE(row, 0);
               const int16_t root = static_cast<int16_t>(
-                  drill[0] - table.rows[static_cast<size_t>(row)].offsets[options().currentInversion]);
-              ASSERT_EQ(drill, Expected(options(), *family, root)) << "the chord and inversion kept";
+                  drill[0] -
+                  table.rows[static_cast<size_t>(row)].offsets[options().currentInversion]);
+              ASSERT_EQ(drill, Expected(options(), *family, root))
+                  << "the chord and inversion kept";
               if (moving) continue;
               // On the tonic: moved by whole octaves, and only when the tonic's chord is off the
               // instrument of a playback drill.
@@ -235,7 +237,13 @@ TEST_F(GeneratorTest, ADrillOffTheInstrumentMovesByTheNearestOctaveThatFits) {
       // A major triad on 36 lies below the guitar's 40: up an octave.
       {"guitar, triad on 36", 0, 36, 60, 36, K::Triad, 0, {48, 52, 55}},
       // The identity drill is heard only: never moved.
-      {"piano, maj13 identity on 72", 1, 48, 72, 72, K::ThirteenthIdentity, 0,
+      {"piano, maj13 identity on 72",
+       1,
+       48,
+       72,
+       72,
+       K::ThirteenthIdentity,
+       0,
        {72, 76, 79, 83, 86, 89, 93}},
   };
   for (const Case& c : cases) {
@@ -275,9 +283,10 @@ TEST_F(GeneratorTest, AMovingRootIsANoteOfTheRangeAndTheScale) {
         NextDrill();
         const std::vector<int16_t> drill = Drill();
         // The voicing's first note lies f[k] above the root.
-        const int16_t first = InfoOf(family).table->rows[NthIncludedRow(
-            IncludedFlags(options(), family), drillAnswerIndex)]
-                                  .offsets[options().currentInversion];
+        const int16_t first =
+            InfoOf(family)
+                .table->rows[NthIncludedRow(IncludedFlags(options(), family), drillAnswerIndex)]
+                .offsets[options().currentInversion];
         const int16_t root = static_cast<int16_t>(drill[0] - first);
         ASSERT_TRUE(InRangeAndScale(options(), root)) << "root " << root;
         ASSERT_EQ(drill, Expected(options(), family, root));
@@ -346,9 +355,8 @@ TEST_F(GeneratorTest, RetryLimitsFollowTheNumberOfIncludedRows) {
   };
   // Interval drills take one draw (the row), triad drills two (the inversion, then the row).
   const Case cases[] = {
-      {K::Interval, 2, 2}, {K::Interval, 3, 2},  {K::Interval, 4, 26},
-      {K::Triad, 2, 1},    {K::Triad, 3, 2},     {K::Triad, 5, 26},
-      {K::Scale, 1, 1},    {K::SeventhIdentity, 4, 26},
+      {K::Interval, 2, 2}, {K::Interval, 3, 2}, {K::Interval, 4, 26}, {K::Triad, 2, 1},
+      {K::Triad, 3, 2},    {K::Triad, 5, 26},   {K::Scale, 1, 1},     {K::SeventhIdentity, 4, 26},
   };
   for (const Case& c : cases) {
     const Family family = *FamilyOf(c.kind);

@@ -153,8 +153,8 @@ TEST(DrillPlayersTest, AnArpeggioOfFourHoldsTheFirstNoteUntilTheFourthHasSounded
   }
   EXPECT_GE(m[4].at_us - m[3].at_us, 450000) << "the first note still sounds under the fourth";
   EXPECT_LT(m[7].at_us - m[4].at_us, 2000) << "all four stop together";
-  EXPECT_EQ(shownActions, (std::vector<std::pair<std::string, int>>{{"on action", 60},
-                                                             {"off action", 60}}));
+  EXPECT_EQ(shownActions,
+            (std::vector<std::pair<std::string, int>>{{"on action", 60}, {"off action", 60}}));
 
   // Identity exercises never show the note.
   shownActions.clear();
@@ -234,13 +234,13 @@ TEST(DrillPlayersTest, OnFmEachChordNoteHasItsOwnVoice) {
     rig.Exercise(ExerciseKind::Triad);
     rig.machine().trace().Clear();
     PlayChordTogether(Drill({60, 64, 67}));
-    EXPECT_EQ(rig.Traced("fm"), (Events{"on 1 329.6", "on 2 392.2", "on 3 261.7", "off 3",
-                                        "off 1", "off 2"}))
+    EXPECT_EQ(rig.Traced("fm"),
+              (Events{"on 1 329.6", "on 2 392.2", "on 3 261.7", "off 3", "off 1", "off 2"}))
         << (driver ? "resident driver" : "Sound Blaster");
     rig.machine().trace().Clear();
     PlayArpeggioShown(Drill({60, 64, 67}));
-    EXPECT_EQ(rig.Traced("fm"), (Events{"on 0 261.7", "on 1 329.6", "on 2 392.2", "off 0",
-                                        "off 1", "off 2"}));
+    EXPECT_EQ(rig.Traced("fm"),
+              (Events{"on 0 261.7", "on 1 329.6", "on 2 392.2", "off 0", "off 1", "off 2"}));
   }
 }
 
@@ -252,8 +252,8 @@ TEST(DrillPlayersTest, OnTheSoundBlasterMidiPortAChordIsOneChordToo) {
   rig.machine().trace().Clear();
   const int64_t start_ms = rig.NowMs();
   PlayChordTogether(Drill({60, 67}));
-  EXPECT_EQ(rig.Traced("dsp"), (Events{"90", "43", "32", "90", "3c", "32", "90", "3c", "00",
-                                       "90", "43", "00"}));
+  EXPECT_EQ(rig.Traced("dsp"),
+            (Events{"90", "43", "32", "90", "3c", "32", "90", "3c", "00", "90", "43", "00"}));
   EXPECT_NEAR(rig.NowMs() - start_ms, 505, 30) << "one duration, after the 5 ms gap";
   EXPECT_TRUE(rig.messages().empty()) << "nothing on the MPU-401";
 }
@@ -281,8 +281,8 @@ TEST(DrillPlayersTest, AnEmptySequenceSoundsNothing) {
   PlayerRig rig;
   rig.OnTheInterface();
   const NoteSequence empty = Drill({});
-  for (auto player : {PlayMelodyShown, PlaySequencePlain, PlayChordTogether, PlayChordShown,
-                      PlayArpeggioShown}) {
+  for (auto player :
+       {PlayMelodyShown, PlaySequencePlain, PlayChordTogether, PlayChordShown, PlayArpeggioShown}) {
     EXPECT_EQ(player(empty), 0);
   }
   EXPECT_TRUE(rig.messages().empty());

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "core/handles.h"
+#include "exercise/answer_menus.h"
 #include "exercise/check_drill_options.h"
 #include "exercise/descriptions.h"
 #include "exercise/drill_players.h"
 #include "exercise/exercise_button.h"
-#include "exercise/option_items.h"
-#include "exercise/answer_menus.h"
 #include "exercise/menu_answer.h"
+#include "exercise/option_items.h"
 #include "exercise/played_answer.h"
-#include "options/editor_entries.h"
 #include "exercise/same_notes.h"
+#include "options/editor_entries.h"
 #include "tests/exercise/drill_fixture.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/push_button.h"
@@ -57,16 +57,15 @@ Answer ItemRecorderProc(Message message, Target target, const Args& args) {
   return 0;
 }
 
-
 class SetupScreen {
  public:
   explicit SetupScreen(int displayKind = 2, const std::string& script = {})
       : screen_(DisplayCase{displayKind, false, ""}, script) {
     SetHandle("color map", Handle{nullptr, screen_.scheme()});
     const char* const* lines = DescriptionLines(K::Melody);
-    description_ = Send(TextBoxProc, msg::kCreate, "description", 10, 51, screen_.scheme(), lines,
-                        nullptr)
-                       .As<TextBox>();
+    description_ =
+        Send(TextBoxProc, msg::kCreate, "description", 10, 51, screen_.scheme(), lines, nullptr)
+            .As<TextBox>();
     SetHandle("description", Handle{TextBoxProc, description_});
     recorded = {};
     SetHandle("context options", Handle{ItemRecorderProc, NewInstance<Object>("context options")});
@@ -117,8 +116,8 @@ TEST(ExerciseSetupTest, EachKindInstallsItsActionsTextsAndItems) {
         EXPECT_EQ(seq->count, NotesPerDrill(kind, o));
         EXPECT_EQ(seq->gen, info.gen);
         EXPECT_EQ(seq->play, play) << seq->play->name;
-        EXPECT_EQ(seq->collect, IsIdentityKind(kind) ? &kMenuAnswerCollector
-                                                     : &kPlayedAnswerCollector);
+        EXPECT_EQ(seq->collect,
+                  IsIdentityKind(kind) ? &kMenuAnswerCollector : &kPlayedAnswerCollector);
         EXPECT_EQ(seq->eval, &kSameNotesSoFar);
       }
       EXPECT_EQ(s.rig().old().count, 0) << "the old sequence keeps its own count";
@@ -171,8 +170,7 @@ TEST(ExerciseSetupTest, TheTwoColourLayoutGetsATitledExerciseButtonInsteadOfItem
   EXPECT_EQ(b->y, 4);
   EXPECT_LE(std::abs(b->x + b->w / 2 - 320), 1) << "centred";
   s.rig().Choose(K::Scale);
-  EXPECT_EQ(Lookup<const PushButton>("exercise button")->label,
-            "SCALE EXERCISE");
+  EXPECT_EQ(Lookup<const PushButton>("exercise button")->label, "SCALE EXERCISE");
 
   s.screen().input()->x = 300;
   const std::vector<uint8_t> before = s.screen().Pixels();

@@ -30,15 +30,15 @@ TEST(SameNotesSoFarTest, AnAnswerIsRightWhileItsNotesAreTheDrillsInOrder) {
     int16_t expected;
   };
   const Case cases[] = {
-      {{60, 64, 67}, {}, 0},             // nothing answered yet
+      {{60, 64, 67}, {}, 0},  // nothing answered yet
       {{60, 64, 67}, {60}, 1},
       {{60, 64, 67}, {60, 64}, 1},
       {{60, 64, 67}, {60, 64, 67}, 1},
-      {{60, 64, 67}, {60, 67}, 0},       // the order counts
-      {{60, 64, 67}, {72}, 0},           // the octave counts
+      {{60, 64, 67}, {60, 67}, 0},  // the order counts
+      {{60, 64, 67}, {72}, 0},      // the octave counts
       {{60, 64, 67}, {60, 64, 67, 70}, 0},
       {{60}, {60, 64}, 0},
-      {{60, 64}, {0, 64}, 0},            // an empty first note is no answer
+      {{60, 64}, {0, 64}, 0},  // an empty first note is no answer
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SameNotesSoFar(Sequence(c.drill), Sequence(c.answer)), c.expected)

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "exercise/descriptions.h"
@@ -46,8 +46,7 @@ TEST(DescriptionTest, TenLinesOfHeadingAndTextWithTheReplayNotes) {
       EXPECT_STREQ(lines[9], " ");
     }
   }
-  EXPECT_STREQ(DescriptionLines(K::TriadIdentity)[1],
-               "            TRIAD CHORD IDENTITY EXERCISE ");
+  EXPECT_STREQ(DescriptionLines(K::TriadIdentity)[1], "            TRIAD CHORD IDENTITY EXERCISE ");
   EXPECT_EQ(DescriptionLines(K::Seventh)[3], DescriptionLines(K::Thirteenth)[3])
       << "the chord kinds share their text";
 }
@@ -89,9 +88,9 @@ class QuestionScreen {
   // Where the question's button lands when it opens at the input position.
   void PressAnswer(const char* const* lines, bool yes) {
     screen_.SetPointer(120, 80);
-    auto* probe = Send(YesNoPanelProc, msg::kCreate, "probe", 120, 80, lines, 1, screen_.scheme(),
-                       nullptr)
-                      .As<YesNoPanel>();
+    auto* probe =
+        Send(YesNoPanelProc, msg::kCreate, "probe", 120, 80, lines, 1, screen_.scheme(), nullptr)
+            .As<YesNoPanel>();
     auto* pair = static_cast<OkCancelBar*>(probe->pair);
     const Object* button = yes ? static_cast<Object*>(pair->okButton) : pair->cancelButton;
     const int x = button->x + button->w / 2;
@@ -120,9 +119,8 @@ TEST(OptionQuestionsTest, EachQuestionSetsItsFlagAtOnce) {
       {"YES to arpeggiation of interval identity", K::IntervalIdentity,
        OptionEditor::ArpeggiationQuestion, kArpeggiationQuestion, true,
        [](OptionSet& o) { return &o.arpeggiate[0]; }},
-      {"YES to a moving root of triad identity", K::TriadIdentity,
-       OptionEditor::ChordRootQuestion, kChordRootQuestion, true,
-       [](OptionSet& o) { return &o.movingRoot[1]; }},
+      {"YES to a moving root of triad identity", K::TriadIdentity, OptionEditor::ChordRootQuestion,
+       kChordRootQuestion, true, [](OptionSet& o) { return &o.movingRoot[1]; }},
       {"NO to a moving root of 13ths", K::Thirteenth, OptionEditor::ChordRootQuestion,
        kChordRootQuestion, false, [](OptionSet& o) { return &o.movingRoot[5]; }},
       {"YES to a moving scale root", K::ScaleIdentity, OptionEditor::ScaleRootQuestion,

@@ -24,8 +24,9 @@ TEST(ExercisePanel, IsLaidOutAroundTheDrillDisplay) {
   for (const testing::DisplayCase& display : testing::AllDisplays()) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
-    auto* panel = Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
-                      .As<ExercisePanel>();
+    auto* panel =
+        Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
+            .As<ExercisePanel>();
     const PushButton* replay = panel->replay;
     EXPECT_EQ(replay->x, 14);
     EXPECT_EQ(replay->y, 159);
@@ -81,9 +82,10 @@ TEST(ExercisePanel, CountsRightAnswersMistakesSkipsAndReplays) {
 
 TEST(ScoreIcon, StopsCountingAt9999) {
   ToolkitScreen screen;
-  auto* icon = Send(ScoreIconProc, msg::kCreate, "correct score", 20, 20, kRightAnswerPicture.data(),
-                    kScorePictureW, kScorePictureH, 9998, 0, 9999, screen.scheme(), nullptr)
-                   .As<ScoreIcon>();
+  auto* icon =
+      Send(ScoreIconProc, msg::kCreate, "correct score", 20, 20, kRightAnswerPicture.data(),
+           kScorePictureW, kScorePictureH, 9998, 0, 9999, screen.scheme(), nullptr)
+          .As<ScoreIcon>();
   Send(ScoreIconProc, msg::kShow, icon);
   Send(ScoreIconProc, msg::kUpdate, icon);
   Send(ScoreIconProc, msg::kUpdate, icon);
@@ -104,8 +106,9 @@ NoteSequence Notes(std::initializer_list<int16_t> notes, int16_t count) {
 
 TEST(DrillDisplay, CellsOfEightNotesOnThreeHundredPixelsAreEighteenWide) {
   ToolkitScreen screen;
-  auto* d = Send(DrillDisplayProc, msg::kCreate, "sequence", 50, 50, 300, 62, screen.scheme(), nullptr)
-                .As<DrillDisplay>();
+  auto* d =
+      Send(DrillDisplayProc, msg::kCreate, "sequence", 50, 50, 300, 62, screen.scheme(), nullptr)
+          .As<DrillDisplay>();
   EXPECT_EQ(d->cellW, 18);
   Send(DrillDisplayProc, msg::kDestroy, d);
 }
@@ -133,9 +136,9 @@ TEST(DrillDisplay, ShowsEachAnsweredNoteOnAboveOrBelowTheLine) {
     if (display.kind == 1) continue;  // the two-colour face is a pattern, not one colour
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
-    auto* d = Send(DrillDisplayProc, msg::kCreate, "sequence", 60, 159, 311, 62, screen.scheme(),
-                   nullptr)
-                  .As<DrillDisplay>();
+    auto* d =
+        Send(DrillDisplayProc, msg::kCreate, "sequence", 60, 159, 311, 62, screen.scheme(), nullptr)
+            .As<DrillDisplay>();
     Send(DrillDisplayProc, msg::kShow, d);
     NoteSequence drill = Notes({60, 62, 64}, 3);
     // The drill as it starts: plain notes on the line.

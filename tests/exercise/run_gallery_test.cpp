@@ -8,10 +8,10 @@
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "exercise/answer_menu.h"
-#include "options/checklist.h"
-#include "options/scale_dialog.h"
 #include "instruments/instrument_switch.h"
+#include "options/checklist.h"
 #include "options/option_set.h"
+#include "options/scale_dialog.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "tests/exercise/run_script.h"
@@ -60,12 +60,10 @@ TEST(RunGallery, AMelodyInProgressOnEveryDisplayAndInstrument) {
       }
       guitar = onGuitar;
       const testing::EndOfRunStepForRuns switchAtFirst(SwitchAtFirstAnswer);
-      const std::string name = std::string("run_melody_") + (onGuitar ? "guitar_" : "piano_") +
-                               screen.tag;
+      const std::string name =
+          std::string("run_melody_") + (onGuitar ? "guitar_" : "piano_") + screen.tag;
       RunQltScripted({"U", screen.word}, start + MidiNote(melody[0]) + "wait 300\n", {},
-                     [&](pc::Machine& machine) {
-                       testing::SnapGallery(machine.screen(), name);
-                     });
+                     [&](pc::Machine& machine) { testing::SnapGallery(machine.screen(), name); });
       guitar = false;
     }
   }
@@ -75,12 +73,11 @@ TEST(RunGallery, AnIdentityRunShowsItsAnswerMenuOverTheInstrument) {
   for (const Screen& screen : kScreens) {
     if (std::string(screen.word) == "C") continue;  // the menus of the two-colour layout differ
     SCOPED_TRACE(screen.tag);
-    RunQltScripted({"U", screen.word},
-                   testing::ChooseKind(11) + screen.start + testing::kCountdownAndDrill, {},
-                   [&](pc::Machine& machine) {
-                     testing::SnapGallery(machine.screen(),
-                                          std::string("run_identity_") + screen.tag);
-                   });
+    RunQltScripted(
+        {"U", screen.word}, testing::ChooseKind(11) + screen.start + testing::kCountdownAndDrill,
+        {}, [&](pc::Machine& machine) {
+          testing::SnapGallery(machine.screen(), std::string("run_identity_") + screen.tag);
+        });
   }
 }
 
@@ -99,8 +96,8 @@ TEST(RunGallery, TheSelectors) {
     const int16_t flags[] = {1, 0, 1, 1};
     const char* const inversions[] = {InversionLabels[0], InversionLabels[1], InversionLabels[2],
                                       InversionLabels[3], nullptr};
-    auto* list = Send(ChecklistProc, msg::kCreate, "included inversions", dialog->x + dialog->w + 6, 4,
-                      inversions, flags, screen.scheme(), nullptr)
+    auto* list = Send(ChecklistProc, msg::kCreate, "included inversions", dialog->x + dialog->w + 6,
+                      4, inversions, flags, screen.scheme(), nullptr)
                      .As<Checklist>();
     Send(ChecklistProc, msg::kShow, list);
     std::vector<const char*> labels;

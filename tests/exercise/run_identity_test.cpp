@@ -28,7 +28,8 @@ using testing::JudgedLog;
 using testing::RunQltScripted;
 
 // The piano of the sixteen-colour layout.
-constexpr int kInstrumentAreaX = 14, kInstrumentAreaY = 235, kInstrumentAreaW = 613, kInstrumentAreaH = 104;
+constexpr int kInstrumentAreaX = 14, kInstrumentAreaY = 235, kInstrumentAreaW = 613,
+              kInstrumentAreaH = 104;
 
 // Where the items of the kind's menu stand with the default options: the menu is centred over
 // the instrument.
@@ -39,9 +40,10 @@ std::vector<std::string> MenuClicks(ExerciseKind kind) {
   std::vector<const char*> labels;
   for (const FormulaRow& row : InfoOf(family).table->rows) labels.push_back(row.label);
   labels.push_back(nullptr);
-  auto* probe = Send(AnswerMenuProc, msg::kCreate, "chord id", 0, 0, kInstrumentAreaH, screen.scheme(),
-                     IncludedFlags(*options, family).data(), labels.data(), nullptr, nullptr)
-                    .As<AnswerMenu>();
+  auto* probe =
+      Send(AnswerMenuProc, msg::kCreate, "chord id", 0, 0, kInstrumentAreaH, screen.scheme(),
+           IncludedFlags(*options, family).data(), labels.data(), nullptr, nullptr)
+          .As<AnswerMenu>();
   const int dx = kInstrumentAreaX + (kInstrumentAreaW - probe->w) / 2;
   const int dy = kInstrumentAreaY + (kInstrumentAreaH - probe->h) / 2;
   std::vector<std::string> clicks;

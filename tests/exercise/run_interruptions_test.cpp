@@ -28,10 +28,10 @@ namespace {
 using testing::ChooseKind;
 using testing::ExpectCounters;
 using testing::JudgedLog;
-using testing::RunQltScripted;
 using testing::kCountdownAndDrill;
 using testing::kNextDrill;
 using testing::kStart;
+using testing::RunQltScripted;
 
 const std::string kSingleNotes = ChooseKind(0) + kStart;
 
@@ -59,8 +59,8 @@ TEST(RunInput, AFloodOfNotesIsJudgedOnceAndTheDrillGoesOn) {
   std::string flood = "midi";
   for (int i = 0; i < 1000; ++i) flood += " 90 7f 40";
   JudgedLog log;
-  RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + flood + "\n" + kNextDrill +
-                            "heard\n" + kNextDrill);
+  RunQltScripted({"U"}, kSingleNotes + kCountdownAndDrill + flood + "\n" + kNextDrill + "heard\n" +
+                            kNextDrill);
   ASSERT_EQ(log.entries().size(), 2u);
   ExpectCounters(log.entries()[0].counters, 0, 1, 0);
   ExpectCounters(log.entries()[1].counters, 1, 1, 1);
@@ -94,8 +94,10 @@ TEST(RunInput, TheRightButtonSoundsANoteOnlyAfterAMistakeAndNeverJudgesIt) {
     std::string script;
     size_t judged;
   };
-  const Run runs[] = {{before + mistake + pause, 1},  {before + mistake + rclick, 1},
-                      {before + pause + replayed, 1}, {before + rclick + replayed, 1}};
+  const Run runs[] = {{before + mistake + pause, 1},
+                      {before + mistake + rclick, 1},
+                      {before + pause + replayed, 1},
+                      {before + rclick + replayed, 1}};
   std::vector<size_t> lines;
   for (const Run& run : runs) {
     JudgedLog log;
@@ -119,8 +121,7 @@ TEST(RunInput, AMenuOrTheContextOptionsEndTheRunOnlyWhenTheUserConfirms) {
   };
   const Case cases[] = {
       // The Exercises menu: Melody is chosen, and START runs melodies.
-      {"menu bar", "click 50 34\nwait 200\n", "click 76 90\nwait 200\n",
-       "click 232 90\nwait 200\n",
+      {"menu bar", "click 50 34\nwait 200\n", "click 76 90\nwait 200\n", "click 232 90\nwait 200\n",
        std::string("click 60 70\nwait 200\nheard\nwait 200\n") + kStart + kCountdownAndDrill +
            "heard\n" + kNextDrill,
        true},
@@ -164,11 +165,13 @@ TEST(RunInput, OnlyTheMenuBarGetsThePointerBackAndTheLeavingStep) {
     SCOPED_TRACE(name);
     // YES of the question that opens at the press (50, 34).
     testing::ToolkitScreen screen({}, "click 232 90\nwait 200\n");
-    auto* panel = Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
-                      .As<ExercisePanel>();
+    auto* panel =
+        Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
+            .As<ExercisePanel>();
     SetHandle("progress", Handle{ExercisePanelProc, panel});
-    auto* target = Send(HotAreaProc, msg::kCreate, name, 40, 30, 30, 10, screen.scheme(), NotePointer)
-                       .As<HotArea>();
+    auto* target =
+        Send(HotAreaProc, msg::kCreate, name, 40, 30, 30, 10, screen.scheme(), NotePointer)
+            .As<HotArea>();
     SetHandle(name, Handle{HotAreaProc, target});
     MouseMoveTo(50, 34);
     screen.SetPointer(50, 34);
@@ -226,8 +229,8 @@ TEST(Countdown, LastsASecondPerCountAndAThirdOfOneForGo) {
   SetHandle("color map", Handle{ColorSchemeProc, screen.scheme()});
   auto* options = Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
   SetHandle("config", Handle{OptionSetProc, options});
-  auto* panel =
-      Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr).As<ExercisePanel>();
+  auto* panel = Send(ExercisePanelProc, msg::kCreate, "progress", 10, 155, screen.scheme(), nullptr)
+                    .As<ExercisePanel>();
   SetHandle("progress", Handle{ExercisePanelProc, panel});
   Send(ExercisePanelProc, msg::kShow, panel);
   const std::vector<uint8_t> shown = screen.Pixels();

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "core/global_settings.h"
+#include "core/handles.h"
 #include "instruments/fretboard.h"
 #include "instruments/guitar_neck.h"
 #include "instruments/instrument_panel.h"
 #include "instruments/instrument_switch.h"
-#include "core/global_settings.h"
-#include "core/handles.h"
 #include "tests/exercise/run_script.h"
 #include "tests/toolkit/toolkit_screen.h"
 
@@ -21,11 +21,11 @@ namespace {
 using testing::ChooseKind;
 using testing::ExpectCounters;
 using testing::JudgedLog;
-using testing::MidiNote;
-using testing::RunQltScripted;
 using testing::kCountdownAndDrill;
 using testing::kNextDrill;
 using testing::kStart;
+using testing::MidiNote;
+using testing::RunQltScripted;
 
 std::string Start(int kind) { return ChooseKind(kind) + kStart + kCountdownAndDrill; }
 
@@ -79,8 +79,8 @@ TEST(PlaybackRun, HeardSortedAnswersIntervalChordAndScaleDrills) {
   for (int kind = 2; kind <= 8; ++kind) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     JudgedLog log;
-    RunQltScripted({"U"}, Start(kind) + "heard sorted\n" + kNextDrill + "heard sorted\n" +
-                              kNextDrill);
+    RunQltScripted({"U"},
+                   Start(kind) + "heard sorted\n" + kNextDrill + "heard sorted\n" + kNextDrill);
     ASSERT_EQ(log.entries().size(), 2u);
     ExpectCounters(log.entries()[1].counters, 2, 0, 2);
   }
@@ -92,8 +92,8 @@ TEST(PlaybackRun, HeardSortedAnswersIntervalChordAndScaleDrills) {
 
 TEST(PlaybackRun, TwoMistakesAndThenTheRightAnswerCountOneDrill) {
   JudgedLog log;
-  const std::string script = Start(1) + "heard +1\n" + kNextDrill + "heard -2\n" + kNextDrill +
-                             "heard\n" + kNextDrill;
+  const std::string script =
+      Start(1) + "heard +1\n" + kNextDrill + "heard -2\n" + kNextDrill + "heard\n" + kNextDrill;
   RunQltScripted({"U"}, script);
   ASSERT_EQ(log.entries().size(), 3u);
   ExpectCounters(log.entries()[2].counters, 1, 2, 1);
@@ -147,8 +147,8 @@ TEST(PlaybackRun, EscAndStopEndTheRunAndStartBeginsAFreshOne) {
     SCOPED_TRACE(end);
     JudgedLog log;
     const std::string script = Start(0) + "heard +1\n" + kNextDrill + end + "wait 200\n" +
-                               "heard\n" + "wait 200\n" + kStart + kCountdownAndDrill +
-                               "heard\n" + kNextDrill;
+                               "heard\n" + "wait 200\n" + kStart + kCountdownAndDrill + "heard\n" +
+                               kNextDrill;
     RunQltScripted({"U"}, script);
     ASSERT_EQ(log.entries().size(), 2u);
     ExpectCounters(log.entries()[0].counters, 0, 1, 0);
@@ -233,8 +233,8 @@ TEST(PlaybackRun, SingleNotesAnsweredOnTheGuitar) {
   }
   guitarLog.clear();
   const testing::EndOfRunStepForRuns onTheGuitar(OnTheGuitarAfterTheFirst);
-  RunQltScripted({"U"}, Start(0) + "heard +1\n" + kNextDrill + "click " + std::to_string(x) +
-                            " " + std::to_string(y) + "\n" + kNextDrill);
+  RunQltScripted({"U"}, Start(0) + "heard +1\n" + kNextDrill + "click " + std::to_string(x) + " " +
+                            std::to_string(y) + "\n" + kNextDrill);
   ASSERT_EQ(guitarLog.size(), 2u);
   ExpectCounters(guitarLog[1], 1, 1, 1);
 }

@@ -31,7 +31,9 @@ int16_t LogJudged(const RunCounts& counters) {
 JudgedLog* JudgedLog::current = nullptr;
 
 JudgedLog::JudgedLog(int endAfter, std::vector<int16_t> answers)
-    : endAfter_(endAfter), answers_(std::move(answers)), step_([] { ReplaceEndOfRunStep(LogJudged); }) {
+    : endAfter_(endAfter),
+      answers_(std::move(answers)),
+      step_([] { ReplaceEndOfRunStep(LogJudged); }) {
   current = this;
 }
 

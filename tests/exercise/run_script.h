@@ -67,8 +67,7 @@ std::string ChooseKind(int kind);
 std::string Describe(const RunCounts& c);
 
 // Checks a judged answer's counters, naming all of them when one is off.
-void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented,
-                    int replays = 0);
+void ExpectCounters(const RunCounts& c, int correct, int mistakes, int presented, int replays = 0);
 
 // Script lines: the note played on the MIDI keyboard (note-on, then note-off).
 std::string MidiNote(int note);

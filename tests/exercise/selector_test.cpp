@@ -12,8 +12,8 @@
 #include "core/handles.h"
 #include "exercise/answer_menu.h"
 #include "options/checklist.h"
-#include "options/scale_dialog.h"
 #include "options/option_set.h"
+#include "options/scale_dialog.h"
 #include "platform/program_exit.h"
 #include "sound/mpu_port.h"
 #include "tests/toolkit/toolkit_screen.h"
@@ -25,8 +25,8 @@ namespace {
 using testing::ToolkitScreen;
 
 std::string ClickAt(const Object* o, int dx = 0, int dy = 0) {
-  return "click " + std::to_string(o->x + o->w / 2 + dx) + " " + std::to_string(o->y + o->h / 2 + dy) +
-         "\n";
+  return "click " + std::to_string(o->x + o->w / 2 + dx) + " " +
+         std::to_string(o->y + o->h / 2 + dy) + "\n";
 }
 
 std::vector<const char*> LabelsOf(const FormulaTable& table) {
@@ -49,8 +49,10 @@ TEST(AnswerMenu, FillsColumnsByTheNumberOfIncludedRows) {
     int columns;
     int rows;
   };
-  const Case cases[] = {{&IntervalTable, 12, 2, 6}, {&SeventhTable, 10, 2, 5},
-                        {&TriadTable, 3, 1, 3},     {&TriadTable, 4, 2, 2},
+  const Case cases[] = {{&IntervalTable, 12, 2, 6},
+                        {&SeventhTable, 10, 2, 5},
+                        {&TriadTable, 3, 1, 3},
+                        {&TriadTable, 4, 2, 2},
                         {&ScaleTable, 14, 3, 6}};
   ToolkitScreen screen;
   for (const Case& c : cases) {
@@ -88,8 +90,8 @@ TEST(AnswerMenu, ManyRowsFillTheInstrumentsHeightInsideBorderAndGap) {
   for (const testing::DisplayCase& display : testing::AllDisplays()) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
-    auto* menu = Send(AnswerMenuProc, msg::kCreate, "chord id", 20, 30, kInstrumentH, screen.scheme(),
-                      flags.data(), labels.data(), RememberRow, nullptr)
+    auto* menu = Send(AnswerMenuProc, msg::kCreate, "chord id", 20, 30, kInstrumentH,
+                      screen.scheme(), flags.data(), labels.data(), RememberRow, nullptr)
                      .As<AnswerMenu>();
     const int gap = display.kind == 1 ? 1 : 2;
     EXPECT_EQ(menu->rowsPerColumn, (kInstrumentH - 2 * (2 + gap)) / menu->items[0]->h);
@@ -148,9 +150,9 @@ struct DialogLayout {
 DialogLayout LayOut() {
   OptionsScreen probe;
   probe.screen.SetPointer(40, 40);
-  auto* dialog = Send(ScaleDialogProc, msg::kCreate, "opt scales", 40, 40, probe.screen.scheme(),
-                      nullptr)
-                     .As<ScaleDialog>();
+  auto* dialog =
+      Send(ScaleDialogProc, msg::kCreate, "opt scales", 40, 40, probe.screen.scheme(), nullptr)
+          .As<ScaleDialog>();
   DialogLayout layout;
   for (int i = 0; i < kScalePresetCount; ++i) {
     layout.preset[static_cast<size_t>(i)] = ClickAt(dialog->presets->items[static_cast<size_t>(i)]);
@@ -195,8 +197,9 @@ TEST(ScaleDialog, CancelKeepsTheScaleWhateverWasChanged) {
 TEST(ScaleDialog, PresetsLightInPairsAndADegreeToggledUnlightsThem) {
   OptionsScreen s;
   s.options->scaleDegrees = {1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 0};  // natural minor
-  auto* dialog = Send(ScaleDialogProc, msg::kCreate, "opt scales", 40, 40, s.screen.scheme(), nullptr)
-                     .As<ScaleDialog>();
+  auto* dialog =
+      Send(ScaleDialogProc, msg::kCreate, "opt scales", 40, 40, s.screen.scheme(), nullptr)
+          .As<ScaleDialog>();
   Send(ScaleDialogProc, msg::kShow, dialog);
   const auto lit = [&] {
     std::vector<int> rows;
@@ -244,7 +247,8 @@ TEST(ScaleDialog, PlaysTheScaleUpFromTheTonicClosedWithTheOctave) {
   // Note-on, note, velocity ... note-off: take the byte after each 0x90.
   std::vector<int> started;
   for (size_t i = 0; i + 1 < notes.size(); ++i) {
-    if (notes[i] == 0x90 && i + 2 < notes.size() && notes[i + 2] != 0) started.push_back(notes[i + 1]);
+    if (notes[i] == 0x90 && i + 2 < notes.size() && notes[i + 2] != 0)
+      started.push_back(notes[i + 1]);
   }
   EXPECT_EQ(started, (std::vector<int>{60, 62, 64, 67, 69, 72}));
 }

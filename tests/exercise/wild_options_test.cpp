@@ -26,8 +26,8 @@ void ForEachWord(OptionSet& o, const std::function<void(int16_t&)>& visit) {
                         &o.lowNote, &o.rootNote, &o.showFirstNote, &o.currentInversion}) {
     visit(*word);
   }
-  const std::span<int16_t> arrays[] = {o.inversions, o.arpeggiate, o.movingRoot, o.scaleDegrees,
-                                       o.triads,     o.sevenths,   o.ninths,     o.scales,
+  const std::span<int16_t> arrays[] = {o.inversions, o.arpeggiate,  o.movingRoot, o.scaleDegrees,
+                                       o.triads,     o.sevenths,    o.ninths,     o.scales,
                                        o.elevenths,  o.thirteenths, o.intervals};
   for (const std::span<int16_t> array : arrays) {
     for (int16_t& word : array) visit(word);
@@ -74,22 +74,52 @@ TEST_F(WildOptionsTest, NamedDamagesGiveBoundedDrillsOfMidiNotes) {
     std::function<void(OptionSet&)> damage;
   };
   const Case cases[] = {
-      {"low above high", [](OptionSet& o) { o.lowNote = 80; o.highNote = 50; }},
-      {"range one below the other", [](OptionSet& o) { o.lowNote = 61; o.highNote = 60; }},
-      {"notes outside MIDI", [](OptionSet& o) { o.lowNote = -400; o.highNote = 900; o.rootNote = 300; }},
+      {"low above high",
+       [](OptionSet& o) {
+         o.lowNote = 80;
+         o.highNote = 50;
+       }},
+      {"range one below the other",
+       [](OptionSet& o) {
+         o.lowNote = 61;
+         o.highNote = 60;
+       }},
+      {"notes outside MIDI",
+       [](OptionSet& o) {
+         o.lowNote = -400;
+         o.highNote = 900;
+         o.rootNote = 300;
+       }},
       {"root below every note", [](OptionSet& o) { o.rootNote = -32768; }},
       {"range of note 0", [](OptionSet& o) { o.lowNote = o.highNote = o.rootNote = 0; }},
-      {"top of MIDI, moving roots", [](OptionSet& o) {
-         o.lowNote = 120; o.highNote = 127; o.rootNote = 127; o.movingRoot.fill(1); }},
+      {"top of MIDI, moving roots",
+       [](OptionSet& o) {
+         o.lowNote = 120;
+         o.highNote = 127;
+         o.rootNote = 127;
+         o.movingRoot.fill(1);
+       }},
       {"empty scale", [](OptionSet& o) { o.scaleDegrees.fill(0); }},
-      {"empty included lists", [](OptionSet& o) {
-         o.intervals.fill(0); o.triads.fill(0); o.sevenths.fill(0); o.ninths.fill(0);
-         o.elevenths.fill(0); o.thirteenths.fill(0); o.scales.fill(0); o.inversions.fill(0); }},
+      {"empty included lists",
+       [](OptionSet& o) {
+         o.intervals.fill(0);
+         o.triads.fill(0);
+         o.sevenths.fill(0);
+         o.ninths.fill(0);
+         o.elevenths.fill(0);
+         o.thirteenths.fill(0);
+         o.scales.fill(0);
+         o.inversions.fill(0);
+       }},
       {"melody length 0", [](OptionSet& o) { o.melodyLength = 0; }},
       {"melody length 40", [](OptionSet& o) { o.melodyLength = 40; }},
       {"melody length -5", [](OptionSet& o) { o.melodyLength = -5; }},
-      {"flags of -1", [](OptionSet& o) {
-         o.scaleDegrees.fill(-1); o.sevenths.fill(-1); o.inversions.fill(-1); }},
+      {"flags of -1",
+       [](OptionSet& o) {
+         o.scaleDegrees.fill(-1);
+         o.sevenths.fill(-1);
+         o.inversions.fill(-1);
+       }},
       {"run-time inversion 9", [](OptionSet& o) { o.currentInversion = 9; }},
   };
   for (const Case& c : cases) {
@@ -110,16 +140,15 @@ TEST_F(WildOptionsTest, NamedDamagesGiveBoundedDrillsOfMidiNotes) {
 }
 
 TEST_F(WildOptionsTest, ScrambledRecordsGiveBoundedDrillsOfMidiNotes) {
-  const int16_t edges[] = {-32768, -129, -1, 0, 1, 2, 3, 4, 11, 12, 16, 17, 20, 21,
-                           40, 60, 64, 126, 127, 128, 255, 256, 32767};
+  const int16_t edges[] = {-32768, -129, -1, 0,  1,  2,   3,   4,   11,  12,  16,   17,
+                           20,     21,   40, 60, 64, 126, 127, 128, 255, 256, 32767};
   std::mt19937 random(2024);
   for (int record = 0; record < 60; ++record) {
     ApplyDefaultOptions(options());
     ForEachWord(options(), [&](int16_t& word) {
       const uint32_t pick = random();
       if (pick % 4 == 0) return;  // some words keep their default
-      word = pick % 4 == 1 ? static_cast<int16_t>(random())
-                           : edges[(pick >> 2) % std::size(edges)];
+      word = pick % 4 == 1 ? static_cast<int16_t>(random()) : edges[(pick >> 2) % std::size(edges)];
     });
     globalSettings.randomSingleNotes = static_cast<int16_t>(random() % 2);
     SeedRandom(static_cast<uint32_t>(random()));

@@ -33,7 +33,8 @@ TEST(AnswerMarkTest, RightAndWrongPicturesWhileTheButtonIsHeld) {
         outline = screen.Pixel(left + 16, top + 0);
       });
       EXPECT_EQ(ShowAnswerMark(60, right ? 60 : 61), right ? 1 : 0);
-      const int mark = screen.Ink(right ? screen.scheme()->correctColour : screen.scheme()->wrongColour);
+      const int mark =
+          screen.Ink(right ? screen.scheme()->correctColour : screen.scheme()->wrongColour);
       EXPECT_EQ(stem, mark);
       EXPECT_EQ(outline, 0);
       EXPECT_EQ(stroke, right ? before : mark);
@@ -80,17 +81,18 @@ TEST(AnswerMarkTest, QuizAnswersTheNoteClickedOnEveryInstrument) {
         {kGuitar, place.neckX + 40 + 40 * 4 + 10, stringY, 69},
     };
     for (const Case& c : cases) {
-      auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", c.kind).As<InstrumentPanel>();
+      auto* panel =
+          Send(InstrumentPanelProc, msg::kCreate, "instrument", c.kind).As<InstrumentPanel>();
       Send(InstrumentPanelProc, msg::kShow, panel);
       const std::vector<uint8_t> shown = screen.Pixels();
       screen.SetPointer(c.x, c.y);
-      for (const int16_t expected : {static_cast<int16_t>(c.note), static_cast<int16_t>(c.note + 1)}) {
+      for (const int16_t expected :
+           {static_cast<int16_t>(c.note), static_cast<int16_t>(c.note + 1)}) {
         SCOPED_TRACE(expected);
         const bool right = expected == c.note;
         int stem = -1;
-        screen.HoldButton(1, [&] {
-          stem = screen.Pixel(AnswerMarkLeft(c.x) + 17, AnswerMarkTop(c.y) + 1);
-        });
+        screen.HoldButton(
+            1, [&] { stem = screen.Pixel(AnswerMarkLeft(c.x) + 17, AnswerMarkTop(c.y) + 1); });
         EXPECT_EQ(Send(InstrumentPanelProc, msg::kQuiz, panel, expected).value(), c.note);
         EXPECT_EQ(stem, screen.Ink(right ? screen.scheme()->correctColour
                                          : screen.scheme()->wrongColour));

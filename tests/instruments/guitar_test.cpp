@@ -38,8 +38,8 @@ TEST(GuitarTest, NeckLayoutOnEveryDisplay) {
   struct Case {
     int kind, x, y, h, cell;
   };
-  for (const Case c : {Case{0, 48, 242, 88, 14}, Case{1, 16, 132, 64, 10},
-                       Case{2, 16, 242, 88, 14}, Case{3, 16, 242, 88, 14}}) {
+  for (const Case c : {Case{0, 48, 242, 88, 14}, Case{1, 16, 132, 64, 10}, Case{2, 16, 242, 88, 14},
+                       Case{3, 16, 242, 88, 14}}) {
     SCOPED_TRACE(c.kind);
     InstrumentScreen screen(DisplayCase{c.kind});
     GuitarNeck* n = MakeNeck(static_cast<int16_t>(c.kind));
@@ -69,8 +69,8 @@ TEST(GuitarTest, ANoteLightsItsFirstPosition) {
   };
   const Case cases[] = {
       {64, 0, -1},  // the open high E, not fret 5 of the B string
-      {69, 0, 4},   {40, 5, -1}, {41, 5, 0},  {59, 1, -1}, {60, 1, 0},
-      {78, 0, 13},  {50, 3, -1}, {46, 4, 0},  {65, 0, 0},
+      {69, 0, 4},  {40, 5, -1}, {41, 5, 0}, {59, 1, -1}, {60, 1, 0},
+      {78, 0, 13}, {50, 3, -1}, {46, 4, 0}, {65, 0, 0},
   };
   for (const DisplayCase& display : AllDisplays()) {
     SCOPED_TRACE(display.tag);
@@ -166,8 +166,8 @@ TEST(GuitarTest, NotesOutOfRangeShowTheSorryPanelAndPlayNothing) {
   // Each panel waits for a click; the click outside it closes it.
   for (const DisplayCase& display : AllDisplays()) {
     SCOPED_TRACE(display.tag);
-    InstrumentScreen screen(display,
-                            "wait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 50\n");
+    InstrumentScreen screen(
+        display, "wait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 20\nclick 5 5\nwait 50\n");
     GuitarNeck* n = MakeNeck(static_cast<int16_t>(display.kind));
     Send(GuitarNeckProc, msg::kShow, n);
     screen.SetPointer(300, 100);

@@ -41,9 +41,11 @@ TEST(Gallery, Instruments) {
     gfx::Bar(0, 0, screen.maxX(), screen.maxY());
     const InstrumentPlace place = InstrumentPlaceFor(static_cast<int16_t>(display.kind));
 
-    auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", kPiano).As<InstrumentPanel>();
+    auto* panel =
+        Send(InstrumentPanelProc, msg::kCreate, "instrument", kPiano).As<InstrumentPanel>();
     Send(InstrumentPanelProc, msg::kShow, panel);
-    for (int note : {36, 42, 61, 64, 67, 70, 84}) Send(InstrumentPanelProc, msg::kOnAction, panel, note);
+    for (int note : {36, 42, 61, 64, 67, 70, 84})
+      Send(InstrumentPanelProc, msg::kOnAction, panel, note);
     const int keyY = place.keyboardY + place.whiteHeight - 10;
     SnapJudgedClick(screen, panel, {place.keyboardX + 2 + 15 * (place.whiteWidth + 2) + 8, keyY},
                     62, {place.keyboardX + 2 + 24 * (place.whiteWidth + 2) + 8, keyY},

@@ -35,7 +35,8 @@ TEST(InstrumentPanelTest, HoldsTheInstrumentAtItsPlaceOnEveryDisplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.display * 10 + c.kind);
     InstrumentScreen screen(DisplayCase{c.display});
-    auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", c.kind).As<InstrumentPanel>();
+    auto* panel =
+        Send(InstrumentPanelProc, msg::kCreate, "instrument", c.kind).As<InstrumentPanel>();
     EXPECT_EQ(panel->kind, c.kind);
     EXPECT_EQ(panel->keyboard != nullptr, c.kind == kPiano);
     EXPECT_EQ(panel->guitar != nullptr, c.kind == kGuitar);
@@ -125,8 +126,8 @@ TEST(InstrumentPanelTest, SwitchingStoresTheChoiceClearsTheAreaAndShowsTheOther)
   auto* panel = Send(InstrumentPanelProc, msg::kCreate, "instrument", kPiano).As<InstrumentPanel>();
   SetHandle("instrument", Handle{InstrumentPanelProc, panel});
   // The instrument area: x 5, y 230, to the bottom of the screen.
-  auto* background = Send(BackgroundPanelProc, msg::kCreate, "background", 0, 0, 639, 349, nullptr, 0,
-                          0, 5, 230, 629, 115, screen.scheme(), nullptr)
+  auto* background = Send(BackgroundPanelProc, msg::kCreate, "background", 0, 0, 639, 349, nullptr,
+                          0, 0, 5, 230, 629, 115, screen.scheme(), nullptr)
                          .As<BackgroundPanel>();
   SetHandle("background", Handle{BackgroundPanelProc, background});
   Send(InstrumentPanelProc, msg::kShow, panel);
@@ -147,7 +148,7 @@ TEST(InstrumentPanelTest, SwitchingStoresTheChoiceClearsTheAreaAndShowsTheOther)
   EXPECT_EQ(screen.Pixel(620, 241), 0);
   EXPECT_EQ(screen.Pixel(620, 320), desk);  // right of the neck (x 16-617)
   EXPECT_EQ(screen.Pixel(621, 320), 0);
-  EXPECT_EQ(screen.Pixel(300, 335), 0);     // below it, row 335 & 7 = 7: a clear row
+  EXPECT_EQ(screen.Pixel(300, 335), 0);  // below it, row 335 & 7 = 7: a clear row
   // The neck is drawn: its strings in the line colour.
   EXPECT_EQ(screen.Pixel(100, 242 + 2 + 4), screen.Ink(screen.scheme()->instrumentFrameColour));
 

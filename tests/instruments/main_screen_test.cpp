@@ -34,8 +34,8 @@ constexpr const char* kStart = "wait 3000\n";
 
 std::vector<uint8_t> ScreenAfter(const std::string& script, std::vector<Sent>* sent = nullptr) {
   std::vector<uint8_t> screen;
-  const auto result = RunQltScripted({"U"}, script, {},
-                                     [&](pc::Machine& m) { screen = m.screen().pixels(); });
+  const auto result =
+      RunQltScripted({"U"}, script, {}, [&](pc::Machine& m) { screen = m.screen().pixels(); });
   EXPECT_EQ(result.status, 3);
   if (sent != nullptr) *sent = MpuMessages(result.trace);
   return screen;
@@ -44,15 +44,15 @@ std::vector<uint8_t> ScreenAfter(const std::string& script, std::vector<Sent>* s
 TEST(MainScreenInstrument, KeyboardNotesSoundForAThirdOfASecond) {
   std::vector<Sent> sent;
   const std::vector<uint8_t> idle = ScreenAfter(std::string(kStart) + "wait 1000\n");
-  const std::vector<uint8_t> after =
-      ScreenAfter(std::string(kStart) +
-                      "midi 90 3d 40\nwait 500\nmidi 90 14 40\nwait 500\nmidi 90 7f 40\nwait 1000\n",
-                  &sent);
+  const std::vector<uint8_t> after = ScreenAfter(
+      std::string(kStart) +
+          "midi 90 3d 40\nwait 500\nmidi 90 14 40\nwait 500\nmidi 90 7f 40\nwait 1000\n",
+      &sent);
   EXPECT_EQ(after, idle) << "every key is released again";
   ASSERT_EQ(sent.size(), 6u);
   // C sharp, then the notes below and above the keyboard: sounded, though no key shows them.
-  const char* const expected[] = {"90 3d 32", "90 3d 00", "90 14 32", "90 14 00", "90 7f 32",
-                                  "90 7f 00"};
+  const char* const expected[] = {"90 3d 32", "90 3d 00", "90 14 32",
+                                  "90 14 00", "90 7f 32", "90 7f 00"};
   for (size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(sent[i].bytes, expected[i]) << i;
     if (i % 2 == 1) {
@@ -79,11 +79,11 @@ TEST(MainScreenInstrument, AClickPlaysTheKeyOnceAndTheFrameNothing) {
   const std::vector<uint8_t> idle = ScreenAfter(std::string(kStart) + "wait 1000\n");
   // Middle of white key 0; the gap right of it; a black key; the frame; the keyboard's black
   // border below the keys.
-  const std::vector<uint8_t> after = ScreenAfter(
-      std::string(kStart) +
-          "click 20 320\nwait 100\nclick 35 320\nwait 100\nclick 30 250\nwait 100\n"
-          "click 14 300\nwait 100\nclick 300 337\nwait 1000\n",
-      &sent);
+  const std::vector<uint8_t> after =
+      ScreenAfter(std::string(kStart) +
+                      "click 20 320\nwait 100\nclick 35 320\nwait 100\nclick 30 250\nwait 100\n"
+                      "click 14 300\nwait 100\nclick 300 337\nwait 1000\n",
+                  &sent);
   EXPECT_EQ(after, idle);
   std::vector<std::string> bytes;
   for (const Sent& s : sent) bytes.push_back(s.bytes);

@@ -26,7 +26,8 @@ TEST(PianoKeyboardTest, KeysLieAtTheirPixelsOnEveryDisplay) {
   struct Size {
     int kind, w, h;
   };
-  for (const Size size : {Size{0, 671, 104}, Size{1, 613, 64}, Size{2, 613, 104}, Size{3, 613, 104}}) {
+  for (const Size size :
+       {Size{0, 671, 104}, Size{1, 613, 64}, Size{2, 613, 104}, Size{3, 613, 104}}) {
     SCOPED_TRACE(size.kind);
     InstrumentScreen screen(DisplayCase{size.kind});
     PianoKeyboard* keys = MakeKeys(static_cast<int16_t>(size.kind));
@@ -78,8 +79,8 @@ TEST(PianoKeyboardTest, SixteenColourPictureMatchesTheLayout) {
   Send(PianoKeyboardProc, msg::kOnAction, keys, 37);
   EXPECT_EQ(screen.Pixel(27, 237), down);
   EXPECT_EQ(screen.Pixel(41, 302), down);
-  EXPECT_EQ(screen.Pixel(42, 250), white);   // D beside it
-  EXPECT_EQ(screen.Pixel(30, 303), white);   // below it the lower part of C begins
+  EXPECT_EQ(screen.Pixel(42, 250), white);  // D beside it
+  EXPECT_EQ(screen.Pixel(30, 303), white);  // below it the lower part of C begins
   EXPECT_EQ(screen.Pixel(26, 250), white);
   Send(PianoKeyboardProc, msg::kOffAction, keys, 37);
   EXPECT_EQ(screen.Pixel(27, 237), 0);

@@ -85,8 +85,8 @@ std::vector<int> Gaps(const std::vector<SoundedNote>& notes) {
 
 // Each step takes the arrow's 10 ms pressed look and the 5-hundredths note, then the pause.
 TEST(NotePickerTest, HoldingAnArrowRepeatsAfterThreeTenthsThenEveryTenthPlusTheNote) {
-  const std::string script = "press " + std::to_string(kUpX) + " " + std::to_string(kArrowY) +
-                             "\nwait 1000\nrelease\n";
+  const std::string script =
+      "press " + std::to_string(kUpX) + " " + std::to_string(kArrowY) + "\nwait 1000\nrelease\n";
   EditorScreen s(DisplayCase{}, script);
   NotePicker* p = MakePicker(s, 60);
   Send(NotePickerProc, msg::kShow, p);
@@ -105,8 +105,8 @@ TEST(NotePickerTest, HoldingAnArrowRepeatsAfterThreeTenthsThenEveryTenthPlusTheN
 // A minute's hold runs the note up to C6 and keeps sounding it there; the release ends the steps
 // at once, with none left to come.
 TEST(NotePickerTest, AMinutesHoldStopsAtTheTopAndLeavesNoStepsAfterTheRelease) {
-  const std::string script = "press " + std::to_string(kUpX) + " " + std::to_string(kArrowY) +
-                             "\nwait 60000\nrelease\n";
+  const std::string script =
+      "press " + std::to_string(kUpX) + " " + std::to_string(kArrowY) + "\nwait 60000\nrelease\n";
   EditorScreen s(DisplayCase{}, script);
   NotePicker* p = MakePicker(s, 60);
   Send(NotePickerProc, msg::kShow, p);
@@ -137,8 +137,7 @@ TEST(NotePickerTest, UpdateMovesOnlyANoteOnTheWrongSideOfTheBound) {
       {60, 65, 0, 65, true},   // raised to F4
       {67, 65, 0, 67, false},  // already above: nothing moves, nothing sounds
       {70, 63, 1, 63, true},   // lowered to E flat 4
-      {60, 63, 1, 60, false},
-      {65, 65, 0, 65, false},
+      {60, 63, 1, 60, false}, {65, 65, 0, 65, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.note) + " bound " + std::to_string(c.bound));

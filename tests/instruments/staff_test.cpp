@@ -26,7 +26,8 @@ constexpr int kStaffX = 100;
 constexpr int kStaffY = 40;
 
 StaffView* MakeStaff(EditorScreen& s, int note, int x = kStaffX, int y = kStaffY) {
-  return Send(StaffViewProc, msg::kCreate, "staff", x, y, note, s.scheme(), nullptr).As<StaffView>();
+  return Send(StaffViewProc, msg::kCreate, "staff", x, y, note, s.scheme(), nullptr)
+      .As<StaffView>();
 }
 
 bool PictureBit(const NotePicture& p, int row, int column) {
@@ -49,15 +50,16 @@ int BareStaffPixel(const ColorScheme& c, int x, int y, int px, int py) {
 
 // Every pixel of the staff: the bare staff, with the picture's set bits in the line colour at
 // (x + 6, y + 4 + 4 step).
-void ExpectStaffShows(EditorScreen& s, const NotePicture& picture, int x = kStaffX, int y = kStaffY) {
+void ExpectStaffShows(EditorScreen& s, const NotePicture& picture, int x = kStaffX,
+                      int y = kStaffY) {
   const ColorScheme& c = *s.scheme();
   const int px = x + 6;
   const int py = y + 4 + 4 * picture.step;
   int wrong = 0;
   for (int row = y; row < y + kStaffHeight; ++row) {
     for (int column = x; column < x + kStaffWidth; ++column) {
-      const bool inPicture = column >= px && column < px + picture.w && row >= py &&
-                             row < py + picture.h;
+      const bool inPicture =
+          column >= px && column < px + picture.w && row >= py && row < py + picture.h;
       int want = BareStaffPixel(c, x, y, column, row);
       if (inPicture && PictureBit(picture, row - py, column - px)) want = c.staffLineColour;
       if (s.Pixel(column, row) != want && ++wrong <= 3) {
@@ -98,13 +100,13 @@ TEST(StaffViewTest, EachNoteIsDrawnAtItsStepOverTheLines) {
     bool ledger;  // a ledger line through the head
   };
   const Case cases[] = {
-      {60, 14, kStaffY + 64, true},   // middle C on the ledger below the treble staff
-      {59, 17, kStaffY + 76, false},  // B3 in the space above the bass staff, 12 pixels lower
-      {65, 11, kStaffY + 52, false},  // F4, the lowest space of the treble staff
-      {77, 4, kStaffY + 24, false},   // F5 on the top line
-      {81, 2, kStaffY + 16, true},    // A5 on its ledger
-      {40, 28, kStaffY + 120, true},  // E2 on its ledger
-      {43, 26, kStaffY + 112, false}, // G2 on the bottom line
+      {60, 14, kStaffY + 64, true},    // middle C on the ledger below the treble staff
+      {59, 17, kStaffY + 76, false},   // B3 in the space above the bass staff, 12 pixels lower
+      {65, 11, kStaffY + 52, false},   // F4, the lowest space of the treble staff
+      {77, 4, kStaffY + 24, false},    // F5 on the top line
+      {81, 2, kStaffY + 16, true},     // A5 on its ledger
+      {40, 28, kStaffY + 120, true},   // E2 on its ledger
+      {43, 26, kStaffY + 112, false},  // G2 on the bottom line
   };
   for (const DisplayCase& display : AllDisplays()) {
     EditorScreen s(display);
@@ -148,7 +150,8 @@ TEST(StaffViewTest, ASharpOnTheWayUpAndAFlatOnTheWayDown) {
   EXPECT_EQ(Send(StaffViewProc, msg::kAct, staff, 0).word(), 61);
   ExpectStaffShows(s, Sharp(61));
   EXPECT_EQ(Sharp(61).step, 14);
-  EXPECT_EQ(s.Pixel(kStaffX + 6 + 1, kStaffY + 64 + 2), line) << "the sharp's cross bar below the ledger";
+  EXPECT_EQ(s.Pixel(kStaffX + 6 + 1, kStaffY + 64 + 2), line)
+      << "the sharp's cross bar below the ledger";
   s.screen().Snap("staff_c_sharp_up");
 
   EXPECT_EQ(Send(StaffViewProc, msg::kAct, staff, 0).word(), 62);

@@ -35,8 +35,7 @@ std::string Decode(const DecodeCase& c) {
   con::OutputSink previous = con::SetOutputSink([&out](std::string_view t) { out += t; });
   ListSource source(c.bytes);
   MessageDecoder decoder(c.filter);
-  while (decoder.DecodeNext(source)) {
-  }
+  while (decoder.DecodeNext(source)) {}
   con::SetOutputSink(std::move(previous));
   return out;
 }
@@ -88,8 +87,7 @@ TEST(DecoderTest, RunningStatus) {
       // Before any status the loop acts as after a note-on.
       {{0x3C, 0x40}, "NOTE# 60, VELOCITY  64\n"},
       {{0x3C, 0x00}, "NOTE# 60, OFF\n"},
-      {{0x90, 0x3C, 0x40, 0x3C, 0x00, 0x3E, 0x50},
-       on + "NOTE# 60, OFF\nNOTE# 62, VELOCITY  80\n"},
+      {{0x90, 0x3C, 0x40, 0x3C, 0x00, 0x3E, 0x50}, on + "NOTE# 60, OFF\nNOTE# 62, VELOCITY  80\n"},
       // After a note-off every running note is an off; its velocity is read but not shown.
       {{0x80, 0x3C, 0x40, 0x3C, 0x40, 0x3E, 0x00}, off + "NOTE# 60, OFF\nNOTE# 62, OFF\n"},
       // A control change or program change leaves data shown as notes.
@@ -108,7 +106,8 @@ TEST(DecoderTest, RunningStatus) {
 TEST(DecoderTest, FilterHidesSystemBytesButNotExclusive) {
   ExpectTable({
       {{0xFE, 0xF8, 0xF1, 0xFF, 0x90, 0x3C, 0x40, 0xFE},
-       "90h (NOTE ON), CHANNEL  1, NOTE#  60, VELOCITY  64\n", true},
+       "90h (NOTE ON), CHANNEL  1, NOTE#  60, VELOCITY  64\n",
+       true},
       {{0xF0, 0x01, 0xF7}, "\nSYSTEM EXCLUSIVE\nDATA: 1H\nEND OF EXCLUSIVE\n\n", true},
       {{0xFE}, "DATA: fe\n", false},
   });
@@ -118,8 +117,9 @@ TEST(DecoderTest, WildAndCutOffStreams) {
   ExpectTable({
       // The bytes a message takes are taken whatever they are.
       {{0x90, 0x3C, 0xFE}, "90h (NOTE ON), CHANNEL  1, NOTE#  60, VELOCITY 254\n"},
-      {{0xB0, 0x90, 0x3C, 0x40}, "b0h (CONTROL CHG), CHANNEL  1, BYTE2 144, BYTE3  60\n"
-                                 "NOTE# 64,"},
+      {{0xB0, 0x90, 0x3C, 0x40},
+       "b0h (CONTROL CHG), CHANNEL  1, BYTE2 144, BYTE3  60\n"
+       "NOTE# 64,"},
       // A stream that ends mid-message leaves what came printed.
       {{0x90, 0x3C}, "90h (NOTE ON), CHANNEL  1, NOTE#  60,"},
       {{0xE0, 0x00, 0x40, 0x05}, "e0h (PITCH BEND), CHANNEL  1, LSB  0, MSB 40\nPITCH BEND LSB 5,"},

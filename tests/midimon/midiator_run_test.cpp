@@ -43,7 +43,8 @@ TEST_P(MidiatorRunTest, PlaysTheNotesOnTheSerialDeviceAndDecodesWhatComesBack) {
   std::vector<uint8_t> heard;
   std::thread device([&] {
     heard = far_end.Read(30, 10s);
-    if (WaitForOutput(kAccepting)) far_end.Write({0x90, 0x3C, 0x00, 0x00, 0x01, 0xF0, 0x0A, 0x0D, 0xF7});
+    if (WaitForOutput(kAccepting))
+      far_end.Write({0x90, 0x3C, 0x00, 0x00, 0x01, 0xF0, 0x0A, 0x0D, 0xF7});
     WaitForOutput(expected);
     machine().keyboard().Push(pc::KeyStroke{'x', 0});
   });

@@ -36,11 +36,13 @@ TEST(OptionsTest, Table) {
       {{"dff"}, with([](Settings& s) { s.mpu_port = 0xFF; })},
       {{"D"}, with([](Settings& s) { s.mpu_port = 0x330; })},
       {{"D12345"}, with([](Settings& s) { s.mpu_port = 0x330; })},
-      {{"S", "D300"},
-       with([](Settings& s) { s.sound_blaster = true, s.bus_delay_count = 1000, s.sb_port = 0x300; })},
+      {{"S", "D300"}, with([](Settings& s) {
+         s.sound_blaster = true, s.bus_delay_count = 1000, s.sb_port = 0x300;
+       })},
       {{"S", "D10"}, with([](Settings& s) { s.sound_blaster = true, s.bus_delay_count = 1000; })},
-      {{"D300", "S"},
-       with([](Settings& s) { s.mpu_port = 0x300, s.sound_blaster = true, s.bus_delay_count = 1000; })},
+      {{"D300", "S"}, with([](Settings& s) {
+         s.mpu_port = 0x300, s.sound_blaster = true, s.bus_delay_count = 1000;
+       })},
       {{"250"}, with([](Settings& s) { s.bus_delay_count = 250; })},
       {{"250", "s"}, with([](Settings& s) { s.sound_blaster = true, s.bus_delay_count = 1000; })},
       {{"S", "250"}, with([](Settings& s) { s.sound_blaster = true, s.bus_delay_count = 250; })},

@@ -34,8 +34,8 @@ std::vector<std::string> CheckInputGaps(const std::string& trace_path, int limit
     if (previous_time >= 0) {
       const long late = time - previous_time - HoldOf(previous.substr(previous.find(' ') + 1));
       if (late > limit_s * 100L) {
-        return {"no input taken for " + std::to_string(late / 100) + " s of machine time after line " +
-                previous};
+        return {"no input taken for " + std::to_string(late / 100) +
+                " s of machine time after line " + previous};
       }
     }
     previous_time = time;

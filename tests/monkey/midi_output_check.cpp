@@ -33,7 +33,8 @@ class Stream {
       in_sysex_ = false;  // a status byte ends it as well
     }
     if (byte >= 0x80) {
-      if (missing_ > 0) problems.push_back(where + ": a message cut off by the status " + Hex(byte));
+      if (missing_ > 0)
+        problems.push_back(where + ": a message cut off by the status " + Hex(byte));
       const int wanted = DataBytes(byte);
       in_sysex_ = wanted < 0;
       missing_ = wanted < 0 ? 0 : wanted;

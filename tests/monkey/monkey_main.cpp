@@ -46,29 +46,40 @@ struct Command {
 };
 
 [[noreturn]] void Usage(const std::string& why) {
-  std::fprintf(stderr, "qlt_monkey: %s\n(see the top of tests/monkey/monkey_main.cpp)\n", why.c_str());
+  std::fprintf(stderr, "qlt_monkey: %s\n(see the top of tests/monkey/monkey_main.cpp)\n",
+               why.c_str());
   std::exit(2);
 }
 
 Command Parse(int argc, char** argv) {
   Command c;
   c.runner.help_dir = MONKEY_SOURCE_DIR "/help";
-  c.runner.work_root = (fs::temp_directory_path() / ("qlt-monkey-" + std::to_string(getpid()))).string();
+  c.runner.work_root =
+      (fs::temp_directory_path() / ("qlt-monkey-" + std::to_string(getpid()))).string();
   std::vector<std::string> a(argv + 1, argv + argc);
   auto value = [&](size_t& i) -> const std::string& {
     if (i + 1 >= a.size()) Usage(a[i] + " needs a value");
     return a[++i];
   };
   for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--qlt") c.runner.qlt = fs::absolute(value(i)).string();
-    else if (a[i] == "--jobs") c.runner.jobs = std::max(1, std::atoi(value(i).c_str()));
-    else if (a[i] == "--timeout") c.runner.timeout_s = std::max(1, std::atoi(value(i).c_str()));
-    else if (a[i] == "--work") c.runner.work_root = fs::absolute(value(i)).string();
-    else if (a[i] == "--corpus") c.corpus = value(i);
-    else if (a[i] == "--help-pages") c.runner.help_dir = value(i);
-    else if (a[i] == "--state") c.state = value(i);
-    else if (a[i] == "--keep") c.keep = true;
-    else if (a[i] == "--snaps") c.snaps = fs::absolute(value(i)).string();
+    if (a[i] == "--qlt")
+      c.runner.qlt = fs::absolute(value(i)).string();
+    else if (a[i] == "--jobs")
+      c.runner.jobs = std::max(1, std::atoi(value(i).c_str()));
+    else if (a[i] == "--timeout")
+      c.runner.timeout_s = std::max(1, std::atoi(value(i).c_str()));
+    else if (a[i] == "--work")
+      c.runner.work_root = fs::absolute(value(i)).string();
+    else if (a[i] == "--corpus")
+      c.corpus = value(i);
+    else if (a[i] == "--help-pages")
+      c.runner.help_dir = value(i);
+    else if (a[i] == "--state")
+      c.state = value(i);
+    else if (a[i] == "--keep")
+      c.keep = true;
+    else if (a[i] == "--snaps")
+      c.snaps = fs::absolute(value(i)).string();
     else if (a[i] == "--print") {
       c.print = true;
       c.first = std::strtoull(value(i).c_str(), nullptr, 10);
@@ -158,8 +169,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<Session> listed;
-  if (!c.snaps.empty()) listed = SnapSessions(c);
-  else if (!c.replays.empty()) listed = Replays(c.replays);
+  if (!c.snaps.empty())
+    listed = SnapSessions(c);
+  else if (!c.replays.empty())
+    listed = Replays(c.replays);
   size_t listed_next = 0;
   uint64_t seed = c.first;
   const uint64_t end = c.first + c.count;

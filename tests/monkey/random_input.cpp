@@ -8,9 +8,9 @@ namespace monkey {
 namespace {
 
 const std::vector<std::string> kNamedKeys = {
-    "Enter", "Esc",  "Backspace", "Tab", "Space", "Left",   "Right",    "Up", "Down", "Home",
-    "End",   "Delete", "PageUp",  "PageDown", "Insert", "F1", "F2", "F3", "F4", "F5", "F6", "F7",
-    "F8",    "F9",   "F10"};
+    "Enter", "Esc", "Backspace", "Tab",    "Space",    "Left",   "Right", "Up", "Down",
+    "Home",  "End", "Delete",    "PageUp", "PageDown", "Insert", "F1",    "F2", "F3",
+    "F4",    "F5",  "F6",        "F7",     "F8",       "F9",     "F10"};
 
 std::string Hex(int byte) {
   char text[4];
@@ -84,8 +84,9 @@ void GarbageMidi(Rng& rng, ScriptLines& script) {
   const int n = rng.Between(1, 16);
   for (int i = 0; i < n; ++i) {
     const int kind = rng.Below(4);
-    const int byte = kind == 0 ? rng.Between(0xF0, 0xFF) : kind == 1 ? rng.Between(0x80, 0xEF)
-                                                                     : rng.Below(0x80);
+    const int byte = kind == 0   ? rng.Between(0xF0, 0xFF)
+                     : kind == 1 ? rng.Between(0x80, 0xEF)
+                                 : rng.Below(0x80);
     line += " " + Hex(byte);
   }
   script.Add(line);
@@ -104,9 +105,12 @@ void AddRandomInput(const Layout* layout, Rng& rng, int events, ScriptLines& scr
       Drag(layout, rng, script);
     } else if (roll < 45) {
       const int what = rng.Below(3);
-      if (what == 0) script.Press(SomePoint(layout, rng, script), rng.Chance(30));
-      else if (what == 1) script.Release();
-      else script.Move(SomePoint(layout, rng, script));
+      if (what == 0)
+        script.Press(SomePoint(layout, rng, script), rng.Chance(30));
+      else if (what == 1)
+        script.Release();
+      else
+        script.Move(SomePoint(layout, rng, script));
     } else if (roll < 60) {
       Key(rng, script);
     } else if (roll < 62) {
@@ -117,8 +121,10 @@ void AddRandomInput(const Layout* layout, Rng& rng, int events, ScriptLines& scr
       GarbageMidi(rng, script);
     } else if (roll < 81) {
       // The notes just played, as they were or a little off.
-      if (rng.Chance(70)) script.Heard();
-      else script.Add("heard " + std::to_string(rng.Between(-3, 3)));
+      if (rng.Chance(70))
+        script.Heard();
+      else
+        script.Add("heard " + std::to_string(rng.Between(-3, 3)));
     } else if (roll < 94) {
       script.Wait(rng.Between(0, 400));
     } else if (roll < 99) {

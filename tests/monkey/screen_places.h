@@ -21,9 +21,9 @@ struct Layout {
   const char* name;  // "wide" (640 × 350), "hercules" (720 × 348), "two-colour" (640 × 200)
   int width;
   int height;
-  int entryWidth;  // the menu bar's six entries, from x = 4, 2 pixels apart
-  int margin;      // a list menu's frame: 1 on the two-colour screen, else 2
-  int itemHeight;  // a list item; neighbours share a border line
+  int entryWidth;                     // the menu bar's six entries, from x = 4, 2 pixels apart
+  int margin;                         // a list menu's frame: 1 on the two-colour screen, else 2
+  int itemHeight;                     // a list item; neighbours share a border line
   Point replay, start, skip, answer;  // the exercise panel's buttons
   Point currentOptions;               // CURRENT OPTIONS ("opt inst" or "info button")
   Point exerciseButton;               // the two-colour title strip's button; x < 0 elsewhere

@@ -19,9 +19,8 @@ struct Video {
   const char* value;
   int percent;
 };
-const Video kVideos[] = {{"vga", 30},  {"ega", 8},       {"egamono", 8}, {"mcga", 6},
-                         {"cga", 14},  {"att", 6},       {"hercules", 22}, {"ega64k", 3},
-                         {"none", 3}};
+const Video kVideos[] = {{"vga", 30}, {"ega", 8},       {"egamono", 8}, {"mcga", 6}, {"cga", 14},
+                         {"att", 6},  {"hercules", 22}, {"ega64k", 3},  {"none", 3}};
 
 std::string PickVideo(Rng& rng) {
   int roll = rng.Below(100);
@@ -40,10 +39,10 @@ void AddOptions(Rng& rng, std::vector<std::string>& args) {
     const char* word;
     int percent;
   };
-  static const Odds kOptions[] = {{"T", 10}, {"X", 10}, {"Z", 10}, {"W", 4},   {"I", 5},
-                                  {"O", 4},  {"P", 4},  {"PP", 5}, {"S", 6},   {"SM", 3},
+  static const Odds kOptions[] = {{"T", 10},  {"X", 10},   {"Z", 10},   {"W", 4}, {"I", 5},
+                                  {"O", 4},   {"P", 4},    {"PP", 5},   {"S", 6}, {"SM", 3},
                                   {"SMI", 3}, {"D330", 3}, {"D220", 2}, {"?", 2}, {"40", 2},
-                                  {"L", 3},  {"Q", 1}};
+                                  {"L", 3},   {"Q", 1}};
   for (const Odds& option : kOptions) {
     if (!rng.Chance(option.percent)) continue;
     std::string word = option.word;
@@ -104,7 +103,8 @@ Session MakeSession(uint64_t seed, const std::string& corpus, const std::string&
   session.seed = seed;
   session.label = "seed-" + std::to_string(seed);
   const std::vector<ModalState>& states = ModalStates();
-  const ModalState* chosen = &states[static_cast<size_t>(rng.Below(static_cast<int>(states.size())))];
+  const ModalState* chosen =
+      &states[static_cast<size_t>(rng.Below(static_cast<int>(states.size())))];
   for (const ModalState& s : states) {
     if (s.name == state) chosen = &s;
   }

@@ -13,9 +13,9 @@ namespace monkey {
 
 struct Session {
   uint64_t seed = 0;
-  std::string label;                                      // names its folder: "seed-N", a file's name
-  std::string state;                                      // the modal state it starts from
-  std::vector<std::string> args;                          // QLT's options
+  std::string label;              // names its folder: "seed-N", a file's name
+  std::string state;              // the modal state it starts from
+  std::vector<std::string> args;  // QLT's options
   std::vector<std::pair<std::string, std::string>> env;  // QLT_VIDEO ...
   std::vector<StoredFile> files;
   bool help_pages = true;  // the help pages in the working folder

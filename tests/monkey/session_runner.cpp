@@ -50,7 +50,8 @@ void Prepare(const RunnerSettings& settings, const Verdict& verdict) {
   std::error_code error;
   if (verdict.session.help_pages && !settings.help_dir.empty()) {
     for (const auto& entry : fs::directory_iterator(settings.help_dir, error)) {
-      if (entry.path().extension() == ".hlp") fs::copy_file(entry.path(), work / entry.path().filename(), error);
+      if (entry.path().extension() == ".hlp")
+        fs::copy_file(entry.path(), work / entry.path().filename(), error);
     }
   }
   LayFiles(verdict.session.files, work.string());
@@ -167,8 +168,7 @@ void RunSessions(const RunnerSettings& settings, const std::function<bool(Sessio
       Running run;
       more = next(run.verdict.session);
       if (!more) break;
-      run.verdict.folder =
-          (fs::path(settings.work_root) / run.verdict.session.label).string();
+      run.verdict.folder = (fs::path(settings.work_root) / run.verdict.session.label).string();
       Prepare(settings, run.verdict);
       run.pid = Spawn(settings, run.verdict);
       if (run.pid < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));

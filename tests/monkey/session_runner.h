@@ -19,8 +19,8 @@ struct RunnerSettings {
 
 struct Verdict {
   Session session;
-  std::string folder;      // the session's folder: its script, stdout, stderr, working folder
-  int exit_status = -1;    // -1 when it did not exit
+  std::string folder;    // the session's folder: its script, stdout, stderr, working folder
+  int exit_status = -1;  // -1 when it did not exit
   std::vector<std::string> faults;  // empty: passed
   int files_written = 0;            // users' files the run wrote
   std::string stderr_text;

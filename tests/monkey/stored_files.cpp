@@ -49,8 +49,8 @@ int GetWord(const std::vector<uint8_t>& bytes, size_t word) {
 // A name file with `users` names (sometimes with code-page characters or a formula's start),
 // the other slots blank, and spare bytes of any value, which the program must keep.
 std::vector<uint8_t> NameFile(Rng& rng, int users) {
-  static const std::vector<std::string> kNames = {"Ann", "Bob", "=SUM(A1)", "Zoe Quaver",
-                                                  "\x81\x94\xE1 Orff", "ABCDEFGHIJKLMNOPQRST"};
+  static const std::vector<std::string> kNames = {
+      "Ann", "Bob", "=SUM(A1)", "Zoe Quaver", "\x81\x94\xE1 Orff", "ABCDEFGHIJKLMNOPQRST"};
   std::vector<uint8_t> bytes(kNameFileBytes, 0);
   for (int slot = 0; slot < 6; ++slot) {
     std::string name = slot < users ? rng.Pick(kNames) : "";
@@ -91,8 +91,9 @@ std::vector<uint8_t> OptionFile(Rng& rng, const std::string& corpus) {
   // flags, instrument, exercise.
   if (rng.Chance(35)) {
     for (int n = rng.Between(1, 6); n > 0; --n) {
-      const int word = rng.Chance(60) ? rng.Between(2, 14) : rng.Chance(70) ? rng.Between(15, 114)
-                                                                          : rng.Between(115, 117);
+      const int word = rng.Chance(60)   ? rng.Between(2, 14)
+                       : rng.Chance(70) ? rng.Between(15, 114)
+                                        : rng.Between(115, 117);
       PutWord(bytes, static_cast<size_t>(word), Wild(rng));
     }
   }
@@ -104,7 +105,8 @@ void Damage(Rng& rng, std::vector<uint8_t>& bytes) {
   switch (rng.Below(6)) {
     case 0: bytes.resize(static_cast<size_t>(rng.Below(static_cast<int>(bytes.size()) + 1))); break;
     case 1:
-      for (int n = rng.Between(1, 300); n > 0; --n) bytes.push_back(static_cast<uint8_t>(rng.Below(256)));
+      for (int n = rng.Between(1, 300); n > 0; --n)
+        bytes.push_back(static_cast<uint8_t>(rng.Below(256)));
       break;
     case 2:
       for (int n = rng.Between(1, 20); n > 0 && !bytes.empty(); --n) {
@@ -216,7 +218,8 @@ std::optional<std::string> NotAWholeVersion(Kind kind, const std::vector<uint8_t
       if (GetWord(now, 9) != 4 || GetWord(now, 116) != 1) return "words 9 and 116 are not 4 and 1";
       return std::nullopt;
     case Kind::Progress: {
-      if (now.size() % kRecordBytes != 0) return std::to_string(now.size()) + " bytes, not whole records";
+      if (now.size() % kRecordBytes != 0)
+        return std::to_string(now.size()) + " bytes, not whole records";
       const size_t kept = old != nullptr ? old->size() / kRecordBytes * kRecordBytes : 0;
       if (now.size() < kept ||
           (old != nullptr && !std::equal(old->begin(), old->begin() + kept, now.begin()))) {
@@ -253,7 +256,8 @@ std::vector<std::string> CheckFolder(const std::vector<StoredFile>& before,
     if (!fs::exists(status)) {
       problems.push_back(file.name + " is gone");
     } else if (file.directory != fs::is_directory(status)) {
-      problems.push_back(file.name + (file.directory ? ": the folder was replaced" : " became a folder"));
+      problems.push_back(file.name +
+                         (file.directory ? ": the folder was replaced" : " became a folder"));
     } else if (!file.directory) {
       const std::vector<uint8_t> now = ReadBytes(path);
       if (now == file.bytes) continue;

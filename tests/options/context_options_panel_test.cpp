@@ -27,8 +27,8 @@ int16_t PanelAction() {
 }
 void CountSetUp() { ++panelSetups; }
 
-const char* const kFour[] = {" One               ", " Two               ",
-                             " Three             ", " Four              ", nullptr};
+const char* const kFour[] = {" One               ", " Two               ", " Three             ",
+                             " Four              ", nullptr};
 const ActionProc kFourActions[] = {Item<0>, Item<1>, Item<2>, Item<3>, nullptr};
 
 ContextOptionsPanel* NewPanel(ToolkitScreen& screen, int h, ActionProc action = nullptr) {
@@ -88,7 +88,8 @@ TEST(ContextOptionsPanel, ActRunsTheItemThenThePanelActionThenTheSetUp) {
   };
   // Items of (75 - 9) / 4 = 16 pixels from y 82, 17 apart.
   const Case cases[] = {
-      {470, 90, nullptr, 0, 0},       {470, 82 + 17 * 2 + 5, PanelAction, 2, 9},
+      {470, 90, nullptr, 0, 0},
+      {470, 82 + 17 * 2 + 5, PanelAction, 2, 9},
       {459, 90, PanelAction, -1, 9},  // the frame: no item, the rest still runs
   };
   for (const Case& c : cases) {

@@ -97,8 +97,8 @@ TEST(EditorsBadInputTest, EveryEditorShowsASaneValueAtOpening) {
       EXPECT_LE(e->display->value, editor.limits.maximum) << editor.name;
       Send(ValueEditorProc, msg::kDestroy, e);
     }
-    auto* range = Send(RangeEditorProc, msg::kCreate, "range", kX, kY, s.scheme(), nullptr)
-                      .As<RangeEditor>();
+    auto* range =
+        Send(RangeEditorProc, msg::kCreate, "range", kX, kY, s.scheme(), nullptr).As<RangeEditor>();
     EXPECT_GE(range->low->note, 36);
     EXPECT_LE(range->low->note, range->root->note);
     EXPECT_LE(range->root->note, range->high->note);

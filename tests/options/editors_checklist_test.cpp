@@ -37,21 +37,41 @@ TEST(IncludedChecklistTest, ARequiredListEmptiedKeepsItsSelectionAndTheSwitchesM
     std::vector<int16_t> before, after;
   };
   const Case cases[] = {
-      {"every triad off: the message, the old triads kept", EditIncludedTriads, kTriadLabels,
-       {0, 1, 2}, true, {1, 1, 1, 0, 0}, {1, 1, 1, 0, 0}},
-      {"a triad swapped for another", EditIncludedTriads, kTriadLabels, {0, 3}, true,
-       {1, 1, 1, 0, 0}, {0, 1, 1, 1, 0}},
-      {"changes cancelled", EditIncludedTriads, kTriadLabels, {0, 3}, false, {1, 1, 1, 0, 0},
+      {"every triad off: the message, the old triads kept",
+       EditIncludedTriads,
+       kTriadLabels,
+       {0, 1, 2},
+       true,
+       {1, 1, 1, 0, 0},
        {1, 1, 1, 0, 0}},
-      {"every arpeggiation off is accepted", EditArpeggiation, kArpeggiationLabels, {0, 2}, true,
-       {1, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+      {"a triad swapped for another",
+       EditIncludedTriads,
+       kTriadLabels,
+       {0, 3},
+       true,
+       {1, 1, 1, 0, 0},
+       {0, 1, 1, 1, 0}},
+      {"changes cancelled",
+       EditIncludedTriads,
+       kTriadLabels,
+       {0, 3},
+       false,
+       {1, 1, 1, 0, 0},
+       {1, 1, 1, 0, 0}},
+      {"every arpeggiation off is accepted",
+       EditArpeggiation,
+       kArpeggiationLabels,
+       {0, 2},
+       true,
+       {1, 0, 1, 0, 0, 0},
+       {0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // After the OK a click away closes the message, if one came.
     EditorScreen s(DisplayCase{}, Clicks(c.labels, c.clicks, c.ok) + ClickAt(5, 5));
-    int16_t* flags = c.entry == EditArpeggiation ? s.options().arpeggiate.data()
-                                                 : s.options().triads.data();
+    int16_t* flags =
+        c.entry == EditArpeggiation ? s.options().arpeggiate.data() : s.options().triads.data();
     for (size_t i = 0; i < c.before.size(); ++i) flags[i] = c.before[i];
     s.screen().SetPointer(kChecklistX, kChecklistY);
     EXPECT_EQ(c.entry(), 1);
@@ -65,8 +85,7 @@ struct Shown {
   const int16_t* flags;
 };
 
-void Picture(const std::string& name, const DisplayCase& display,
-             const std::vector<Shown>& lists) {
+void Picture(const std::string& name, const DisplayCase& display, const std::vector<Shown>& lists) {
   EditorScreen s(display);
   gfx::SetFillSolid(s.scheme()->deskColour);
   gfx::Bar(0, 0, s.screen().maxX(), s.screen().maxY());

@@ -27,10 +27,9 @@ void Desk(EditorScreen& s) {
   gfx::Bar(0, 0, s.screen().maxX(), s.screen().maxY());
 }
 
-void ShowList(EditorScreen& s, int x, int y, const char* const* labels,
-              const ActionProc* actions) {
-  auto* list = Send(ListMenuProc, msg::kCreate, "menu", x, y, s.scheme(), labels, actions)
-                   .As<ListMenu>();
+void ShowList(EditorScreen& s, int x, int y, const char* const* labels, const ActionProc* actions) {
+  auto* list =
+      Send(ListMenuProc, msg::kCreate, "menu", x, y, s.scheme(), labels, actions).As<ListMenu>();
   Send(ListMenuProc, msg::kShow, list);
   Send(ListMenuProc, msg::kDestroy, list);
 }
@@ -64,8 +63,8 @@ TEST(EditorsGallery, MenusEditorsAndQuestions) {
       o.lowNote = 54;  // F sharp 3
       o.rootNote = 60;
       o.highNote = 71;  // B4, stepped down to B flat 4 below
-      auto* range = Send(RangeEditorProc, msg::kCreate, "range", 5, 2, s.scheme(), nullptr)
-                        .As<RangeEditor>();
+      auto* range =
+          Send(RangeEditorProc, msg::kCreate, "range", 5, 2, s.scheme(), nullptr).As<RangeEditor>();
       Send(RangeEditorProc, msg::kShow, range);
       // The high note stepped down once: written with a flat.
       Send(StaffViewProc, msg::kAct, range->high->staff, 1);
@@ -82,9 +81,9 @@ TEST(EditorsGallery, MenusEditorsAndQuestions) {
       const std::pair<const char* const*, int> questions[] = {{kShowFirstNoteQuestion, 10},
                                                               {kUseInternalSpeakerQuestion, 100}};
       for (auto [lines, y] : questions) {
-        auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", 10, y, lines, 1, s.scheme(),
-                           nullptr)
-                          .As<YesNoPanel>();
+        auto* panel =
+            Send(YesNoPanelProc, msg::kCreate, "warning", 10, y, lines, 1, s.scheme(), nullptr)
+                .As<YesNoPanel>();
         Send(YesNoPanelProc, msg::kShow, panel);
         Send(YesNoPanelProc, msg::kDestroy, panel);
       }

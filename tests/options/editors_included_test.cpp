@@ -60,10 +60,10 @@ TEST(IncludedSetsTest, EachEntryOpensItsListOnItsArray) {
     for (const Script& script : scripts) {
       SCOPED_TRACE(script.what);
       const bool missed = script.items.front() == -1;
-      EditorScreen s(DisplayCase{}, missed ? ClickAt(500, 300)
-                                           : ChecklistClicks(200, 100, c.labels, script.items,
-                                                             true) +
-                                                 ClickAt(5, 5));
+      EditorScreen s(DisplayCase{},
+                     missed
+                         ? ClickAt(500, 300)
+                         : ChecklistClicks(200, 100, c.labels, script.items, true) + ClickAt(5, 5));
       s.screen().SetPointer(200, 100);
       int16_t* flags = c.array(s.options());
       size_t count = 0;

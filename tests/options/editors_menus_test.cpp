@@ -11,11 +11,11 @@
 #include "core/global_settings.h"
 #include "core/handles.h"
 #include "instruments/instrument_panel.h"
-#include "options/instrument_choice.h"
 #include "options/editor_entries.h"
+#include "options/instrument_choice.h"
 #include "options/option_questions.h"
-#include "options/range_editor.h"
 #include "options/options_menus.h"
+#include "options/range_editor.h"
 #include "options/value_editor.h"
 #include "sound/notes.h"
 #include "sound/sound_select.h"
@@ -82,8 +82,8 @@ TEST(InstrumentChoiceTest, TheShownInstrumentRedrawsNothingAndTheOtherSwitchesAt
 
 // The middle of item `index` of a list with these labels opened at (x, y), measured on a
 // screen of the display kind.
-Spot ItemMiddle(const char* const* labels, const ActionProc* actions, int x, int y,
-                          int index, DisplayCase display = {}) {
+Spot ItemMiddle(const char* const* labels, const ActionProc* actions, int x, int y, int index,
+                DisplayCase display = {}) {
   EditorScreen probe(display);
   auto* list = Send(ListMenuProc, msg::kCreate, "probe", x, y, probe.scheme(), labels, actions)
                    .As<ListMenu>();
@@ -94,8 +94,7 @@ Spot ItemMiddle(const char* const* labels, const ActionProc* actions, int x, int
 }
 
 TEST(InstrumentChoiceTest, TheInstrumentMenuClosesAfterTheChoice) {
-  const Spot guitar =
-      ItemMiddle(kInstrumentMenuLabels, kInstrumentMenuActions, 200, 120, 0);
+  const Spot guitar = ItemMiddle(kInstrumentMenuLabels, kInstrumentMenuActions, 200, 120, 0);
   EditorScreen s(DisplayCase{}, ClickAt(guitar.x, guitar.y));
   InstrumentScreen main(s, kPiano);
   s.screen().SetPointer(200, 120);
@@ -106,8 +105,9 @@ TEST(InstrumentChoiceTest, TheInstrumentMenuClosesAfterTheChoice) {
 // The middle of YES or NO of a question opened at (x, y).
 Spot AnswerSpot(const char* const* lines, int x, int y, bool yes) {
   EditorScreen probe;
-  auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", x, y, lines, 1, probe.scheme(), nullptr)
-                    .As<YesNoPanel>();
+  auto* panel =
+      Send(YesNoPanelProc, msg::kCreate, "warning", x, y, lines, 1, probe.scheme(), nullptr)
+          .As<YesNoPanel>();
   const auto* pair = static_cast<const OkCancelBar*>(panel->pair);
   const Object* button = yes ? static_cast<Object*>(pair->okButton) : pair->cancelButton;
   const Spot middle{button->x + button->w / 2, button->y + button->h / 2};
@@ -228,8 +228,8 @@ TEST(OptionsMenuTest, TheClickThatClosesASubMenuReachesTheOptionsMenu) {
     int16_t length;
   };
   const Case cases[] = {
-      {"one click outside closes both menus",
-       ClickAt(interface.x, interface.y) + ClickAt(600, 300), 3},
+      {"one click outside closes both menus", ClickAt(interface.x, interface.y) + ClickAt(600, 300),
+       3},
       {"a click on Melody Length beside the Interface menu opens its editor",
        ClickAt(interface.x, interface.y) + ClickAt(besideInterface.x, besideInterface.y) +
            ClickOn(&right) + ClickOn(&ok) + ClickAt(600, 300),
@@ -243,7 +243,8 @@ TEST(OptionsMenuTest, TheClickThatClosesASubMenuReachesTheOptionsMenu) {
     menuSetups = 0;
     const std::vector<uint8_t> before = s.screen().Pixels();
     int16_t answer = 0;
-    EXPECT_NO_THROW(answer = OptionsMenu(109, 46, kOptionsMenuActions)) << "still open when the script ran out";
+    EXPECT_NO_THROW(answer = OptionsMenu(109, 46, kOptionsMenuActions))
+        << "still open when the script ran out";
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(s.options().melodyLength, c.length);
     EXPECT_EQ(menuSetups, 1);
@@ -258,11 +259,12 @@ TEST(OptionsMenuTest, AKeyThatClosesASubMenuRunsNothingBelowIt) {
   const Spot interface = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 0);
   const Spot instrument =
       ItemMiddle(kInterfaceMenuLabels, kInterfaceMenuActions, interface.x, interface.y, 0);
-  const Spot guitar = ItemMiddle(kInstrumentMenuLabels, kInstrumentMenuActions, instrument.x,
-                                 instrument.y, 0);
+  const Spot guitar =
+      ItemMiddle(kInstrumentMenuLabels, kInstrumentMenuActions, instrument.x, instrument.y, 0);
   EditorScreen s(DisplayCase{}, ClickAt(interface.x, interface.y) +
-                                    ClickAt(instrument.x, instrument.y) + "wait 200\nkey a\nwait 200\n" +
-                                    ClickAt(guitar.x, guitar.y) + ClickAt(600, 300));
+                                    ClickAt(instrument.x, instrument.y) +
+                                    "wait 200\nkey a\nwait 200\n" + ClickAt(guitar.x, guitar.y) +
+                                    ClickAt(600, 300));
   InstrumentScreen main(s, kPiano);
   int16_t answer = 0;
   EXPECT_NO_THROW(answer = OptionsMenu(109, 46, kOptionsMenuActions));
@@ -308,11 +310,11 @@ std::vector<uint8_t> InstrumentAreaAfter(int choice) {
     const Spot options = ItemMiddle(kOptionsMenuLabels, kOptionsMenuActions, 109, 46, 0);
     const Spot interface =
         ItemMiddle(kInterfaceMenuLabels, kInterfaceMenuActions, options.x, options.y, 0);
-    const Spot instrument = ItemMiddle(kInstrumentMenuLabels, kInstrumentMenuActions,
-                                       interface.x, interface.y, choice);
-    script += ClickAt(160, 34) + ClickAt(options.x, options.y) +
-              ClickAt(interface.x, interface.y) + ClickAt(instrument.x, instrument.y) +
-              ClickAt(630, 340) + ClickAt(630, 340) + "wait 1\n";
+    const Spot instrument =
+        ItemMiddle(kInstrumentMenuLabels, kInstrumentMenuActions, interface.x, interface.y, choice);
+    script += ClickAt(160, 34) + ClickAt(options.x, options.y) + ClickAt(interface.x, interface.y) +
+              ClickAt(instrument.x, instrument.y) + ClickAt(630, 340) + ClickAt(630, 340) +
+              "wait 1\n";
   }
   std::vector<uint8_t> area;
   const auto result = testing::RunQltScripted({"U"}, script, {}, [&](pc::Machine& machine) {
@@ -346,8 +348,9 @@ TEST(OptionsMenuTest, TheInternalSpeakerIsUsedAtOnceAfterYes) {
   Object lowUp, ok;
   {
     EditorScreen probe;
-    auto* e = Send(RangeEditorProc, msg::kCreate, "range", range.x, range.y, probe.scheme(), nullptr)
-                  .As<RangeEditor>();
+    auto* e =
+        Send(RangeEditorProc, msg::kCreate, "range", range.x, range.y, probe.scheme(), nullptr)
+            .As<RangeEditor>();
     lowUp = *e->low->upArrow;
     ok = *e->bar->okButton;
     Send(RangeEditorProc, msg::kDestroy, e);
@@ -400,8 +403,8 @@ TEST(OptionsMenuTest, TheContextOptionsRangeItemOpensTheRangeEditor) {
     if (line.find(" mpu 90") == std::string::npos) continue;
     const std::string& velocity = result.trace[i + 2];
     if (velocity.substr(velocity.size() - 2) == "00") continue;
-    sounded.push_back(std::stoi(result.trace[i + 1].substr(result.trace[i + 1].size() - 2),
-                                nullptr, 16));
+    sounded.push_back(
+        std::stoi(result.trace[i + 1].substr(result.trace[i + 1].size() - 2), nullptr, 16));
   }
   EXPECT_EQ(sounded, (std::vector<int>{61, 61}));
 }

@@ -30,12 +30,15 @@ std::map<Part, Object> Measure() {
   EditorScreen probe;
   auto* e = Send(RangeEditorProc, msg::kCreate, "range", kRangeX, kRangeY, probe.scheme(), nullptr)
                 .As<RangeEditor>();
-  std::map<Part, Object> parts = {
-      {Part::LowUp, *e->low->upArrow},    {Part::LowDown, *e->low->downArrow},
-      {Part::RootUp, *e->root->upArrow},  {Part::RootDown, *e->root->downArrow},
-      {Part::HighUp, *e->high->upArrow},  {Part::HighDown, *e->high->downArrow},
-      {Part::Play, *e->play},             {Part::Ok, *e->bar->okButton},
-      {Part::Cancel, *e->bar->cancelButton}};
+  std::map<Part, Object> parts = {{Part::LowUp, *e->low->upArrow},
+                                  {Part::LowDown, *e->low->downArrow},
+                                  {Part::RootUp, *e->root->upArrow},
+                                  {Part::RootDown, *e->root->downArrow},
+                                  {Part::HighUp, *e->high->upArrow},
+                                  {Part::HighDown, *e->high->downArrow},
+                                  {Part::Play, *e->play},
+                                  {Part::Ok, *e->bar->okButton},
+                                  {Part::Cancel, *e->bar->cancelButton}};
   Send(RangeEditorProc, msg::kDestroy, e);
   return parts;
 }
@@ -95,17 +98,35 @@ TEST(RangeEditorTest, EveryMoveKeepsLowRootHighInOrder) {
     std::vector<int> sounded;  // each step, then each note dragged along
   };
   const Case cases[] = {
-      {"raising the low note drags root and high", {60, 60, 60}, {Part::LowUp, Part::Ok}, 1,
-       {61, 61, 61}, {61, 61, 61}},
-      {"lowering the high note drags them back", {60, 60, 60},
-       {Part::LowUp, Part::HighDown, Part::Ok}, 1, {60, 60, 60}, {61, 61, 61, 60, 60, 60}},
-      {"the root drags the low note down and leaves the high one", {60, 62, 64},
-       {Part::RootDown, Part::RootDown, Part::RootDown, Part::Ok}, 1, {59, 59, 64},
+      {"raising the low note drags root and high",
+       {60, 60, 60},
+       {Part::LowUp, Part::Ok},
+       1,
+       {61, 61, 61},
+       {61, 61, 61}},
+      {"lowering the high note drags them back",
+       {60, 60, 60},
+       {Part::LowUp, Part::HighDown, Part::Ok},
+       1,
+       {60, 60, 60},
+       {61, 61, 61, 60, 60, 60}},
+      {"the root drags the low note down and leaves the high one",
+       {60, 62, 64},
+       {Part::RootDown, Part::RootDown, Part::RootDown, Part::Ok},
+       1,
+       {59, 59, 64},
        {61, 60, 59, 59}},
-      {"the root drags the high note up", {60, 62, 63}, {Part::RootUp, Part::RootUp, Part::Ok},
-       1, {60, 64, 64}, {63, 64, 64}},
-      {"cancel restores all three", {48, 60, 72},
-       {Part::RootUp, Part::LowUp, Part::HighDown, Part::Cancel}, -1, {48, 60, 72},
+      {"the root drags the high note up",
+       {60, 62, 63},
+       {Part::RootUp, Part::RootUp, Part::Ok},
+       1,
+       {60, 64, 64},
+       {63, 64, 64}},
+      {"cancel restores all three",
+       {48, 60, 72},
+       {Part::RootUp, Part::LowUp, Part::HighDown, Part::Cancel},
+       -1,
+       {48, 60, 72},
        {61, 49, 71}},
   };
   for (const Case& c : cases) {
@@ -158,7 +179,8 @@ TEST(RangeEditorTest, TheVolumePanelTakesClicksOutsideTheEditor) {
   for (const bool consumes : {true, false}) {
     SCOPED_TRACE(consumes ? "the panel consumes the press" : "the press stays held");
     EditorScreen s(DisplayCase{}, testing::ClickAt(500, 300) + "wait 500\n" +
-                                      testing::ClickAt(kRangeX + 1, kRangeY + 1) + ClickOn(&at.at(Part::Ok)));
+                                      testing::ClickAt(kRangeX + 1, kRangeY + 1) +
+                                      ClickOn(&at.at(Part::Ok)));
     CountingPanel panel;
     panel.x = 450;
     panel.y = 250;

@@ -32,16 +32,15 @@ std::string ClickAt(int x, int y) {
 std::string ClickOn(const Object* o) { return ClickAt(o->x + o->w / 2, o->y + o->h / 2); }
 
 std::string RightClickOn(const Object* o) {
-  return "rclick " + std::to_string(o->x + o->w / 2) + " " + std::to_string(o->y + o->h / 2) +
-         "\n";
+  return "rclick " + std::to_string(o->x + o->w / 2) + " " + std::to_string(o->y + o->h / 2) + "\n";
 }
 
 std::string ChecklistClicks(int x, int y, const char* const* labels, const std::vector<int>& items,
                             bool ok) {
   EditorScreen probe;
   const std::array<int16_t, 24> flags{};
-  auto* list = Send(ChecklistProc, msg::kCreate, "probe", x, y, labels, flags.data(), probe.scheme(),
-                    nullptr)
+  auto* list = Send(ChecklistProc, msg::kCreate, "probe", x, y, labels, flags.data(),
+                    probe.scheme(), nullptr)
                    .As<Checklist>();
   std::string script;
   for (int i : items) script += ClickOn(list->items[static_cast<size_t>(i)]);

@@ -28,8 +28,8 @@ using testing::RightClickOn;
 constexpr int kValueX = 100;
 constexpr int kValueY = 100;
 
-// Where the parts of an editor at (kValueX, kValueY) lie: measured on a screen of its own, so that a
-// script can be written before the editor's screen exists.
+// Where the parts of an editor at (kValueX, kValueY) lie: measured on a screen of its own, so that
+// a script can be written before the editor's screen exists.
 struct ValueEditorLayout {
   Object left, right, ok, cancel;
 };
@@ -38,8 +38,7 @@ ValueEditorLayout Measure(int16_t value, int16_t minimum, int16_t maximum) {
   auto* e = Send(ValueEditorProc, msg::kCreate, "length", kValueX, kValueY, value, minimum, maximum,
                  probe.scheme(), nullptr)
                 .As<ValueEditor>();
-  ValueEditorLayout layout{*e->leftArrow, *e->rightArrow, *e->bar->okButton,
-                           *e->bar->cancelButton};
+  ValueEditorLayout layout{*e->leftArrow, *e->rightArrow, *e->bar->okButton, *e->bar->cancelButton};
   Send(ValueEditorProc, msg::kDestroy, e);
   return layout;
 }

@@ -22,16 +22,16 @@ std::vector<int16_t> DefaultWords() {
     for (int16_t v : values) words[first++] = v;
   };
   put(2, {3, 50, 50, 1, 71, 60, 60, 4, 0, 3, 1, 0, 10});  // melodyLength .. drillsPerExercise
-  put(15, {1, 0, 0, 0});                                   // inversions: root
-  put(44, {1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1});           // scale degrees 0 4 7 11
-  put(58, {1, 1, 1, 0, 0});                                // triads
-  put(63, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0});                 // sevenths
-  put(73, {1, 1, 1, 0, 0});                                // ninths
-  put(78, {1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0});     // scales
-  put(92, {1, 1, 1, 0, 0});                                // elevenths
-  put(97, {1, 1, 1, 0, 0, 0});                             // thirteenths
-  put(103, {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0});          // intervals: M3 P5 M7
-  put(115, {1, 1});                                        // piano; word 116 always 1
+  put(15, {1, 0, 0, 0});                                  // inversions: root
+  put(44, {1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1});          // scale degrees 0 4 7 11
+  put(58, {1, 1, 1, 0, 0});                               // triads
+  put(63, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0});                // sevenths
+  put(73, {1, 1, 1, 0, 0});                               // ninths
+  put(78, {1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0});    // scales
+  put(92, {1, 1, 1, 0, 0});                               // elevenths
+  put(97, {1, 1, 1, 0, 0, 0});                            // thirteenths
+  put(103, {0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0});         // intervals: M3 P5 M7
+  put(115, {1, 1});                                       // piano; word 116 always 1
   return words;
 }
 
@@ -50,7 +50,7 @@ TEST(OptionImage, DefaultRecordWordByWord) {
 
 TEST(OptionImage, WordsAreLittleEndian) {
   OptionSet* o = NewDefaults();
-  o->volume = 0x1234;     // bytes 6-7
+  o->volume = 0x1234;      // bytes 6-7
   o->exerciseNumber = -2;  // bytes 234-235
   const OptionImage image = WriteOptionImage(*o, ImageUse::File);
   EXPECT_EQ(image[6], 0x34);

@@ -13,7 +13,6 @@
 namespace qlt {
 namespace {
 
-
 class SettingsSnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -15,10 +15,12 @@ namespace {
 
 using testing::AnswerButton;
 using testing::Point;
-using testing::ShellScreen;
 using testing::setupCalls;
+using testing::ShellScreen;
 
-OptionSet* NewDefaultOptions() { return Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>(); }
+OptionSet* NewDefaultOptions() {
+  return Send(OptionSetProc, msg::kCreate, "config").As<OptionSet>();
+}
 
 template <size_t N>
 std::string On(const std::array<int16_t, N>& flags) {
@@ -45,8 +47,8 @@ TEST(SkillLevels, PresetTableColumns) {
        "111111", "11111111111000", "011110101111"},
       {5, 8, 72, 48, "1100", "11011101", "101111111101", "11111", "1111111110", "11111", "11111",
        "111111", "11111111111111", "011111111111"},
-      {6, 12, 72, 48, "1110", "11111111", "111111111111", "11111", "1111111111", "11111",
-       "11111", "111111", "11111111111111", "111111111111"},
+      {6, 12, 72, 48, "1110", "11111111", "111111111111", "11111", "1111111111", "11111", "11111",
+       "111111", "11111111111111", "111111111111"},
   };
   for (const Column& c : columns) {
     SCOPED_TRACE(c.level);
@@ -93,10 +95,9 @@ TEST(SkillLevels, NewRecordIsLevelOneWithItsOwnDefaults) {
 // characters from (218, 50), 13 pixels apart.
 Point LevelItem(int level) { return {260, 57 + 13 * (level - 1)}; }
 
-const char* const kQuestion[] = {" This action will overwrite all ",
-                                 " all of your current options.   ",
-                                 " Would you like to proceed with ",
-                                 " the changes?                   ", nullptr};
+const char* const kQuestion[] = {
+    " This action will overwrite all ", " all of your current options.   ",
+    " Would you like to proceed with ", " the changes?                   ", nullptr};
 
 std::string Click(Point p) {
   return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
@@ -139,7 +140,7 @@ TEST(SkillLevels, TheQuestionDecides) {
   EXPECT_EQ(o->skillLevel, 1);
   EXPECT_EQ(WriteOptionImage(*o, ImageUse::File), WriteOptionImage(*expected, ImageUse::File));
   EXPECT_EQ(o->exerciseSetup, expected->exerciseSetup);  // still the Melody exercise
-  EXPECT_EQ(setupCalls[1] - before, 2);  // after each YES, not after NO
+  EXPECT_EQ(setupCalls[1] - before, 2);                  // after each YES, not after NO
   Send(OptionSetProc, msg::kDestroy, expected);
 }
 

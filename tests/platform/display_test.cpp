@@ -46,12 +46,10 @@ TEST(WindowGeometryTest, ComfortableSizeIsTwiceTheWidthAtFourToThreeWithinTheDes
     Point want;
   };
   const Case cases[] = {
-      {640, 350, 1440, 1080, {1280, 960}},
-      {640, 200, 1440, 1080, {1280, 960}},
-      {720, 348, 1440, 1080, {1440, 1080}},
-      {640, 350, 1000, 1000, {1000, 750}},  // width-limited
-      {640, 350, 2000, 600, {800, 600}},    // height-limited
-      {720, 348, 1228, 691, {921, 691}},    // a small desktop, odd limits
+      {640, 350, 1440, 1080, {1280, 960}},  {640, 200, 1440, 1080, {1280, 960}},
+      {720, 348, 1440, 1080, {1440, 1080}}, {640, 350, 1000, 1000, {1000, 750}},  // width-limited
+      {640, 350, 2000, 600, {800, 600}},                                          // height-limited
+      {720, 348, 1228, 691, {921, 691}},  // a small desktop, odd limits
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ComfortableWindowSize(c.mode_w, c.mode_h, c.max_w, c.max_h), c.want)
@@ -68,7 +66,7 @@ TEST(WindowGeometryTest, DrawRectangleIsCentredFourToThree) {
       {1280, 960, 640, 350, {0, 0, 1280, 960}},
       {1920, 1080, 640, 200, {240, 0, 1440, 1080}},  // bars left and right
       {1280, 960, 720, 348, {0, 0, 1280, 960}},
-      {1000, 1000, 640, 350, {0, 125, 1000, 750}},   // bars top and bottom
+      {1000, 1000, 640, 350, {0, 125, 1000, 750}},  // bars top and bottom
       {641, 481, 640, 350, {0, 0, 641, 480}},
       {1001, 750, 640, 350, {0, 0, 1001, 750}},  // within a pixel of 4:3
       {1003, 750, 720, 348, {1, 0, 1000, 750}},
@@ -101,7 +99,7 @@ TEST(WindowGeometryTest, WindowToScreenScalesAndClampsAtEveryEdge) {
       {1920, 1080, 640, 200, {960, 540}, {320, 100}},
       {1280, 960, 720, 348, {1279, 959}, {719, 347}},
       {1280, 960, 720, 348, {640, 480}, {360, 174}},
-      {1000, 1000, 640, 350, {500, 124}, {320, 0}},   // above the picture
+      {1000, 1000, 640, 350, {500, 124}, {320, 0}},    // above the picture
       {1000, 1000, 640, 350, {500, 875}, {320, 349}},  // below it
   };
   for (const Case& c : cases) {
@@ -130,8 +128,8 @@ TEST(WindowGeometryTest, ScreenToWindowAndBackIsTheSamePixel) {
         bool inside = w.x >= r.x && w.x < r.x + r.w && w.y >= r.y && w.y < r.y + r.h;
         if (!inside || !(g.WindowToScreen(w.x, w.y) == Point{x, y})) {
           ADD_FAILURE() << "pixel (" << x << "," << y << ") of " << c.mode_w << "x" << c.mode_h
-                        << " in " << c.window_w << "x" << c.window_h << " goes to (" << w.x
-                        << "," << w.y << ")";
+                        << " in " << c.window_w << "x" << c.window_h << " goes to (" << w.x << ","
+                        << w.y << ")";
           ++failures;
         }
       }
@@ -333,9 +331,8 @@ TEST_F(WindowDisplayTest, KeysArriveAsBiosCodes) {
   PushKey(SDLK_c, KMOD_LCTRL);   // Ctrl+C: control code 3
   ASSERT_TRUE(display_->PumpEvents(mouse_, keyboard_));
 
-  const KeyStroke want[] = {{'a', 0}, {0x82, 0}, {13, 28}, {27, 1},  {8, 14},
-                            {9, 15},  {0, 59},   {0, 68},  {0, 75},  {0, 83},
-                            {0, 71},  {3, 0}};
+  const KeyStroke want[] = {{'a', 0}, {0x82, 0}, {13, 28}, {27, 1}, {8, 14}, {9, 15},
+                            {0, 59},  {0, 68},   {0, 75},  {0, 83}, {0, 71}, {3, 0}};
   for (const KeyStroke& w : want) {
     KeyStroke key;
     ASSERT_TRUE(keyboard_.Take(key)) << "missing key " << int(w.character) << "/" << int(w.scan);

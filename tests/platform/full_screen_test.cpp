@@ -63,8 +63,8 @@ TEST(FullScreenGeometryTest, EveryScreenPixelMapsToTheScreenAndBack) {
           if (!(g.WindowToScreen(w.x, w.y) == Point{x, y})) {
             ADD_FAILURE() << "pixel (" << x << "," << y << ") of " << mode.w << "x" << mode.h
                           << " on " << screen.w << "x" << screen.h << " comes back as ("
-                          << g.WindowToScreen(w.x, w.y).x << ","
-                          << g.WindowToScreen(w.x, w.y).y << ")";
+                          << g.WindowToScreen(w.x, w.y).x << "," << g.WindowToScreen(w.x, w.y).y
+                          << ")";
             ++failures;
           }
         }
@@ -86,14 +86,13 @@ TEST(FullScreenGeometryTest, IntegerScaleIsTheLargestWholeMultipleThePictureHold
       {{1280, 960}, {640, 350}, {2, 2}},   // 2 x 2.74
       {{1366, 768}, {640, 350}, {1, 2}},   // the picture is 1024 x 768 between bars
       {{1920, 1080}, {640, 200}, {2, 5}},  // 1440 x 1080
-      {{3840, 2160}, {720, 348}, {4, 6}},
-      {{1280, 960}, {640, 480}, {2, 2}},   // exactly twice
-      {{300, 200}, {640, 350}, {1, 1}},    // smaller than the screen: never 0
+      {{3840, 2160}, {720, 348}, {4, 6}}, {{1280, 960}, {640, 480}, {2, 2}},  // exactly twice
+      {{300, 200}, {640, 350}, {1, 1}},  // smaller than the screen: never 0
   };
   for (const Case& c : cases) {
     const WindowGeometry g(c.window.w, c.window.h, c.mode.w, c.mode.h);
-    EXPECT_EQ(g.IntegerScale(), c.scale) << c.mode.w << "x" << c.mode.h << " in " << c.window.w
-                                         << "x" << c.window.h;
+    EXPECT_EQ(g.IntegerScale(), c.scale)
+        << c.mode.w << "x" << c.mode.h << " in " << c.window.w << "x" << c.window.h;
   }
 }
 

@@ -46,19 +46,25 @@ TEST(MidiMessageAssemblerTest, TurnsAProgramsByteStreamIntoWholeMessages) {
   };
   const Case cases[] = {
       {"note on", {0x90, 0x3C, 0x40}, {{0x90, 0x3C, 0x40}}},
-      {"running status is expanded", {0x9F, 0x3C, 0x40, 0x3C, 0x00},
+      {"running status is expanded",
+       {0x9F, 0x3C, 0x40, 0x3C, 0x00},
        {{0x9F, 0x3C, 0x40}, {0x9F, 0x3C, 0x00}}},
       {"one data byte: program change", {0xC3, 0x05, 0x06}, {{0xC3, 0x05}, {0xC3, 0x06}}},
-      {"a real-time byte inside a message passes first", {0x90, 0x3C, 0xF8, 0x40},
+      {"a real-time byte inside a message passes first",
+       {0x90, 0x3C, 0xF8, 0x40},
        {{0xF8}, {0x90, 0x3C, 0x40}}},
       {"data without a status is dropped", {0x3C, 0x40, 0x80, 0x3C, 0x00}, {{0x80, 0x3C, 0x00}}},
-      {"a message cut off by a status is dropped", {0x90, 0x3C, 0x80, 0x3C, 0x00},
+      {"a message cut off by a status is dropped",
+       {0x90, 0x3C, 0x80, 0x3C, 0x00},
        {{0x80, 0x3C, 0x00}}},
-      {"system exclusive stays together", {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7},
+      {"system exclusive stays together",
+       {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7},
        {{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}},
-      {"a cut-off system exclusive is dropped", {0xF0, 0x7E, 0x90, 0x3C, 0x40},
+      {"a cut-off system exclusive is dropped",
+       {0xF0, 0x7E, 0x90, 0x3C, 0x40},
        {{0x90, 0x3C, 0x40}}},
-      {"system common ends running status", {0x90, 0x3C, 0x40, 0xF1, 0x10, 0x3E, 0x40},
+      {"system common ends running status",
+       {0x90, 0x3C, 0x40, 0xF1, 0x10, 0x3E, 0x40},
        {{0x90, 0x3C, 0x40}, {0xF1, 0x10}}},
       {"tune request has no data", {0xF6, 0xB0, 0x7B, 0x00}, {{0xF6}, {0xB0, 0x7B, 0x00}}},
       {"undefined bytes are dropped", {0xF4, 0xF9, 0xF7, 0xFE}, {{0xFE}}},
@@ -419,7 +425,6 @@ TEST_F(HostMidiJackTest, AKeyboardUnpluggedAndPluggedInAgainIsFollowedAtYields) 
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "ports coming and going say nothing";
 }
 
-
 TEST_F(HostMidiJackTest, SystemMessagesFromAHostKeyboardPassEveryByte) {
   // Each program's own parser decides what it keeps; the cable drops nothing.
   const std::vector<Bytes> messages = {{0xF0, 0x7D, 0xF7}, {0xFE}, {0xF8}, {0xF1, 0x23}};
@@ -462,7 +467,8 @@ TEST_F(HostMidiJackTest, HostInputEndsEveryIdleWaitUntilTheProgramReadsIt) {
   // A safety net: a wait that nothing ends would hang the test.
   std::atomic<bool> done{false};
   std::thread waker([&] {
-    for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     machine.display().Wake();
   });
   keys_->Play({0x90, 0x40, 0x40});

@@ -47,7 +47,8 @@ TEST(HostileScript, AStreamADirectoryOrAHugeFileIsNoScript) {
   };
   const Case cases[] = {
       {"/dev/zero", "QLT: the input script /dev/zero is larger than 4 MiB\n"},
-      {folder + "/huge.script", "QLT: the input script " + folder + "/huge.script is larger than 4 MiB\n"},
+      {folder + "/huge.script",
+       "QLT: the input script " + folder + "/huge.script is larger than 4 MiB\n"},
       {folder, "QLT: cannot read the input script " + folder + " (a directory)\n"},
   };
   for (const Case& c : cases) {
@@ -60,16 +61,17 @@ TEST(HostileScript, AStreamADirectoryOrAHugeFileIsNoScript) {
 
 TEST(HostileScript, AbsurdWaitsAndBrokenTextAreMalformedLines) {
   const char* const malformed[] = {
-      "wait 86400001",      // more than a day
-      "wait 99999999999",   // more than an int holds
+      "wait 86400001",     // more than a day
+      "wait 99999999999",  // more than an int holds
       "wait -1",
-      "key \xC3",           // a lead byte without its continuation
-      "key \x80",           // a continuation without a lead
-      "key \xC0\xAF",       // an overlong form of '/'
-      "key \xED\xA0\x80",   // a surrogate
-      "type ab\xE9" "cd",   // Latin-1, not UTF-8
+      "key \xC3",          // a lead byte without its continuation
+      "key \x80",          // a continuation without a lead
+      "key \xC0\xAF",      // an overlong form of '/'
+      "key \xED\xA0\x80",  // a surrogate
+      "type ab\xE9"
+      "cd",                     // Latin-1, not UTF-8
       "type \xF4\x90\x80\x80",  // past U+10FFFF
-      "heard +1 sorted",    // the order is said first
+      "heard +1 sorted",        // the order is said first
       "heard sorted sorted",
       "heard sorted +1 +2",
       "heard lowest",
@@ -94,14 +96,14 @@ using qlt::testing::ScopedEnv;
 
 TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
   const std::pair<const char*, const char*> bad[] = {
-      {"QLT_TIME", " 12:00:00"},  {"QLT_TIME", "+1:00:00"},  {"QLT_TIME", "12:00:00 "},
-      {"QLT_TIME", "-0:00:00"},   {"QLT_TIME", "4294967308:00:00"}, {"QLT_TIME", "12: 0:00"},
-      {"QLT_TIME", "12:00:+1"},   {"QLT_SB_PORT", " 220"},  {"QLT_SB_PORT", "+220"},
-      {"QLT_SB_PORT", "-220"},    {"QLT_SB_PORT", "0x220"}, {"QLT_SB_PORT", "220 "},
-      {"QLT_DATE", " 1994-01-03"}, {"QLT_DATE", "1994-01-03 "}, {"QLT_DATE", "1994-1-03"},
-      {"QLT_DATE", "+994-01-03"},  {"QLT_DATE", "1994/01/03"},  {"QLT_DATE", "1994-02-30"},
-      {"QLT_DATE", "2023-02-29"},  {"QLT_DATE", "1994-13-01"},  {"QLT_DATE", "1994-00-10"},
-      {"QLT_DATE", "1979-12-31"},  {"QLT_DATE", "2100-01-01"},  {"QLT_DATE", "03-01-1994"},
+      {"QLT_TIME", " 12:00:00"},   {"QLT_TIME", "+1:00:00"},         {"QLT_TIME", "12:00:00 "},
+      {"QLT_TIME", "-0:00:00"},    {"QLT_TIME", "4294967308:00:00"}, {"QLT_TIME", "12: 0:00"},
+      {"QLT_TIME", "12:00:+1"},    {"QLT_SB_PORT", " 220"},          {"QLT_SB_PORT", "+220"},
+      {"QLT_SB_PORT", "-220"},     {"QLT_SB_PORT", "0x220"},         {"QLT_SB_PORT", "220 "},
+      {"QLT_DATE", " 1994-01-03"}, {"QLT_DATE", "1994-01-03 "},      {"QLT_DATE", "1994-1-03"},
+      {"QLT_DATE", "+994-01-03"},  {"QLT_DATE", "1994/01/03"},       {"QLT_DATE", "1994-02-30"},
+      {"QLT_DATE", "2023-02-29"},  {"QLT_DATE", "1994-13-01"},       {"QLT_DATE", "1994-00-10"},
+      {"QLT_DATE", "1979-12-31"},  {"QLT_DATE", "2100-01-01"},       {"QLT_DATE", "03-01-1994"},
   };
   for (auto [name, value] : bad) {
     ScopedEnv var(name, value);
@@ -128,7 +130,8 @@ TEST(HostileSettings, TimeAndPortTakeOnlyTheirPlainForms) {
 
 // The snapshot at exit: a device, a link or a pipe in its place stays what it was.
 TEST(HostileFiles, ASnapshotWritesOnlyOverARegularFileOrANewName) {
-  const std::string folder = std::filesystem::path(WriteTempFile("target.txt", "keep")).parent_path();
+  const std::string folder =
+      std::filesystem::path(WriteTempFile("target.txt", "keep")).parent_path();
   const std::string fifo = folder + "/snap.fifo";
   const std::string link = folder + "/snap.link";
   const std::string regular = folder + "/old.png";
@@ -143,8 +146,8 @@ TEST(HostileFiles, ASnapshotWritesOnlyOverARegularFileOrANewName) {
     std::string path;
     bool written;
   };
-  for (const Case& c : {Case{fifo, false}, Case{link, false}, Case{regular, true},
-                        Case{fresh, true}}) {
+  for (const Case& c :
+       {Case{fifo, false}, Case{link, false}, Case{regular, true}, Case{fresh, true}}) {
     SCOPED_TRACE(c.path);
     testing::internal::CaptureStderr();
     RunQltScripted({}, "wait 10\n", [&](MachineConfig& config) { config.snap_path = c.path; });
@@ -166,7 +169,8 @@ TEST(HostileFiles, ASnapshotWritesOnlyOverARegularFileOrANewName) {
   EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
   EXPECT_EQ(std::filesystem::file_size(folder + "/target.txt"), 4u) << "the link's target changed";
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    EXPECT_EQ(entry.path().string().find(".png."), std::string::npos) << "left behind: " << entry.path();
+    EXPECT_EQ(entry.path().string().find(".png."), std::string::npos)
+        << "left behind: " << entry.path();
   }
 }
 
@@ -174,12 +178,13 @@ TEST(HostileFiles, ASnapshotWritesOnlyOverARegularFileOrANewName) {
 TEST(HostileFiles, AFullDiskIsSaidOnceAndTheRunGoesOn) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this host";
   testing::internal::CaptureStderr();
-  const auto result = RunQltScripted({"U", "T"}, "wait 3000\nmidi 90 3c 40\nwait 500\nmidi 80 3c 00\nwait 1500\n",
-                                     [](MachineConfig& config) {
-                                       config.trace_path = "/dev/full";
-                                       config.audio = AudioMode::Wav;
-                                       config.audio_wav_path = "/dev/full";
-                                     });
+  const auto result =
+      RunQltScripted({"U", "T"}, "wait 3000\nmidi 90 3c 40\nwait 500\nmidi 80 3c 00\nwait 1500\n",
+                     [](MachineConfig& config) {
+                       config.trace_path = "/dev/full";
+                       config.audio = AudioMode::Wav;
+                       config.audio_wav_path = "/dev/full";
+                     });
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(result.status, 3) << "the script ran to its end";
   auto count = [&said](const std::string& text) {

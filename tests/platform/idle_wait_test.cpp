@@ -26,7 +26,8 @@ class Waker {
   Waker(Display& display, std::chrono::milliseconds after)
       : thread_([this, &display, after] {
           const auto until = Clock::now() + after;
-          while (!done_ && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          while (!done_ && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
           display.Wake();
         }) {}
   ~Waker() {
@@ -58,11 +59,15 @@ TEST(IdleWait, AKeyOrAPressNotYetTakenEndsEveryWait) {
     void (*give)(Machine&);
   };
   const Case cases[] = {
-      {"a mouse press", [](Machine& m) {
+      {"a mouse press",
+       [](Machine& m) {
          m.mouse().HostButton(0, true);
          m.mouse().HostButton(0, false);
        }},
-      {"a key", [](Machine& m) { m.keyboard().Push(KeyStroke{'a', 0}); }},
+      {"a key",
+       [](Machine& m) {
+         m.keyboard().Push(KeyStroke{'a', 0});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

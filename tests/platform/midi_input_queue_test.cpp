@@ -25,7 +25,7 @@ TEST(MidiInputQueue, KeepsMidiOnlyWhileAcceptingAndRepliesAlwaysUpToItsLimit) {
   queue.Arrive(0x3C);
   queue.SetSignalling(true);
   queue.Arrive(0x40);
-  queue.Arrive(0x00);  // full: the interface overruns
+  queue.Arrive(0x00);     // full: the interface overruns
   EXPECT_EQ(signals, 2);  // the reply and the last kept byte; none while not signalling
   EXPECT_EQ(queue.Take(), 0xFE);
   EXPECT_EQ(queue.Take(), 0x3C);

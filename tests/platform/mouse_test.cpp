@@ -70,11 +70,11 @@ TEST_F(MouseTest, HideCounterNestsAndShowStopsAtZero) {
   };
   // After the reset the counter is -1 (hidden).
   const Step steps[] = {
-      {1, true},                       // -1 -> 0
-      {2, false}, {2, false},          // 0 -> -2
-      {1, false}, {1, true},           // nested pair balanced
-      {1, true},                       // an extra show stays at 0 ...
-      {2, false},                      // ... so one hide hides again
+      {1, true},               // -1 -> 0
+      {2, false}, {2, false},  // 0 -> -2
+      {1, false}, {1, true},   // nested pair balanced
+      {1, true},               // an extra show stays at 0 ...
+      {2, false},              // ... so one hide hides again
       {1, true},
   };
   for (const Step& step : steps) {
@@ -89,8 +89,8 @@ TEST_F(MouseTest, ButtonStatusReportsEitherButton) {
     bool right;
     uint16_t bits;
   };
-  for (const Case& c : {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 2},
-                        Case{true, true, 3}}) {
+  for (const Case& c :
+       {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 2}, Case{true, true, 3}}) {
     mouse.HostButton(0, c.left);
     mouse.HostButton(1, c.right);
     EXPECT_EQ(Call(3).bx, c.bits);
@@ -130,8 +130,8 @@ TEST_F(MouseTest, PositionsClampToTheScreen) {
     uint16_t want_x, want_y;
   };
   const Case cases[] = {
-      {-5, 10, 0, 10},     {700, 400, 639, 349}, {639, 349, 639, 349},
-      {640, 350, 639, 349}, {-1, -1, 0, 0},      {0, 0, 0, 0},
+      {-5, 10, 0, 10},      {700, 400, 639, 349}, {639, 349, 639, 349},
+      {640, 350, 639, 349}, {-1, -1, 0, 0},       {0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Call(4, 0, uint16_t(c.x), uint16_t(c.y));

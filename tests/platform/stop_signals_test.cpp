@@ -94,9 +94,7 @@ TEST(StopSignals, ASignalIgnoredFromTheStartStaysIgnoredAndTheOldHandlersComeBac
   sigaction(SIGHUP, nullptr, &after);
   EXPECT_EQ(after.sa_handler, SIG_IGN);
   sigaction(SIGHUP, &before, nullptr);
-  {
-    const StopSignals stop_signals;
-  }
+  { const StopSignals stop_signals; }
   sigaction(SIGTERM, nullptr, &after);
   EXPECT_EQ(after.sa_handler, SIG_DFL);
 }

@@ -86,8 +86,8 @@ TEST(SynthPlacement, NotesStartWithin16FramesOfTheirFrame) {
   if (placed.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
   const auto [earliest, latest] = std::minmax_element(placed.begin(), placed.end());
   ASSERT_GE(*earliest, 0) << "a note did not sound";
-  EXPECT_LT(*latest - *earliest, 16) << "notes start up to " << *latest - *earliest
-                                     << " frames late";
+  EXPECT_LT(*latest - *earliest, 16)
+      << "notes start up to " << *latest - *earliest << " frames late";
   // One instance starts notes only at its block starts: up to 63 frames late.
   const std::vector<int> single = OnsetDelays(1);
   const auto [single_earliest, single_latest] = std::minmax_element(single.begin(), single.end());

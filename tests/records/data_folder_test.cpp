@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // Sets (or, for nullptr, unsets) the three variables for the life of the object.
 struct Environment {
   Environment(const char* qlt_home, const char* xdg_data_home, const char* home)
-      : qltHome("QLT_HOME", qlt_home), xdgDataHome("XDG_DATA_HOME", xdg_data_home),
+      : qltHome("QLT_HOME", qlt_home),
+        xdgDataHome("XDG_DATA_HOME", xdg_data_home),
         home("HOME", home) {}
   testing::ScopedEnv qltHome, xdgDataHome, home;
 };
@@ -138,8 +139,8 @@ TEST(DataFolder, AFolderWithoutAUserListIsSaidWithStatusOne) {
   fs::remove_all(data);
   err.clear();
   EXPECT_EQ(QltStatsCommand({}, out, err), 1);
-  EXPECT_EQ(err, "qltstats: " + data.string() + " is not a folder\n" + "qltstats: " +
-                     (home / "Quaverlinthorp").string() +
+  EXPECT_EQ(err, "qltstats: " + data.string() + " is not a folder\n" +
+                     "qltstats: " + (home / "Quaverlinthorp").string() +
                      " has users: qlt copies them here when it next starts, or name that "
                      "folder\n");
 }

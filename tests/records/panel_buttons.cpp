@@ -34,9 +34,9 @@ std::pair<Point, Point> YesNoButtons(std::vector<const char*> lines, Point at) {
 Point OkButton(std::vector<const char*> lines, Point at) {
   lines.push_back(nullptr);
   ToolkitScreen probe;
-  auto* panel = Send(OkPanelProc, msg::kCreate, "warning", at.x, at.y, lines.data(), probe.scheme(),
-                     nullptr)
-                    .As<OkPanel>();
+  auto* panel =
+      Send(OkPanelProc, msg::kCreate, "warning", at.x, at.y, lines.data(), probe.scheme(), nullptr)
+          .As<OkPanel>();
   const Point ok = On(panel->okButton);
   Send(OkPanelProc, msg::kDestroy, panel);
   return ok;
@@ -47,8 +47,8 @@ SummaryButtons SummaryPanelButtons(const std::vector<std::string>& lines) {
   std::vector<const char*> table;
   for (const std::string& line : lines) table.push_back(line.c_str());
   table.push_back(nullptr);
-  auto* panel = Send(PostExercisePanelProc, msg::kCreate, "post ex menu", 150, probe.maxY() / 2 - 25,
-                     table.data(), probe.scheme(), nullptr)
+  auto* panel = Send(PostExercisePanelProc, msg::kCreate, "post ex menu", 150,
+                     probe.maxY() / 2 - 25, table.data(), probe.scheme(), nullptr)
                     .As<PostExercisePanel>();
   const SummaryButtons buttons{On(panel->report), On(panel->progress), On(panel->exit),
                                On(panel->next)};

@@ -152,8 +152,7 @@ TEST(Printer, ACommandThatNeverReadsOrNeverEndsHoldsNothingUp) {
       for (char ch : c.job) bios::PrintByte(0, uint8_t(ch));
       watchdog.Step(std::string("the program, its print command ") + c.what);
       scope.machine().Sleep(1100);  // the job is complete and handed over
-      for (int i = 0; i < 100 && !dos::KeyPressed(); ++i) {
-      }
+      for (int i = 0; i < 100 && !dos::KeyPressed(); ++i) {}
       EXPECT_FALSE(scope.machine().printer().AwaitCommands(200));
       watchdog.Step(std::string("the machine's end, its print command ") + c.what);
       for (int i = 0; i < 500 && !std::filesystem::exists(folder / "pid"); ++i) ::usleep(10000);
@@ -247,8 +246,8 @@ TEST(Disk, AFolderByAFilesNameIsNoFileAndNoDiskError) {
 
 TEST(Disk, TheHostsReadOnlyFolderFailsPlainlyWithoutTheCriticalError) {
   const auto folder = testing::FreshFolder("");
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   testing::WorkingFolder inside(folder.string());
   pc::MachineScope scope(pc::MachineConfig::TestMachine());
   int asked = 0;

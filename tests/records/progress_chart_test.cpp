@@ -39,8 +39,9 @@ struct DrawnChart {
     const auto folder = testing::FreshFolder(std::to_string(exercise));
     if (!file.empty()) testing::WriteBytes(folder / "USER1.PRG", file);
     testing::WorkingFolder inside(folder.string());
-    chart = Send(ProgressChartProc, msg::kCreate, "progress chart", 40, 60, screen.scheme(), nullptr)
-                .As<ProgressChart>();
+    chart =
+        Send(ProgressChartProc, msg::kCreate, "progress chart", 40, 60, screen.scheme(), nullptr)
+            .As<ProgressChart>();
     Send(ProgressChartProc, msg::kShow, chart, 1, exercise);
     a = chart->x + 5;
     b = chart->y + 5;
@@ -122,17 +123,22 @@ void Desk(testing::ToolkitScreen& screen) {
 }
 
 TEST(RecordsGallery, Panels) {
-  const char* const welcome[] = {
-      "                                    ", "    Welcome to QUAVERLINTHORP !     ",
-      "                                    ", " Use the mouse to select your name  ",
-      " from the list below.  Select NEW   ", " USER if this is the first time you ",
-      " you will be using the program.     ", "                                    ",
-      " NOTE: This program supports up to  ", "   six users.  No new users may be  ",
-      "   be added after that.             ", "                                    ", nullptr};
-  const char* const instructions[] = {"                                  ",
-                                      " Please use the computer keyboard ",
-                                      " to type in your name.            ",
-                                      "                                  ", nullptr};
+  const char* const welcome[] = {"                                    ",
+                                 "    Welcome to QUAVERLINTHORP !     ",
+                                 "                                    ",
+                                 " Use the mouse to select your name  ",
+                                 " from the list below.  Select NEW   ",
+                                 " USER if this is the first time you ",
+                                 " you will be using the program.     ",
+                                 "                                    ",
+                                 " NOTE: This program supports up to  ",
+                                 "   six users.  No new users may be  ",
+                                 "   be added after that.             ",
+                                 "                                    ",
+                                 nullptr};
+  const char* const instructions[] = {
+      "                                  ", " Please use the computer keyboard ",
+      " to type in your name.            ", "                                  ", nullptr};
   std::vector<std::pair<int16_t, int16_t>> many;
   for (int i = 0; i < 240; ++i) many.push_back({1, int16_t(300 + (i * 37) % 700 + i)});
   const auto folder = testing::FreshFolder("");
@@ -191,8 +197,9 @@ TEST(RecordsGallery, Panels) {
     std::vector<std::string> padded;
     for (const std::string& line : listing) padded.push_back(PadTo(line, 56));
     const auto listingTable = Table(padded);
-    auto* ok = Send(OkPanelProc, msg::kCreate, "warning", 60, 40, listingTable.data(), scheme, nullptr)
-                   .As<OkPanel>();
+    auto* ok =
+        Send(OkPanelProc, msg::kCreate, "warning", 60, 40, listingTable.data(), scheme, nullptr)
+            .As<OkPanel>();
     Send(OkPanelProc, msg::kUpdate, ok, scheme->textFg, scheme->textBg);
     Send(OkPanelProc, msg::kShow, ok);
     screen.Snap(std::string("records_options_") + display.tag);

@@ -60,13 +60,13 @@ TEST(ProgressScore, EveryFactorInItsPlace) {
     return in;
   };
   const Case cases[] = {
-      {"interval composition, all right, fast, all in, moving roots, first note hidden, MPU",
-       best, AllRight(2), 1000},
+      {"interval composition, all right, fast, all in, moving roots, first note hidden, MPU", best,
+       AllRight(2), 1000},
       {"a range of 24 and all twelve notes: Fr = Fn = 1", range24, AllRight(0), 1000},
       {"a range of zero width scores nothing", zeroWidth, AllRight(0), 0},
       {"melody of 16", melody16, AllRight(1), int16_t(1000 * std::sqrt(13.0 / 12))},
-      {"a shorter melody scores less", melody4,
-       AllRight(1), int16_t(1000 * std::sqrt(13.0 / 12) * std::pow(0.25, 0.25))},
+      {"a shorter melody scores less", melody4, AllRight(1),
+       int16_t(1000 * std::sqrt(13.0 / 12) * std::pow(0.25, 0.25))},
       {"the PC speaker: 0.9", best, with(AllRight(2), [](ScoreInputs& i) { i.soundCard = false; }),
        900},
       {"mean 0 counts as fastest", best, AllRight(2, 0), 1000},
@@ -74,7 +74,10 @@ TEST(ProgressScore, EveryFactorInItsPlace) {
       {"1 s or slower earns the floor", best, AllRight(2, 500), int16_t(1000 * std::sqrt(0.2))},
       {"0.4 s", best, AllRight(2, 40), int16_t(1000 * std::sqrt(0.5))},
       {"mistakes count twice", best,
-       with(AllRight(2), [](ScoreInputs& i) { i.counters = {8, 2, 10, 0}; }),
+       with(AllRight(2),
+            [](ScoreInputs& i) {
+              i.counters = {8, 2, 10, 0};
+            }),
        int16_t(1000 * (8.0 / 12) * (8.0 / 12))},
       {"nothing answered scores 0 (not a division by zero)", best,
        with(AllRight(2), [](ScoreInputs& i) { i.counters = {}; }), 0},
@@ -112,8 +115,8 @@ TEST(ResponseTime, TheDivisorCountsTheNotesOfTheDrillAndTheAnswer) {
   options->exerciseSetup = setups[2];  // playback: drill notes + answer notes - 1
   globalSettings.drillNoteCount = 2;
   ResponseTimeAverage(kResetAverage);
-  EXPECT_EQ(ResponseTimeAverage(90), 30);   // 90 / 3
-  EXPECT_EQ(ResponseTimeAverage(30), 20);   // (10 + 30) / 2
+  EXPECT_EQ(ResponseTimeAverage(90), 30);  // 90 / 3
+  EXPECT_EQ(ResponseTimeAverage(30), 20);  // (10 + 30) / 2
   EXPECT_EQ(ResponseTimeAverage(kQueryAverage), 20);
 
   options->exerciseSetup = setups[9];  // identity: the drill's notes alone

@@ -93,8 +93,10 @@ TEST(QltStats, TheNumbersOfEveryUserAndExercise) {
 
 TEST(QltStats, NamesInTheKeyboardsCodePageAreShownInUtf8AndControlCodesAsQuestionMarks) {
   const auto folder = testing::FreshFolder("");
-  testing::WriteBytes(folder / "QLT.CFG",
-                      testing::NameFile({"M\x81ller", "\x80" "elia \xE1", "A\x1B[2Jb"}));
+  testing::WriteBytes(folder / "QLT.CFG", testing::NameFile({"M\x81ller",
+                                                             "\x80"
+                                                             "elia \xE1",
+                                                             "A\x1B[2Jb"}));
   const FolderStats stats = ReadFolderStats(folder);
   ASSERT_EQ(stats.users.size(), 3u);
   EXPECT_EQ(stats.users[0].name, "M\u00FCller");
@@ -149,8 +151,7 @@ TEST(QltStats, TextAndCsv) {
 
 // Text drawn in the screen font in one colour, read back: the code whose glyph each 8 x 8 cell
 // shows ('#' for a cell that is no glyph).
-std::string ReadText(const pc::FrameBuffer& picture, int x, int y, size_t length,
-                     uint8_t colour) {
+std::string ReadText(const pc::FrameBuffer& picture, int x, int y, size_t length, uint8_t colour) {
   std::string text;
   for (size_t i = 0; i < length; ++i) {
     uint8_t rows[8] = {};
@@ -256,9 +257,8 @@ TEST(QltStats, APipeADeviceOrAnOversizedFileIsLeftOutAtOnce) {
   }
   const std::string special = "is a named pipe, a device or a socket, not a file";
   EXPECT_EQ(err, "qltstats: QLT.CFG: " + special + "; users shown by number\n" +
-                     "qltstats: USER1.PRG: " + special + "; left out\n" +
-                     "qltstats: USER2.PRG: " + special + "; left out\n" +
-                     "qltstats: USER3.PRG: " + special + "; left out\n" +
+                     "qltstats: USER1.PRG: " + special + "; left out\n" + "qltstats: USER2.PRG: " +
+                     special + "; left out\n" + "qltstats: USER3.PRG: " + special + "; left out\n" +
                      "qltstats: USER4.PRG: is larger than 4194304 bytes; left out\n");
   EXPECT_EQ(out.find("User 4"), std::string::npos);
   EXPECT_NE(out.find("User 5: (no name)\n"), std::string::npos);

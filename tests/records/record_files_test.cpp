@@ -73,8 +73,9 @@ TEST(NameFile, ANewNameFillsTheFirstFreeSlotPaddedAndKeepsTheSpareBytes) {
 // (the sanitizers watch), never hangs, and the result is what the bytes say.
 TEST(BadFiles, EveryLoaderTakesAnyBytes) {
   std::mt19937 random(1234);
-  std::vector<Bytes> files = {{}, {'A'}, Bytes(147, 'x'), Bytes(149, 'y'), Bytes(5000, 0xFF),
-                              Bytes(3, 0), Bytes(261, 7), Bytes(263, 9)};
+  std::vector<Bytes> files = {
+      {},          {'A'},         Bytes(147, 'x'), Bytes(149, 'y'), Bytes(5000, 0xFF),
+      Bytes(3, 0), Bytes(261, 7), Bytes(263, 9)};
   for (int i = 0; i < 40; ++i) {
     Bytes file(random() % 600);
     for (uint8_t& b : file) b = static_cast<uint8_t>(random());
@@ -141,7 +142,8 @@ TEST(OptionFile, TheSavedImageHoldsNoRunTimeStateAndTheExerciseNumber) {
   const OptionImage image = OptionFileImage(*options, 11);
   const Bytes bytes(image.begin(), image.end());
   EXPECT_EQ(testing::WordAt(bytes, 86), 0);
-  for (size_t offset : {0u, 2u, 112u, 114u, 236u, 238u}) EXPECT_EQ(testing::WordAt(bytes, offset), 0);
+  for (size_t offset : {0u, 2u, 112u, 114u, 236u, 238u})
+    EXPECT_EQ(testing::WordAt(bytes, offset), 0);
   for (size_t offset = 240; offset < 262; offset += 2) EXPECT_EQ(testing::WordAt(bytes, offset), 0);
   EXPECT_EQ(testing::WordAt(bytes, 234), 11);
   EXPECT_EQ(testing::WordAt(bytes, 18), 4);

@@ -25,7 +25,8 @@ Bytes NameFile(const std::vector<std::string>& names, const Bytes& spare) {
   return file;
 }
 
-Bytes ProgressBytes(const std::vector<std::pair<int16_t, int16_t>>& records, const Bytes& fragment) {
+Bytes ProgressBytes(const std::vector<std::pair<int16_t, int16_t>>& records,
+                    const Bytes& fragment) {
   Bytes bytes;
   for (auto [exercise, score] : records) {
     for (int16_t word : {exercise, score}) {
@@ -54,7 +55,8 @@ Bytes ReadBytes(const std::filesystem::path& path) {
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 int16_t WordAt(const Bytes& bytes, size_t offset) {

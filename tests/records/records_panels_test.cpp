@@ -8,26 +8,26 @@
 
 #include "core/global_settings.h"
 #include "core/handles.h"
-#include "platform/graphics.h"
-#include "sound/input_object.h"
-#include "toolkit/mouse.h"
 #include "options/option_set.h"
 #include "options/settings_snapshot.h"
+#include "platform/graphics.h"
 #include "platform/printer.h"
 #include "records/end_of_run.h"
 #include "records/exercise_summary.h"
 #include "records/post_exercise_panel.h"
-#include "records/progress_score.h"
 #include "records/progress_file.h"
+#include "records/progress_score.h"
 #include "records/reports.h"
 #include "records/run_facts.h"
 #include "records/user_session.h"
+#include "sound/input_object.h"
 #include "sound/mpu_port.h"
 #include "tests/records/panel_buttons.h"
 #include "tests/records/records_fixtures.h"
 #include "tests/support/program_start.h"
 #include "tests/support/qlt_run.h"
 #include "tests/toolkit/toolkit_screen.h"
+#include "toolkit/mouse.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/ok_panel.h"
 #include "toolkit/push_button.h"
@@ -59,8 +59,12 @@ struct RecordsScreen {
     if (config != nullptr) {
       screen.machine().disk = dos::DiskState::For(config->disk);
       if (config->printer.mode != pc::PrinterMode::File) {
-        const uint8_t faults[] = {0, 0, pc::kPrinterIoError, pc::kPrinterTimeOut,
-                                  pc::kPrinterIoError, pc::kPrinterOutOfPaper};
+        const uint8_t faults[] = {0,
+                                  0,
+                                  pc::kPrinterIoError,
+                                  pc::kPrinterTimeOut,
+                                  pc::kPrinterIoError,
+                                  pc::kPrinterOutOfPaper};
         screen.machine().printer().SetFaults(faults[static_cast<int>(config->printer.mode)]);
       }
     }
@@ -211,8 +215,8 @@ TEST(AppendRecord, AFullDiskShowsTheMessageAndTheFileKeepsWholeRecords) {
   EXPECT_EQ(AppendRecord(4, 3, 700), AppendResult::NotOpened);
 }
 
-const std::vector<const char*> kPrintLines = {" Would you like to print ", " an activity report for  ",
-                                              " this last exercise? "};
+const std::vector<const char*> kPrintLines = {" Would you like to print ",
+                                              " an activity report for  ", " this last exercise? "};
 const std::vector<const char*> kCheckLines = {" Please make sure your printer ",
                                               " is powered up, connected and  ",
                                               " properly configured. ", " "};
@@ -233,9 +237,9 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
     uint8_t faults;
     int messages;
   };
-  for (const Case& c : {Case{pc::kPrinterTimeOut | pc::kPrinterOutOfPaper, 2},
-                        Case{pc::kPrinterIoError, 1},
-                        Case{pc::kPrinterTimeOut | pc::kPrinterIoError | pc::kPrinterOutOfPaper, 3}}) {
+  for (const Case& c :
+       {Case{pc::kPrinterTimeOut | pc::kPrinterOutOfPaper, 2}, Case{pc::kPrinterIoError, 1},
+        Case{pc::kPrinterTimeOut | pc::kPrinterIoError | pc::kPrinterOutOfPaper, 3}}) {
     std::string script = Click(yes.x, yes.y) + Click(check.x, check.y) + "wait 600\n";
     // The first message opens in the middle, each further one where OK was clicked.
     Point ok = fault;
@@ -257,8 +261,8 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
   }
   // Forced: printed whatever the status says; NO: nothing at all.
   const Point noAgain = YesNoButtons(kPrintLines, check).second;
-  RecordsScreen forced(Click(yes.x, yes.y) + Click(check.x, check.y) +
-                       Click(noAgain.x, noAgain.y) + "wait 100\n");
+  RecordsScreen forced(Click(yes.x, yes.y) + Click(check.x, check.y) + Click(noAgain.x, noAgain.y) +
+                       "wait 100\n");
   forced.screen.machine().printer().SetFaults(pc::kPrinterOutOfPaper);
   globalSettings.forcePrint = 1;
   SetFinishedRun(SomeRun());
@@ -268,7 +272,8 @@ TEST(PrintReport, FaultsAreToldInTheirOrderUnlessPrintingIsForced) {
     const size_t at = line.find(" lpt ");
     if (at != std::string::npos) printed += char(std::stoi(line.substr(at + 5), nullptr, 16));
   }
-  EXPECT_NE(printed.find("\r\n                    User: Ann                 \r\n"), std::string::npos);
+  EXPECT_NE(printed.find("\r\n                    User: Ann                 \r\n"),
+            std::string::npos);
   EXPECT_NE(printed.find("  Drills presented:   10\r\n  Mistakes:    2\r\n"), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n");
   forced.screen.machine().trace().Clear();
@@ -289,8 +294,7 @@ TEST(EndOfRun, BeforeTheLastDrillNothingIsShownOrStored) {
 TEST(EndOfRun, TheLastDrillStoresTheRecordAndNextOrMiddleCEndThePanel) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const testing::SummaryButtons b =
-      testing::SummaryPanelButtons(SummaryLines(SomeRun(), 0, 0, 2));
+  const testing::SummaryButtons b = testing::SummaryPanelButtons(SummaryLines(SomeRun(), 0, 0, 2));
   const auto [yes, no] = YesNoButtons(kPrintLines, b.report);
   struct Case {
     const char* what;

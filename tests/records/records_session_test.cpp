@@ -7,22 +7,22 @@
 #include "app/menu_bar.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "records/exercise_summary.h"
+#include "records/post_exercise_panel.h"
+#include "records/progress_chart.h"
+#include "records/progress_file.h"
 #include "records/user_names.h"
 #include "records/user_select_panel.h"
+#include "tests/exercise/run_script.h"
+#include "tests/records/panel_buttons.h"
 #include "tests/records/records_fixtures.h"
 #include "tests/support/qlt_run.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/list_menu.h"
 #include "toolkit/ok_cancel_bar.h"
+#include "toolkit/ok_panel.h"
 #include "toolkit/push_button.h"
 #include "toolkit/yes_no_panel.h"
-#include "toolkit/ok_panel.h"
-#include "records/exercise_summary.h"
-#include "records/post_exercise_panel.h"
-#include "records/progress_chart.h"
-#include "records/progress_file.h"
-#include "tests/exercise/run_script.h"
-#include "tests/records/panel_buttons.h"
 
 namespace qlt {
 namespace {
@@ -62,7 +62,8 @@ std::vector<Point> UserListEntries(const std::vector<std::string>& names) {
   UserSelectPanel* panel = make((probe.maxX() - w) / 2, (probe.maxY() - h) / 2);
   std::vector<Point> points;
   const auto* menu = static_cast<const ListMenu*>(panel->list);
-  for (int i = 0; i < menu->count; ++i) points.push_back({menu->items[size_t(i)]->x + 8, menu->items[size_t(i)]->y + 3});
+  for (int i = 0; i < menu->count; ++i)
+    points.push_back({menu->items[size_t(i)]->x + 8, menu->items[size_t(i)]->y + 3});
   Send(UserSelectPanelProc, msg::kDestroy, panel);
   return points;
 }
@@ -86,7 +87,8 @@ size_t FilesIn(const std::filesystem::path& folder) {
 TEST(Session, AFirstRunAsksForANameAndKeepsIt) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  const auto result = testing::RunQltScripted({}, "wait 300\ntype Alice  \nwait 50\nkey Enter\nwait 100\n");
+  const auto result =
+      testing::RunQltScripted({}, "wait 300\ntype Alice  \nwait 50\nkey Enter\nwait 100\n");
   EXPECT_EQ(result.status, 3) << "the main screen waited for input";
   EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Alice"}));
   EXPECT_EQ(globalSettings.currentUser, 1);
@@ -115,7 +117,8 @@ TEST(Session, ClosingTheWindowInAStartUpDialogEndsTheProgramCleanly) {
 TEST(Session, AnEmptyOrCancelledFirstNameEndsTheProgram) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
-  for (const char* script : {"wait 300\nkey Enter\nwait 100\n", "wait 300\ntype    \nwait 50\nkey Enter\nwait 100\n"}) {
+  for (const char* script :
+       {"wait 300\nkey Enter\nwait 100\n", "wait 300\ntype    \nwait 50\nkey Enter\nwait 100\n"}) {
     const auto result = testing::RunQltScripted({}, script);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, "QUAVERLINTHORP cancelled...\n");
@@ -135,8 +138,8 @@ TEST(Session, ASecondRunOffersTheListAndNewUserTakesTheFreeSlot) {
   // The host window names who is training.
   std::string title;
   const auto titled = [&title](pc::Machine& machine) { title = machine.window_title(); };
-  auto bob = testing::RunQltScripted({}, Click(entries[1].x, entries[1].y) + "wait 300\n", {},
-                                     titled);
+  auto bob =
+      testing::RunQltScripted({}, Click(entries[1].x, entries[1].y) + "wait 300\n", {}, titled);
   EXPECT_EQ(bob.status, 3);
   EXPECT_EQ(title, "Quaverlinthorp - Bob");
   EXPECT_EQ(globalSettings.currentUser, 2);
@@ -152,8 +155,8 @@ TEST(Session, ASecondRunOffersTheListAndNewUserTakesTheFreeSlot) {
 
   // NEW USER (now the fourth entry) and then nothing typed: cancelled.
   const std::vector<Point> three = UserListEntries({"Ann", "Bob", "Cy"});
-  auto none = testing::RunQltScripted({}, Click(three[3].x, three[3].y) +
-                                              "wait 300\nkey Enter\nwait 100\n");
+  auto none = testing::RunQltScripted(
+      {}, Click(three[3].x, three[3].y) + "wait 300\nkey Enter\nwait 100\n");
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.output, "QUAVERLINTHORP cancelled...\n");
 }
@@ -203,8 +206,13 @@ Point LevelTwo() {
   testing::ToolkitScreen probe;
   auto* bar = Send(MenuBarProc, msg::kCreate, "main menu", 1, 24, probe.scheme()).As<MenuBar>();
   const PushButton* level = bar->entries[static_cast<size_t>(MenuEntry::Level)];
-  const char* const labels[] = {" Skill Level 1 ", " Skill Level 2 ", " Skill Level 3 ",
-                                " Skill Level 4 ", " Skill Level 5 ", " Skill Level 6 ", nullptr};
+  const char* const labels[] = {" Skill Level 1 ",
+                                " Skill Level 2 ",
+                                " Skill Level 3 ",
+                                " Skill Level 4 ",
+                                " Skill Level 5 ",
+                                " Skill Level 6 ",
+                                nullptr};
   const ActionProc actions[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
   auto* list = Send(ListMenuProc, msg::kCreate, "level menu", level->x, bar->y + bar->h,
                     probe.scheme(), labels, actions)
@@ -234,8 +242,8 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
   const Point ann = UserListEntries({"Ann"})[0];
   const Point quit = QuitEntry();
   const auto [saveYes, saveNo] = YesNoButtons({" Save your option changes ", " to disk? "}, quit);
-  const std::string change = Click(ann.x, ann.y) + "wait 300\n" + ChooseLevelTwo() +
-                             "wait 100\n" + Click(quit.x, quit.y);
+  const std::string change =
+      Click(ann.x, ann.y) + "wait 300\n" + ChooseLevelTwo() + "wait 100\n" + Click(quit.x, quit.y);
 
   const auto no = testing::RunQltScripted({}, change + Click(saveNo.x, saveNo.y) + "wait 100\n");
   EXPECT_EQ(no.status, 0);
@@ -258,8 +266,8 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
 
   // The next run loads it: quitting again without a change writes nothing.
   const auto stamp = fs::last_write_time(folder / "USER1.CFG");
-  const auto again = testing::RunQltScripted({}, Click(ann.x, ann.y) + "wait 300\n" +
-                                                     Click(quit.x, quit.y) + "wait 100\n");
+  const auto again = testing::RunQltScripted(
+      {}, Click(ann.x, ann.y) + "wait 300\n" + Click(quit.x, quit.y) + "wait 100\n");
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(testing::ReadBytes(folder / "USER1.CFG"), file);
   EXPECT_EQ(fs::last_write_time(folder / "USER1.CFG"), stamp);
@@ -268,9 +276,9 @@ TEST(Session, AChangedOptionIsSavedAtQuitOnYesAndNotOnNo) {
 // OK of the progress chart opened at a point (moved to stay on the screen).
 Point ChartOk(Point at) {
   testing::ToolkitScreen probe;
-  auto* chart = Send(ProgressChartProc, msg::kCreate, "progress chart", at.x, at.y, probe.scheme(),
-                     nullptr)
-                    .As<ProgressChart>();
+  auto* chart =
+      Send(ProgressChartProc, msg::kCreate, "progress chart", at.x, at.y, probe.scheme(), nullptr)
+          .As<ProgressChart>();
   const Point ok{chart->okButton->x + 5, chart->okButton->y + 3};
   Send(ProgressChartProc, msg::kDestroy, chart);
   return ok;
@@ -350,8 +358,8 @@ TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
   // Melody, the default exercise, answered by ear: the run sets only run-time words.
   std::string script = std::string(testing::kStart) + testing::kCountdownAndDrill;
   for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
-  script += Click(summary.exit.x, summary.exit.y) + "wait 300\n" + Click(quit.x, quit.y) +
-            "wait 100\n";
+  script +=
+      Click(summary.exit.x, summary.exit.y) + "wait 300\n" + Click(quit.x, quit.y) + "wait 100\n";
   const auto run = testing::RunQltScripted({"U"}, script);
   EXPECT_EQ(run.status, 0);
   EXPECT_FALSE(fs::exists(folder / "USER1.CFG")) << "nothing changed, nothing written";
@@ -372,7 +380,6 @@ TEST(Session, ARunChangesNoSettingAndTheDriveNotReadyAtStartIsAnswered) {
   EXPECT_EQ(testing::ReadBytes(folder / "QLT.CFG"), testing::NameFile({"Bo"}));
 }
 
-
 // Six stored users and a drive not ready at the first access, answered NO: the name file is
 // there but unread. The name typed then is not written over the six (the disk message says it
 // is not kept), and the new user's session writes no settings or progress file of user 1, which
@@ -389,23 +396,24 @@ TEST(Session, ANameFileThatCouldNotBeReadIsNeverWrittenOverAndTheNewUserSavesNot
   testing::WriteBytes(folder / "USER1.PRG", progress);
 
   const Point no = YesNoButtons({"                         ", "   DISK ERROR.  Retry?   ",
-                          "                         "},
-                         {640 / 2 - 100, 350 / 2 - 50})
+                                 "                         "},
+                                {640 / 2 - 100, 350 / 2 - 50})
                        .second;
   const Point diskOk =
       OkButton({"                                   ", " Sorry... an error occured while   ",
-            " saving your information. Have you ", " run out of room on your disk?     ",
-            "                                   "},
-           no);
+                " saving your information. Have you ", " run out of room on your disk?     ",
+                "                                   "},
+               no);
   const testing::SummaryButtons summary =
       testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
   const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
-                                " this last exercise? "},
-                               summary.report)
+                                       " this last exercise? "},
+                                      summary.report)
                              .first;
-  const Point printCheck = OkButton({" Please make sure your printer ", " is powered up, connected and  ",
-                                 " properly configured. ", " "},
-                                {640 / 2 - 100, 350 / 2 - 20});
+  const Point printCheck =
+      OkButton({" Please make sure your printer ", " is powered up, connected and  ",
+                " properly configured. ", " "},
+               {640 / 2 - 100, 350 / 2 - 20});
   const Point quit = QuitEntry();
   std::string script = Click(no.x, no.y) + "wait 300\ntype Zed\nwait 50\nkey Enter\nwait 300\n" +
                        Click(diskOk.x, diskOk.y) + "wait 300\n";
@@ -436,19 +444,19 @@ TEST(Session, ANameFileThatCouldNotBeReadIsNeverWrittenOverAndTheNewUserSavesNot
   EXPECT_EQ(userNameTable().UserCount(), 6);
 }
 
-
 // On the virtual clock the report's date and time are the machine's: the same session prints the
 // same report, to the byte, whenever it runs.
 TEST(Session, AReportPrintedOnTheVirtualClockRepeatsExactly) {
   const testing::SummaryButtons summary =
       testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
   const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
-                                " this last exercise? "},
-                               summary.report)
+                                       " this last exercise? "},
+                                      summary.report)
                              .first;
-  const Point printCheck = OkButton({" Please make sure your printer ", " is powered up, connected and  ",
-                                 " properly configured. ", " "},
-                                {640 / 2 - 100, 350 / 2 - 20});
+  const Point printCheck =
+      OkButton({" Please make sure your printer ", " is powered up, connected and  ",
+                " properly configured. ", " "},
+               {640 / 2 - 100, 350 / 2 - 20});
   std::string script = testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
   for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
   script += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
@@ -478,15 +486,15 @@ TEST(Session, ASettingsFileThatCouldNotBeReadIsNotReplaced) {
                                 {640 / 2 - 100, 350 / 2 - 50})
                        .second;
   Bytes settings(262, 0);
-  settings[4] = 9;     // melody length
-  settings[230] = 0;   // the guitar
+  settings[4] = 9;    // melody length
+  settings[230] = 0;  // the guitar
   settings[232] = 1;
-  settings[18] = 8;    // word 9: 4 in every file this program writes
+  settings[18] = 8;  // word 9: 4 in every file this program writes
   testing::WriteBytes(folder / "USER1.CFG", settings);
   const Point quit = QuitEntry();
   const Point saveYes = YesNoButtons({" Save your option changes ", " to disk? "}, quit).first;
-  const std::string change = ChooseLevelTwo() + "wait 100\n" + Click(quit.x, quit.y) +
-                             Click(saveYes.x, saveYes.y);
+  const std::string change =
+      ChooseLevelTwo() + "wait 100\n" + Click(quit.x, quit.y) + Click(saveYes.x, saveYes.y);
   const auto save = testing::RunQltScripted(
       {"U"}, Click(no.x, no.y) + "wait 300\n" + change + "wait 1000\n",  // through the error tone
       notReady);

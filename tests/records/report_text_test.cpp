@@ -34,8 +34,8 @@ TEST(ReportText, NoteNames) {
 TEST(ReportText, ListLinesWrapBeforeFiftySixWithFiveSpaces) {
   const int16_t all[12] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   const int16_t none[12] = {};
-  const char* const names[] = {"m2", "M2", "m3", "M3", "P4", "aug4/dim5", "P5", "m6", "M6", "m7",
-                               "M7", "octave"};
+  const char* const names[] = {"m2", "M2", "m3", "M3", "P4", "aug4/dim5",
+                               "P5", "m6", "M6", "m7", "M7", "octave"};
   EXPECT_EQ(ListLines(" Included intervals: ", all, names),
             (Lines{" Included intervals: m2, M2, m3, M3, P4, aug4/dim5, P5,",
                    "     m6, M6, m7, M7, octave"}));
@@ -63,13 +63,16 @@ TEST(ReportText, TheOptionSettingsBodyOfEachKindOfExercise) {
       {1, {" Melody length: 3", " Moving Root:  NO"}},
       {2, {" Included intervals: M3, P5, M7", " Arpeggiation:  NO         Moving Root:  NO"}},
       {4, {" Included 7ths: M7, m7, dom", " Arpeggiation:  NO         Moving Root:  NO"}},
-      {11, {" Included 7ths: M7, m7, dom", " Inversions: root",
-            " Arpeggiation:  NO         Moving Root:  NO"}},
-      {10, {" Inversions: root", " Included Triads: maj, min, dim",
-            " Arpeggiation:  NO         Moving Root:  NO"}},
+      {11,
+       {" Included 7ths: M7, m7, dom", " Inversions: root",
+        " Arpeggiation:  NO         Moving Root:  NO"}},
+      {10,
+       {" Inversions: root", " Included Triads: maj, min, dim",
+        " Arpeggiation:  NO         Moving Root:  NO"}},
       {12, {" Included 9ths: M9, 9, m9", " Arpeggiation: YES         Moving Root: YES"}},
-      {15, {" Included scales: Ionian (Major), Aeolian,", "     Harmonic minor, Melodic minor",
-            " Moving Root:  NO"}},
+      {15,
+       {" Included scales: Ionian (Major), Aeolian,", "     Harmonic minor, Melodic minor",
+        " Moving Root:  NO"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exercise);
@@ -171,12 +174,11 @@ TEST(ReportText, TheDateIsTheMachinesInTheFixedEnglishForm) {
 TEST(Summary, LinesOnDisplayKindTwoAndTheOthers) {
   const RunCounts counters{8, 3, 10, 4};
   const Lines lines = SummaryLines(counters, 153, 875, 2);
-  EXPECT_EQ(lines, (Lines{"           EXERCISE SUMMARY           ", std::string(38, '\xCD'),
-                          " Drills Presented:                 10",
-                          " Mistakes:                          3",
-                          " Replays:                           4",
-                          " Avg Response Time (sec):        1.53", std::string(38, '\xCD'),
-                          " Progress Score:                 87.5"}));
+  EXPECT_EQ(lines,
+            (Lines{"           EXERCISE SUMMARY           ", std::string(38, '\xCD'),
+                   " Drills Presented:                 10", " Mistakes:                          3",
+                   " Replays:                           4", " Avg Response Time (sec):        1.53",
+                   std::string(38, '\xCD'), " Progress Score:                 87.5"}));
   for (int kind : {0, 1, 3}) {
     const Lines other = SummaryLines(counters, 153, 875, static_cast<int16_t>(kind));
     EXPECT_EQ(other[1], std::string(38, '-'));

@@ -135,7 +135,7 @@ TEST(QltStatsHtml, OnlyTheLatest183RunsAreChartedAndGiveTheHigh) {
   ExerciseStats e;
   e.exercise = 0;
   e.scores.assign(200, 300);
-  e.scores[10] = 990;   // older than the latest 183
+  e.scores[10] = 990;  // older than the latest 183
   e.scores[150] = 640;
   e.runs = 200;
   u.exercises.push_back(e);
@@ -162,9 +162,8 @@ TEST(QltStatsHtml, ThePageIsWrittenWholeOutsideTheFolderRead) {
   chmod(page.c_str(), 0640);
   fs::create_symlink(page, out / "link.html");
   testing::WriteBytes(folder.path / "USER3.PRG", testing::ProgressBytes({{8, 123}}));
-  ASSERT_EQ(QltStatsCommand({folder.path.string(), "--html", (out / "link.html").string()}, text,
-                            err),
-            0)
+  ASSERT_EQ(
+      QltStatsCommand({folder.path.string(), "--html", (out / "link.html").string()}, text, err), 0)
       << err;
   EXPECT_TRUE(fs::is_symlink(out / "link.html"));
   const std::string second = ReadPage(page);

@@ -2,8 +2,8 @@
 // a click, and the loop calibration.
 #include <gtest/gtest.h>
 
-#include "core/global_settings.h"
 #include "core/clock.h"
+#include "core/global_settings.h"
 #include "tests/sound/sound_fixture.h"
 #include "tests/support/qlt_run.h"
 

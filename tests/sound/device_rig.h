@@ -11,12 +11,12 @@
 
 #include "app/program_state.h"
 #include "core/global_settings.h"
+#include "core/handles.h"
 #include "options/option_set.h"
 #include "platform/machine.h"
 #include "sound/input_object.h"
 #include "sound/midi_input.h"
 #include "tests/support/program_start.h"
-#include "core/handles.h"
 #include "toolkit/mouse.h"
 
 namespace qlt::testing {

@@ -47,29 +47,49 @@ TEST(InputObject, EachSourceGivesItsEvent) {
     Expected event;
   };
   const SourceCase cases[] = {
-      {"character key", [](SoundRig& r) { r.machine().keyboard().Push({'a', 30}); }, msg::kAct,
+      {"character key",
+       [](SoundRig& r) {
+         r.machine().keyboard().Push({'a', 30});
+       },
+       msg::kAct,
        {kKeyPress, 'a', 0, 0}},
-      {"Esc", [](SoundRig& r) { r.machine().keyboard().Push({27, 1}); }, msg::kActiveQ,
+      {"Esc",
+       [](SoundRig& r) {
+         r.machine().keyboard().Push({27, 1});
+       },
+       msg::kActiveQ,
        {kKeyPress, 27, 0, 0}},
-      {"F1", [](SoundRig& r) { r.machine().keyboard().Push({0, pc::scan::kF1}); }, msg::kAct,
+      {"F1",
+       [](SoundRig& r) {
+         r.machine().keyboard().Push({0, pc::scan::kF1});
+       },
+       msg::kAct,
        {kKeyPress, 186, 0, 0}},
-      {"Delete", [](SoundRig& r) { r.machine().keyboard().Push({0, pc::scan::kDelete}); },
-       msg::kActiveQ, {kKeyPress, 127 + 83, 0, 0}},
+      {"Delete",
+       [](SoundRig& r) {
+         r.machine().keyboard().Push({0, pc::scan::kDelete});
+       },
+       msg::kActiveQ,
+       {kKeyPress, 127 + 83, 0, 0}},
       {"left press", [](SoundRig& r) { r.Click(0, 50, 60); }, msg::kAct, {kMousePress, 0, 50, 60}},
-      {"right press", [](SoundRig& r) { r.Click(1, 30, 40); }, msg::kActiveQ,
+      {"right press",
+       [](SoundRig& r) { r.Click(1, 30, 40); },
+       msg::kActiveQ,
        {kMousePress, 1, 30, 40}},
       {"MIDI interface note",
        [](SoundRig& r) {
          globalSettings.mpuActive = 1;
          r.Midi({0x93, 0x3C, 0x40});
        },
-       msg::kActMidi, {kMidiNote, 60, 0, 0}},
+       msg::kActMidi,
+       {kMidiNote, 60, 0, 0}},
       {"Sound Blaster note",
        [](SoundRig& r) {
          globalSettings.sbMidiMode = 1;
          r.Midi({0x90, 0x3E, 0x40});
        },
-       msg::kActiveQ, {kMidiNote, 62, 0, 0}},
+       msg::kActiveQ,
+       {kMidiNote, 62, 0, 0}},
   };
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -18,7 +18,7 @@ using testing::SoundRig;
 using Bytes = std::vector<uint8_t>;
 
 struct Arrival {
-  Bytes bytes;                // delivered to both ports at once
+  Bytes bytes;                 // delivered to both ports at once
   std::vector<int16_t> polls;  // what successive parser calls answer afterwards
 };
 
@@ -41,7 +41,8 @@ const ParserCase kParserCases[] = {
      {{{0xE0, 0x00, 0x40, 0x3C, 0x40, 0x90, 0x3E, 0x40}, {0, 0, 62, 0}}}},
     {"channel pressure keeps running status",
      {{{0x90, 0x3C, 0x40, 0xD0, 0x20, 0x3E, 0x40}, {60, 0, 62, 0}}}},
-    {"channel pressure value arrives later", {{{0x90, 0x3C, 0x40, 0xD0}, {60, 0, 0}}, {{0x20, 0x3E, 0x40}, {0, 62}}}},
+    {"channel pressure value arrives later",
+     {{{0x90, 0x3C, 0x40, 0xD0}, {60, 0, 0}}, {{0x20, 0x3E, 0x40}, {0, 62}}}},
     // Control change is consumed alone; its data then reads as a note-on under running status.
     {"control change data under running status",
      {{{0x90, 0x3C, 0x40, 0xB0, 0x07, 0x64}, {60, 0, 7, 0}}}},
@@ -49,7 +50,8 @@ const ParserCase kParserCases[] = {
      {{{0x80, 0x3C, 0x40, 0xB0, 0x07, 0x64}, {0, 0, 0, 0}}}},
     // A status byte where a data byte belongs abandons the cut-off message and starts its own.
     {"status byte interrupts a message", {{{0x90, 0x3C, 0x91, 0x3E, 0x40}, {0, 62, 0}}}},
-    {"status byte interrupts running status", {{{0x90, 0x3C, 0x40, 0x3E, 0x92, 0x45, 0x40}, {60, 0, 69, 0}}}},
+    {"status byte interrupts running status",
+     {{{0x90, 0x3C, 0x40, 0x3E, 0x92, 0x45, 0x40}, {60, 0, 69, 0}}}},
 };
 
 enum class Port { Mpu, Dsp };
@@ -72,16 +74,17 @@ TEST_P(MidiParserTest, AnswersTheNotesOfNoteOns) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MidiParserTest,
-    ::testing::Combine(::testing::ValuesIn(kParserCases), ::testing::Values(Port::Mpu, Port::Dsp)),
-    [](const ::testing::TestParamInfo<MidiParserTest::ParamType>& caseInfo) {
-      std::string name = std::get<0>(caseInfo.param).name;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name + (std::get<1>(caseInfo.param) == Port::Mpu ? "_mpu" : "_dsp");
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, MidiParserTest,
+                         ::testing::Combine(::testing::ValuesIn(kParserCases),
+                                            ::testing::Values(Port::Mpu, Port::Dsp)),
+                         [](const ::testing::TestParamInfo<MidiParserTest::ParamType>& caseInfo) {
+                           std::string name = std::get<0>(caseInfo.param).name;
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name +
+                                  (std::get<1>(caseInfo.param) == Port::Mpu ? "_mpu" : "_dsp");
+                         });
 
 // 0x90, then 248 running-status note-ons, then a note-on whose velocity is the last byte of a
 // burst that overruns the buffer.
@@ -94,9 +97,9 @@ Bytes OverrunBurst(std::vector<int16_t>& notes) {
     notes.push_back(note);
   }
   burst.push_back(0x90);
-  burst.push_back(0x3C);  // entry 498: the first 499 bytes end here
+  burst.push_back(0x3C);                                // entry 498: the first 499 bytes end here
   for (int i = 0; i < 100; ++i) burst.push_back(0x00);  // each replaces the one before it
-  burst.push_back(0x50);  // the latest byte: the note-on's velocity
+  burst.push_back(0x50);                                // the latest byte: the note-on's velocity
   notes.push_back(0x3C);
   return burst;
 }

@@ -47,9 +47,16 @@ TEST_F(SpeakerPortsTest, ANoteSetsTheTimerDivisorAndTheGateBitsAndSilentNotesTou
     uint16_t divisor;  // 0: no tone
   };
   const Case cases[] = {
-      {0, 0},   {12, 0},  {13, 0},   {15, 0},  // 16-18 Hz: no tone
-      {16, 1193181 / 19}, {60, 1193181 / 262}, {69, 2711}, {119, 1193181 / 7902},
-      {120, 0}, {127, 0},
+      {0, 0},
+      {12, 0},
+      {13, 0},
+      {15, 0},  // 16-18 Hz: no tone
+      {16, 1193181 / 19},
+      {60, 1193181 / 262},
+      {69, 2711},
+      {119, 1193181 / 7902},
+      {120, 0},
+      {127, 0},
   };
   for (const Case& c : cases) {
     ports_->Clear();
@@ -93,8 +100,8 @@ TEST_F(NotesTest, TheInterfaceGetsAStatusWithEveryMessageOnTheOptionSetsChannel)
     const char* status;
   };
   // A damaged settings file's channel is kept to 1-16: the status stays a note-on.
-  for (const Case& c : {Case{1, "90"}, Case{16, "9f"}, Case{0, "90"}, Case{40, "9f"},
-                        Case{-3, "90"}}) {
+  for (const Case& c :
+       {Case{1, "90"}, Case{16, "9f"}, Case{0, "90"}, Case{40, "9f"}, Case{-3, "90"}}) {
     machine().trace().Clear();
     options().midiChannel = c.channel;
     NoteOn(60, 2);
@@ -157,7 +164,13 @@ TEST(NoteRoutingTest, TheFirstDeviceFlagThatIsSetTakesTheNote) {
   const Case cases[] = {
       {"every flag: the resident driver", 1, 1, 0, 1, 1, "fm", {"on 2 329.6", "off 2"}},
       {"Sound Blaster MIDI", 0, 1, 0, 1, 1, "dsp", {"90", "40", "32", "90", "40", "00"}},
-      {"Sound Blaster MIDI for input only", 0, 1, 1, 0, 1, "mpu",
+      {"Sound Blaster MIDI for input only",
+       0,
+       1,
+       1,
+       0,
+       1,
+       "mpu",
        {"90", "40", "32", "90", "40", "00"}},
       {"Sound Blaster FM", 0, 0, 0, 1, 1, "fm", {"on 2 329.6", "off 2"}},
       {"MIDI interface", 0, 0, 0, 0, 1, "mpu", {"90", "40", "32", "90", "40", "00"}},

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "sound/sound_off.h"
-#include "sound/sound_select.h"
 #include "platform/adlib_resident.h"
 #include "platform/mpu401.h"
 #include "platform/opl_chip.h"
@@ -18,6 +16,8 @@
 #include "sound/mpu_port.h"
 #include "sound/notes.h"
 #include "sound/sound_devices.h"
+#include "sound/sound_off.h"
+#include "sound/sound_select.h"
 #include "tests/sound/device_rig.h"
 
 namespace qlt::testing {
@@ -26,11 +26,11 @@ namespace {
 using Events = std::vector<std::string>;
 
 struct Hardware {
-  bool mpu = true;          // an MPU-401 at 0x330
+  bool mpu = true;           // an MPU-401 at 0x330
   bool acknowledges = true;  // it answers its commands with 0xFE
   bool sound_blaster = true;
   uint16_t sb_port = 0x220;
-  bool fm_driver = false;   // the resident AdLib-compatible driver is loaded
+  bool fm_driver = false;  // the resident AdLib-compatible driver is loaded
 };
 
 pc::MachineConfig ConfigFor(const Hardware& hw) {

@@ -53,8 +53,8 @@ std::string DragScript(const Slider* slider, int to_x) {
   const SliderTrack* t = slider->track;
   const int x = t->markX + t->markW / 2;
   const int y = t->markY + t->markH / 2;
-  return "press " + std::to_string(x) + " " + std::to_string(y) + "\nmove " +
-         std::to_string(to_x) + " " + std::to_string(y) + "\nrelease\nrelease\n";
+  return "press " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(to_x) +
+         " " + std::to_string(y) + "\nrelease\nrelease\n";
 }
 
 TEST(StaticControlTest, TwoSlidersSideBySideShowTheOptionSetsValues) {
@@ -104,7 +104,8 @@ TEST(StaticControlTest, DraggingASliderSetsItsValueAndTheNextNotesVelocity) {
     NoteOn(60, 0);
     std::vector<std::string> bytes;
     for (const std::string& line : s.screen().machine().trace().lines()) {
-      if (line.find(" mpu ") != std::string::npos) bytes.push_back(line.substr(line.rfind(' ') + 1));
+      if (line.find(" mpu ") != std::string::npos)
+        bytes.push_back(line.substr(line.rfind(' ') + 1));
     }
     EXPECT_EQ(bytes, (std::vector<std::string>{"90", "3c", "64"})) << "velocity 100";
   }

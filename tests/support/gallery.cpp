@@ -46,8 +46,8 @@ void SnapGallery(const pc::FrameBuffer& screen, const std::string& name) {
   }
   if (it->second != PictureChecksum(screen)) {
     std::fprintf(stderr, "gallery: %s changed, checksum now %s\n", name.c_str(), now);
-    ADD_FAILURE() << "gallery picture " << name << " changed (checksum now " << now
-                  << "): look at " << path
+    ADD_FAILURE() << "gallery picture " << name << " changed (checksum now " << now << "): look at "
+                  << path
                   << "; if the new look is right, update tests/support/gallery_checksums.cpp";
   }
 }

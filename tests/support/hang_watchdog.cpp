@@ -34,9 +34,8 @@ void HangWatchdog::Watch() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!done_) {
     const unsigned watched = generation_;
-    const bool moved_on = changed_.wait_for(lock, std::chrono::seconds(seconds_), [&] {
-      return done_ || generation_ != watched;
-    });
+    const bool moved_on = changed_.wait_for(lock, std::chrono::seconds(seconds_),
+                                            [&] { return done_ || generation_ != watched; });
     if (!moved_on) {
       const std::string said = "FAIL: " + step_ + " was still running after " +
                                std::to_string(seconds_) + " s: it hangs\n";

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "theory/chord_notes.h"
@@ -132,9 +132,8 @@ TEST(ScaleDegreesTest, AWildRangeIsTakenBetweenItsEndsWithinMidiNotes) {
     int16_t tonic;
   };
   const Case cases[] = {
-      {60, 72, 60, {60, 72}, 60},     {72, 60, 60, {60, 72}, 60},
-      {0, 127, 0, {1, 127}, 1},       {-500, 900, 4000, {1, 127}, 127},
-      {200, 300, -3, {127, 127}, 1},  {64, 64, 64, {64, 64}, 64},
+      {60, 72, 60, {60, 72}, 60},       {72, 60, 60, {60, 72}, 60},    {0, 127, 0, {1, 127}, 1},
+      {-500, 900, 4000, {1, 127}, 127}, {200, 300, -3, {127, 127}, 1}, {64, 64, 64, {64, 64}, 64},
   };
   for (const Case& c : cases) {
     OptionSet o;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/handles.h"
 #include "platform/graphics.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/arrow_button.h"
@@ -15,7 +16,6 @@
 #include "toolkit/check_box.h"
 #include "toolkit/choice_button.h"
 #include "toolkit/framed_button.h"
-#include "core/handles.h"
 #include "toolkit/hot_area.h"
 #include "toolkit/ok_cancel_bar.h"
 #include "toolkit/push_button.h"
@@ -76,7 +76,8 @@ TEST(TextButtonTest, SizeFollowsLabelMarginAndBorder) {
                  std::to_string(c.bw));
     ToolkitScreen screen(DisplayCase{c.kind});
     for (ClassProc proc : {TextButtonProc, ChoiceButtonProc}) {
-      Object* b = Send(proc, msg::kCreate, "b", 10, 20, c.label, screen.scheme(), nullptr).instance();
+      Object* b =
+          Send(proc, msg::kCreate, "b", 10, 20, c.label, screen.scheme(), nullptr).instance();
       if (c.bw != 1) Send(proc, msg::kNewBw, b, c.bw);
       EXPECT_EQ(b->w, c.w);
       EXPECT_EQ(b->h, c.h);
@@ -89,8 +90,9 @@ TEST(TextButtonTest, SizeFollowsLabelMarginAndBorder) {
       }
       Send(proc, msg::kDestroy, b);
     }
-    Object* t = Send(ToggleButtonProc, msg::kCreate, "t", 10, 20, c.label, 0, screen.scheme(), nullptr)
-                    .instance();
+    Object* t =
+        Send(ToggleButtonProc, msg::kCreate, "t", 10, 20, c.label, 0, screen.scheme(), nullptr)
+            .instance();
     if (c.bw != 1) Send(ToggleButtonProc, msg::kNewBw, t, c.bw);
     EXPECT_EQ(t->w, c.w);
     EXPECT_EQ(t->h, c.h);
@@ -101,8 +103,8 @@ TEST(TextButtonTest, SizeFollowsLabelMarginAndBorder) {
 TEST(TextButtonTest, ShowDrawsBorderFaceAndLabel) {
   ToolkitScreen screen;
   const char* full = "\xDB\xDB";  // solid glyphs: every label pixel is set
-  auto* b =
-      Send(TextButtonProc, msg::kCreate, "b", 10, 20, full, screen.scheme(), nullptr).As<TextButton>();
+  auto* b = Send(TextButtonProc, msg::kCreate, "b", 10, 20, full, screen.scheme(), nullptr)
+                .As<TextButton>();
   Send(TextButtonProc, msg::kShow, b);
   const ColorScheme* s = screen.scheme();
   EXPECT_EQ(gfx::GetPixel(10, 20), s->textBc);
@@ -134,7 +136,8 @@ TEST(CloneTest, CopyIsPlacedOnePixelUpFromTheOriginalsBottomWithItsOwnLabel) {
        [](Object* o) { return static_cast<TextButton*>(o)->label; }},
       {"ChoiceButton", ChoiceButtonProc,
        [&](const char* l) {
-         return Send(ChoiceButtonProc, msg::kCreate, "a", 30, 100, l, s, LookAtOwnChoice).instance();
+         return Send(ChoiceButtonProc, msg::kCreate, "a", 30, 100, l, s, LookAtOwnChoice)
+             .instance();
        },
        [](Object* o) { return static_cast<ChoiceButton*>(o)->label; }},
       {"PushButton", PushButtonProc,
@@ -145,7 +148,8 @@ TEST(CloneTest, CopyIsPlacedOnePixelUpFromTheOriginalsBottomWithItsOwnLabel) {
        [](Object* o) { return static_cast<PushButton*>(o)->label; }},
       {"ToggleButton", ToggleButtonProc,
        [&](const char* l) {
-         return Send(ToggleButtonProc, msg::kCreate, "a", 30, 100, l, 1, s, LookAtOwnButton).instance();
+         return Send(ToggleButtonProc, msg::kCreate, "a", 30, 100, l, 1, s, LookAtOwnButton)
+             .instance();
        },
        [](Object* o) { return static_cast<ToggleButton*>(o)->label; }},
       {"CheckBox", CheckBoxProc,
@@ -174,7 +178,8 @@ TEST(CloneTest, CopyIsPlacedOnePixelUpFromTheOriginalsBottomWithItsOwnLabel) {
     Send(c.proc, msg::kDestroy, original);
   }
   // A 20-pixel push button at y = 100: the clone at 119, keeping the original's label position.
-  auto* p = Send(PushButtonProc, msg::kCreate, "p", 30, 100, 60, 20, "OK", s, nullptr).As<PushButton>();
+  auto* p =
+      Send(PushButtonProc, msg::kCreate, "p", 30, 100, 60, 20, "OK", s, nullptr).As<PushButton>();
   auto* q = Send(PushButtonProc, msg::kClone, p, "NO").As<PushButton>();
   EXPECT_EQ(q->y, 119);
   EXPECT_EQ(q->textX, p->textX);
@@ -361,7 +366,8 @@ TEST(PressedLookTest, ActionSeesThePressedLookAndTheConsumedEvent) {
     ASSERT_NE(made.Send(msg::kActiveQ).value(), 0);
     probe = ActionProbe{c.px, c.py};
     EXPECT_EQ(gfx::GetPixel(c.px, c.py), c.before);
-    const Answer answer = made.proc == ChoiceButtonProc ? made.Send(msg::kAct, 21) : made.Send(msg::kAct);
+    const Answer answer =
+        made.proc == ChoiceButtonProc ? made.Send(msg::kAct, 21) : made.Send(msg::kAct);
     EXPECT_EQ(answer.value(), c.answer);
     EXPECT_EQ(probe.runs, 1);
     EXPECT_EQ(probe.pixel, c.during);
@@ -375,7 +381,8 @@ TEST(PressedLookTest, WithoutActionAnswerIsZeroAndTheNormalLookReturns) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
   auto* t = Send(TextButtonProc, msg::kCreate, "b", 100, 50, "HELLO", s, nullptr).As<TextButton>();
-  auto* p = Send(PushButtonProc, msg::kCreate, "p", 100, 80, 0, 0, "GO", s, nullptr).As<PushButton>();
+  auto* p =
+      Send(PushButtonProc, msg::kCreate, "p", 100, 80, 0, 0, "GO", s, nullptr).As<PushButton>();
   auto* c = Send(ChoiceButtonProc, msg::kCreate, "c", 100, 110, "X", s, nullptr).As<ChoiceButton>();
   auto* h = Send(HotAreaProc, msg::kCreate, "h", 200, 50, 9, 9, s, nullptr).As<HotArea>();
   Send(TextButtonProc, msg::kShow, t);
@@ -396,7 +403,8 @@ TEST(PressedLookTest, WithoutActionAnswerIsZeroAndTheNormalLookReturns) {
 TEST(ChoiceButtonTest, ShowOnAndShowOffSwapFaceAndLabel) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* c = Send(ChoiceButtonProc, msg::kCreate, "c", 10, 10, "\xDB", s, nullptr).As<ChoiceButton>();
+  auto* c =
+      Send(ChoiceButtonProc, msg::kCreate, "c", 10, 10, "\xDB", s, nullptr).As<ChoiceButton>();
   Send(ChoiceButtonProc, msg::kShow, c);
   Send(ChoiceButtonProc, msg::kShowOn, c);
   EXPECT_EQ(gfx::GetPixel(11, 11), s->textFg);
@@ -412,8 +420,8 @@ TEST(OkCancelBarTest, CancelIsLeftOkIsFlushRightAndFrameHitsAnswerZero) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
   int unused = 0;
-  auto* bar = Send(OkCancelBarProc, msg::kCreate, "ack panel", 100, 200, 200, "   OK   ", " CANCEL ",
-                   screen.scheme(), &unused)
+  auto* bar = Send(OkCancelBarProc, msg::kCreate, "ack panel", 100, 200, 200, "   OK   ",
+                   " CANCEL ", screen.scheme(), &unused)
                   .As<OkCancelBar>();
   const TextButton* cancel = bar->cancelButton;
   const TextButton* ok = bar->okButton;
@@ -465,7 +473,8 @@ TEST(OkCancelBarTest, CancelIsLeftOkIsFlushRightAndFrameHitsAnswerZero) {
 TEST(ToggleButtonTest, SetAndResetDrawOnlyWhenTheStateChanges) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* t = Send(ToggleButtonProc, msg::kCreate, "t", 10, 10, "\xDB", 1, s, nullptr).As<ToggleButton>();
+  auto* t =
+      Send(ToggleButtonProc, msg::kCreate, "t", 10, 10, "\xDB", 1, s, nullptr).As<ToggleButton>();
   screen.FillBackdrop();
   const std::vector<uint8_t> backdrop = screen.Pixels();
   Send(ToggleButtonProc, msg::kSet, t);  // already on
@@ -534,7 +543,8 @@ TEST(ButtonProtocolTest, UnknownMessagesAnswerZeroAndChangeNothing) {
   auto* p = Send(PushButtonProc, msg::kCreate, "p", 10, 10, 40, 20, "OK", screen.scheme(), nullptr)
                 .As<PushButton>();
   const PushButton before = *p;
-  for (const Message message : {msg::kNewBw, msg::kNewX, msg::kRefresh, Message{"show"}, Message{"ACT "}}) {
+  for (const Message message :
+       {msg::kNewBw, msg::kNewX, msg::kRefresh, Message{"show"}, Message{"ACT "}}) {
     EXPECT_EQ(Send(PushButtonProc, message, p, 5).value(), 0) << message.name();
   }
   EXPECT_EQ(p->bw, before.bw);
@@ -559,13 +569,17 @@ TEST(ButtonProtocolTest, AnotherButtonsMessagesAnswerZeroAndChangeNothing) {
     std::vector<Message> messages;
   };
   const Case cases[] = {
-      {"ToggleButton", Creates(ToggleButtonProc, "t", 10, 10, "C#", 1, s, nullptr),
+      {"ToggleButton",
+       Creates(ToggleButtonProc, "t", 10, 10, "C#", 1, s, nullptr),
        {msg::kNewFg, msg::kNewBg, msg::kNewBc, msg::kShowInact, msg::kShowOn, msg::kUpdate}},
-      {"TextButton", Creates(TextButtonProc, "b", 10, 10, "HELLO", s, nullptr),
+      {"TextButton",
+       Creates(TextButtonProc, "b", 10, 10, "HELLO", s, nullptr),
        {msg::kSet, msg::kReset, msg::kShowOn, msg::kShowOff, msg::kUpdate}},
-      {"CheckBox", Creates(CheckBoxProc, "c", 10, 10, "BOX", s, nullptr),
+      {"CheckBox",
+       Creates(CheckBoxProc, "c", 10, 10, "BOX", s, nullptr),
        {msg::kRefresh, msg::kNewBw, msg::kShowInact, msg::kSet}},
-      {"OkCancelBar", Creates(OkCancelBarProc, "bar", 10, 10, 200, " OK ", " NO ", s, nullptr),
+      {"OkCancelBar",
+       Creates(OkCancelBarProc, "bar", 10, 10, 200, " OK ", " NO ", s, nullptr),
        {msg::kNewX, msg::kNewBw, msg::kNewBg, msg::kRefresh, msg::kUpdate}},
   };
   for (const Case& c : cases) {

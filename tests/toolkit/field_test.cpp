@@ -65,8 +65,9 @@ TEST(TextBoxTest, SizeFollowsTheFirstLineAndTheLineCountAndUpdateResizes) {
   ToolkitScreen screen;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* b = Send(TextBoxProc, msg::kCreate, "description", 10, 20, screen.scheme(), c.lines, nullptr)
-                  .As<TextBox>();
+    auto* b =
+        Send(TextBoxProc, msg::kCreate, "description", 10, 20, screen.scheme(), c.lines, nullptr)
+            .As<TextBox>();
     EXPECT_EQ(b->w, c.w);
     EXPECT_EQ(b->h, c.h);
     EXPECT_EQ(b->innerW, c.innerW);
@@ -176,8 +177,8 @@ TEST(IntegerFieldTest, WideAsTheLargestValueShowingTheCurrentOne) {
 TEST(EditFieldTest, SizedFromMaxLenAndBorderReachesOnePixelBeyond) {
   ToolkitScreen screen;
   const ColorScheme* s = screen.scheme();
-  auto* f =
-      Send(EditFieldProc, msg::kCreate, "text field", 10, 20, "NAME", 20, s, nullptr).As<EditField>();
+  auto* f = Send(EditFieldProc, msg::kCreate, "text field", 10, 20, "NAME", 20, s, nullptr)
+                .As<EditField>();
   EXPECT_EQ(f->boxW, 160 + 4);
   EXPECT_EQ(f->boxH, 8 + 4);
   EXPECT_EQ(f->w, 166);

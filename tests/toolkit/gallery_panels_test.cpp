@@ -31,10 +31,9 @@ void Desk(ToolkitScreen& screen) {
 const char* const kMenu[] = {" Single Note       ", " Melody            ", " Interval          ",
                              " Chord Composition ", nullptr};
 const ActionProc kNoActions[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-const char* const kMessage[] = {"                                 ",
-                                " Sorry, there are no valid triad ",
-                                " inversions.  Please modify the  ",
-                                "                                 ", nullptr};
+const char* const kMessage[] = {
+    "                                 ", " Sorry, there are no valid triad ",
+    " inversions.  Please modify the  ", "                                 ", nullptr};
 const char* const kQuestion[] = {" This action will end the  ", " current exercise session. ",
                                  " Would you like to proceed ", " and end the exercise?     ",
                                  nullptr};
@@ -49,18 +48,20 @@ TEST(GalleryPanels, ListsAndMessagePanels) {
     ToolkitScreen screen(display);
     ColorScheme* scheme = screen.scheme();
     Desk(screen);
-    auto* list = Send(ListMenuProc, msg::kCreate, "exercise menu", 20, 30, scheme, kMenu, kNoActions)
-                     .As<ListMenu>();
+    auto* list =
+        Send(ListMenuProc, msg::kCreate, "exercise menu", 20, 30, scheme, kMenu, kNoActions)
+            .As<ListMenu>();
     Send(ListMenuProc, msg::kShow, list);
     auto* ok = Send(OkPanelProc, msg::kCreate, "warning", 210, 20, kMessage, scheme, nullptr)
                    .As<OkPanel>();
     Send(OkPanelProc, msg::kShow, ok);
-    auto* ask = Send(YesNoPanelProc, msg::kCreate, "warning", 210, 90, kQuestion, 1, scheme, nullptr)
-                    .As<YesNoPanel>();
+    auto* ask =
+        Send(YesNoPanelProc, msg::kCreate, "warning", 210, 90, kQuestion, 1, scheme, nullptr)
+            .As<YesNoPanel>();
     Send(YesNoPanelProc, msg::kShow, ask);
     for (int good : {1, 0}) {
-      Object* box = CreateTransientBox(good ? kOk : kOops, static_cast<int16_t>(good), 540,
-                                       good ? 50 : 110);
+      Object* box =
+          CreateTransientBox(good ? kOk : kOops, static_cast<int16_t>(good), 540, good ? 50 : 110);
       Send(TextBoxProc, msg::kShow, box);
       Send(TextBoxProc, msg::kDestroy, box);
     }
@@ -89,9 +90,9 @@ TEST(GalleryPanels, DiskQuestionAndHelpViewer) {
       WorkingFolder folder(std::string(QLT_SOURCE_DIR) + "/help");
       ASSERT_TRUE(help.Read("qlt2.hlp"));
     }
-    auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", 100, 30, help.table(), screen.scheme(),
-                        nullptr)
-                       .As<HelpViewer>();
+    auto* viewer =
+        Send(HelpViewerProc, msg::kCreate, "help", 100, 30, help.table(), screen.scheme(), nullptr)
+            .As<HelpViewer>();
     Send(HelpViewerProc, msg::kShow, viewer);
     screen.Snap(std::string("help_") + display.tag);
     Send(HelpViewerProc, msg::kDestroy, viewer);

@@ -86,26 +86,28 @@ TEST(Gallery, Buttons) {
                     .As<ToggleButton>();
     auto* on = Send(ToggleButtonProc, msg::kCreate, "on", 220, 10, " D ", 1, s, GrabPressedLook)
                    .As<ToggleButton>();
-    auto* push = Send(PushButtonProc, msg::kCreate, "push", 10, 45, 80, 20, "PUSH", s, GrabPressedLook)
-                     .As<PushButton>();
-    auto* small = Send(PushButtonProc, msg::kCreate, "small", 100, 45, 0, 0, "OK", s, GrabPressedLook)
-                      .As<PushButton>();
-    auto* framed =
-        Send(FramedButtonProc, msg::kCreate, "opt inst", 130, 40, 90, 30, "FRAMED", s, GrabPressedLook)
-            .As<FramedButton>();
+    auto* push =
+        Send(PushButtonProc, msg::kCreate, "push", 10, 45, 80, 20, "PUSH", s, GrabPressedLook)
+            .As<PushButton>();
+    auto* small =
+        Send(PushButtonProc, msg::kCreate, "small", 100, 45, 0, 0, "OK", s, GrabPressedLook)
+            .As<PushButton>();
+    auto* framed = Send(FramedButtonProc, msg::kCreate, "opt inst", 130, 40, 90, 30, "FRAMED", s,
+                        GrabPressedLook)
+                       .As<FramedButton>();
     auto* hot =
         Send(HotAreaProc, msg::kCreate, "hot", 230, 45, 40, 20, s, GrabPressedLook).As<HotArea>();
     ArrowButton* arrows[4] = {};
     for (int d = 0; d < 4; ++d) {
-      arrows[d] =
-          Send(ArrowButtonProc, msg::kCreate, "arrow", 10 + 30 * d, 80, 24, 20, d, s, GrabPressedLook)
-              .As<ArrowButton>();
+      arrows[d] = Send(ArrowButtonProc, msg::kCreate, "arrow", 10 + 30 * d, 80, 24, 20, d, s,
+                       GrabPressedLook)
+                      .As<ArrowButton>();
     }
-    auto* bitmap = Send(BitmapButtonProc, msg::kCreate, "score icon", 140, 80, kNotePicture, 30, 20, s,
-                        GrabPressedLook)
+    auto* bitmap = Send(BitmapButtonProc, msg::kCreate, "score icon", 140, 80, kNotePicture, 30, 20,
+                        s, GrabPressedLook)
                        .As<BitmapButton>();
-    auto* bar = Send(OkCancelBarProc, msg::kCreate, "ack panel", 10, 110, 200, "   OK   ", " CANCEL ",
-                     s, nullptr)
+    auto* bar = Send(OkCancelBarProc, msg::kCreate, "ack panel", 10, 110, 200, "   OK   ",
+                     " CANCEL ", s, nullptr)
                     .As<OkCancelBar>();
 
     Send(TextButtonProc, msg::kShow, text);
@@ -142,10 +144,11 @@ TEST(Gallery, Buttons) {
     // The inactive looks, under the normal ones.
     auto* inactText =
         Send(TextButtonProc, msg::kCreate, "t", 10, 145, " TEXT ", s, nullptr).As<TextButton>();
-    auto* inactChoice =
-        Send(ChoiceButtonProc, msg::kCreate, "c", 80, 145, " CHOICE ", s, nullptr).As<ChoiceButton>();
-    auto* inactPush = Send(PushButtonProc, msg::kCreate, "p", 170, 145, 80, 20, " SKIP ", s, nullptr)
-                          .As<PushButton>();
+    auto* inactChoice = Send(ChoiceButtonProc, msg::kCreate, "c", 80, 145, " CHOICE ", s, nullptr)
+                            .As<ChoiceButton>();
+    auto* inactPush =
+        Send(PushButtonProc, msg::kCreate, "p", 170, 145, 80, 20, " SKIP ", s, nullptr)
+            .As<PushButton>();
     Send(TextButtonProc, msg::kShow, inactText);
     Send(TextButtonProc, msg::kShowInact, inactText);
     Send(ChoiceButtonProc, msg::kShow, inactChoice);
@@ -190,16 +193,18 @@ TEST(Gallery, Fields) {
 
     auto* panel =
         Send(TextPanelProc, msg::kCreate, "panel", 10, 10, s, kPanelLines, nullptr).As<TextPanel>();
-    auto* box =
-        Send(TextBoxProc, msg::kCreate, "description", 200, 10, s, kBoxLines, nullptr).As<TextBox>();
-    auto* field =
-        Send(TextFieldProc, msg::kCreate, "field", 10, 55, " TEXT FIELD ", s, nullptr).As<TextField>();
-    auto* number = Send(IntegerFieldProc, msg::kCreate, "value field", 130, 55, s, 42, 0, 9999, nullptr)
-                       .As<IntegerField>();
+    auto* box = Send(TextBoxProc, msg::kCreate, "description", 200, 10, s, kBoxLines, nullptr)
+                    .As<TextBox>();
+    auto* field = Send(TextFieldProc, msg::kCreate, "field", 10, 55, " TEXT FIELD ", s, nullptr)
+                      .As<TextField>();
+    auto* number =
+        Send(IntegerFieldProc, msg::kCreate, "value field", 130, 55, s, 42, 0, 9999, nullptr)
+            .As<IntegerField>();
     auto* edit = Send(EditFieldProc, msg::kCreate, "text field", 200, 55, "SHOWN", 12, s, nullptr)
                      .As<EditField>();
-    auto* editing = Send(EditFieldProc, msg::kCreate, "text field", 330, 55, "EDITE", 12, s, nullptr)
-                        .As<EditField>();
+    auto* editing =
+        Send(EditFieldProc, msg::kCreate, "text field", 330, 55, "EDITE", 12, s, nullptr)
+            .As<EditField>();
     auto* unticked =
         Send(CheckBoxProc, msg::kCreate, "item", 10, 80, " Major ", s, nullptr).As<CheckBox>();
     auto* ticked =

@@ -61,7 +61,8 @@ TEST(HelpText, ReadsDisplayLinesOfFiftyOneCharacters) {
       {"codes outside 32-175", "x\x01y\xAFz\xB0!\r\n", {Padded("x y\xAFz !")}},
       {"a last line without a line end", "first\r\nlast", {Padded("first"), Padded("last")}},
       // 59 characters are read at once: the rest of the line is the next table line.
-      {"a line of 70 characters", seventy + "\r\n",
+      {"a line of 70 characters",
+       seventy + "\r\n",
        {seventy.substr(0, 51), Padded(seventy.substr(59) + "  ")}},
       {"an empty line", "\r\nafter\r\n", {Padded(""), Padded("after")}},
       {"an empty file", "", {Padded("")}},
@@ -127,9 +128,9 @@ TEST(HelpViewer, PagesToTheEndOfAFileAtItsLimit) {
   WorkingFolder folder(Folder(WriteTempFile("qlt1.hlp", NumberedFile(40000))));
   HelpText help;
   ASSERT_TRUE(help.Read("qlt1.hlp"));
-  auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", 20, 20, help.table(), screen.scheme(),
-                      nullptr)
-                     .As<HelpViewer>();
+  auto* viewer =
+      Send(HelpViewerProc, msg::kCreate, "help", 20, 20, help.table(), screen.scheme(), nullptr)
+          .As<HelpViewer>();
   screen.SetPointer(20, 20);
   Send(HelpViewerProc, msg::kShow, viewer);
   Send(HelpViewerProc, msg::kAct, viewer);
@@ -173,19 +174,40 @@ TEST(HelpViewer, PagesTwelveLinesAtATime) {
     std::string clicks;
     int firstShown;
     std::vector<std::string> page;  // the first lines of the page shown at the end
-    int blanks;                      // blank lines after them
+    int blanks;                     // blank lines after them
   };
   const Case cases[] = {
-      {"25 lines, two pages on", 25, std::string(kDown) + kDown + kOkClick, 24, {Padded("Line 25")}, 11},
-      {"25 lines, no page after the last", 25, std::string(kDown) + kDown + kDown + kOkClick, 24,
-       {Padded("Line 25")}, 11},
-      {"25 lines, down and back", 25, std::string(kDown) + kUp + kUp + kOkClick, 0,
-       {Padded("Line 1"), Padded("Line 2")}, 0},
+      {"25 lines, two pages on",
+       25,
+       std::string(kDown) + kDown + kOkClick,
+       24,
+       {Padded("Line 25")},
+       11},
+      {"25 lines, no page after the last",
+       25,
+       std::string(kDown) + kDown + kDown + kOkClick,
+       24,
+       {Padded("Line 25")},
+       11},
+      {"25 lines, down and back",
+       25,
+       std::string(kDown) + kUp + kUp + kOkClick,
+       0,
+       {Padded("Line 1"), Padded("Line 2")},
+       0},
       {"25 lines, one page on", 25, std::string(kDown) + kOkClick, 12, {Padded("Line 13")}, 0},
-      {"12 lines: the arrows do nothing", 12, std::string(kDown) + kUp + kDown + kOkClick, 0,
-       {Padded("Line 1")}, 0},
-      {"a click beside the buttons does nothing", 25, std::string("click 200 147\n") + kOkClick, 0,
-       {Padded("Line 1")}, 0},
+      {"12 lines: the arrows do nothing",
+       12,
+       std::string(kDown) + kUp + kDown + kOkClick,
+       0,
+       {Padded("Line 1")},
+       0},
+      {"a click beside the buttons does nothing",
+       25,
+       std::string("click 200 147\n") + kOkClick,
+       0,
+       {Padded("Line 1")},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,9 +215,9 @@ TEST(HelpViewer, PagesTwelveLinesAtATime) {
     WorkingFolder folder(Folder(WriteTempFile("qlt1.hlp", NumberedFile(c.fileLines))));
     HelpText help;
     ASSERT_TRUE(help.Read("qlt1.hlp"));
-    auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", 20, 20, help.table(), screen.scheme(),
-                        nullptr)
-                       .As<HelpViewer>();
+    auto* viewer =
+        Send(HelpViewerProc, msg::kCreate, "help", 20, 20, help.table(), screen.scheme(), nullptr)
+            .As<HelpViewer>();
     ASSERT_EQ(viewer->okButton->x, 338);
     ASSERT_EQ(viewer->downArrow->x, 42);
     screen.SetPointer(20, 20);
@@ -217,9 +239,9 @@ TEST(HelpViewer, IsMovedInsideTheScreenEdges) {
   WorkingFolder folder(Folder(WriteTempFile("qlt1.hlp", NumberedFile(3))));
   HelpText help;
   ASSERT_TRUE(help.Read("qlt1.hlp"));
-  auto* viewer = Send(HelpViewerProc, msg::kCreate, "help", 600, 300, help.table(), screen.scheme(),
-                      nullptr)
-                     .As<HelpViewer>();
+  auto* viewer =
+      Send(HelpViewerProc, msg::kCreate, "help", 600, 300, help.table(), screen.scheme(), nullptr)
+          .As<HelpViewer>();
   EXPECT_EQ(viewer->w, 422);
   EXPECT_EQ(viewer->h, 140);
   EXPECT_EQ(viewer->x, screen.maxX() - 422 - 2);

@@ -101,8 +101,8 @@ TEST(LineEditTest, KeySequencesEditTheBufferInPlace) {
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
     ToolkitScreen screen;
-    auto* f = Send(EditFieldProc, msg::kCreate, "text field", 20, 30, c.text, c.maxLen, screen.scheme(),
-                   nullptr)
+    auto* f = Send(EditFieldProc, msg::kCreate, "text field", 20, 30, c.text, c.maxLen,
+                   screen.scheme(), nullptr)
                   .As<EditField>();
     Send(EditFieldProc, msg::kShow, f);
     for (const pc::KeyStroke& key : c.keys) screen.Key(key.character, key.scan);
@@ -133,8 +133,9 @@ int16_t AnswerFive() { return 5; }
 
 TEST(LineEditTest, TheFieldsActionAnswersInsteadOfTheEditor) {
   ToolkitScreen screen;
-  auto* f = Send(EditFieldProc, msg::kCreate, "text field", 20, 30, "", 4, screen.scheme(), AnswerFive)
-                .As<EditField>();
+  auto* f =
+      Send(EditFieldProc, msg::kCreate, "text field", 20, 30, "", 4, screen.scheme(), AnswerFive)
+          .As<EditField>();
   screen.Key('Q');
   screen.Key(kEnter.character, kEnter.scan);
   EXPECT_EQ(Send(EditFieldProc, msg::kAct, f).value(), 5);

@@ -21,9 +21,18 @@ const char* const kThreeLabels[] = {" Single Note       ", " Melody            "
                                     " Interval          ", nullptr};
 
 std::vector<int> ran;  // the actions that ran, in order
-int16_t First() { ran.push_back(0); return 1; }
-int16_t Second() { ran.push_back(1); return 1; }
-int16_t Third() { ran.push_back(2); return 1; }
+int16_t First() {
+  ran.push_back(0);
+  return 1;
+}
+int16_t Second() {
+  ran.push_back(1);
+  return 1;
+}
+int16_t Third() {
+  ran.push_back(2);
+  return 1;
+}
 const ActionProc kActions[] = {First, Second, Third, nullptr};
 
 ListMenu* MakeList(int x, int y, ColorScheme* scheme) {
@@ -75,12 +84,8 @@ TEST(ListMenu, AListReachingTheRightOrBottomEdgeIsBuiltAgainInside) {
   const Case cases[] = {
       {2, 472, 301, false, false},  // ends at 638 and 348: still inside
       {2, 473, 40, true, false},    // x + w reaches the largest x
-      {2, 600, 40, true, false},
-      {2, 40, 302, false, true},
-      {2, 630, 340, true, true},
-      {1, 500, 40, true, false},
-      {1, 40, 170, false, true},
-      {0, 700, 340, true, true},
+      {2, 600, 40, true, false},   {2, 40, 302, false, true}, {2, 630, 340, true, true},
+      {1, 500, 40, true, false},   {1, 40, 170, false, true}, {0, 700, 340, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " at " + std::to_string(c.x) + "," +
@@ -107,9 +112,9 @@ TEST(ListMenu, ActRunsTheItemUnderTheClickAndAnswersItsIndex) {
   };
   // Items at y 44, 57, 70 (14 high, sharing border lines); the list spans 40 .. 86.
   const Case cases[] = {
-      {110, 45, 0}, {110, 57, 1},   // an item's top line is its own
+      {110, 45, 0},  {110, 57, 1},   // an item's top line is its own
       {110, 56, 0},                  // the line above it is the item above's last inside row
-      {110, 75, 2}, {261, 75, 2},    // the right column is inside
+      {110, 75, 2},  {261, 75, 2},   // the right column is inside
       {101, 60, -1},                 // the margin
       {110, 42, -1}, {110, 84, -1},  // above the first item, below the last
   };
@@ -148,12 +153,24 @@ TEST(PullDown, RunsTheClickedItemsAndLeavesTheClosingEventPending) {
       {"single-shot, item", PullDownKind::SingleShot, "click 120 65\n", 1, {1}, -1},
       {"single-shot, outside", PullDownKind::SingleShot, "click 400 200\n", -1, {}, kMousePress},
       {"single-shot, key", PullDownKind::SingleShot, "key x\nwait 10\n", -1, {}, kKeyPress},
-      {"single-shot, frame", PullDownKind::SingleShot, "click 101 60\nclick 120 65\n", -1, {},
+      {"single-shot, frame",
+       PullDownKind::SingleShot,
+       "click 101 60\nclick 120 65\n",
+       -1,
+       {},
        kMousePress},
-      {"sticky, items then outside", PullDownKind::Sticky,
-       "click 120 65\nclick 120 52\nclick 400 200\n", 0, {1, 0}, kMousePress},
-      {"sticky, frame keeps it open", PullDownKind::Sticky,
-       "click 101 60\nclick 120 80\nclick 120 20\n", 2, {2}, kMousePress},
+      {"sticky, items then outside",
+       PullDownKind::Sticky,
+       "click 120 65\nclick 120 52\nclick 400 200\n",
+       0,
+       {1, 0},
+       kMousePress},
+      {"sticky, frame keeps it open",
+       PullDownKind::Sticky,
+       "click 101 60\nclick 120 80\nclick 120 20\n",
+       2,
+       {2},
+       kMousePress},
   };
   for (const PullDownCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,9 +194,9 @@ TEST(PullDown, AStickyListWaitsForAnEventThatMissesIt) {
   // Every click lands on the list: it is still open when the script runs out.
   ToolkitScreen screen(DisplayCase{}, "click 120 65\nclick 101 60\n");
   ran.clear();
-  EXPECT_THROW(PullDown("options", 100, 46, screen.scheme(), kThreeLabels, kActions,
-                        PullDownKind::Sticky),
-               pc::ProgramExit);
+  EXPECT_THROW(
+      PullDown("options", 100, 46, screen.scheme(), kThreeLabels, kActions, PullDownKind::Sticky),
+      pc::ProgramExit);
   EXPECT_EQ(ran, std::vector<int>{1});
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_exit.h"
 #include "core/clock.h"
+#include "platform/program_exit.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/message_panels.h"
 #include "toolkit/mouse.h"
@@ -52,9 +52,9 @@ TEST(OkPanel, IsLaidOutFromTheTextAndKeptTwoPixelsInsideTheEdges) {
     };
     for (const Placement& c : cases) {
       SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
-      auto* panel = Send(OkPanelProc, msg::kCreate, "warning", c.px, c.py, kLines, screen.scheme(),
-                         nullptr)
-                        .As<OkPanel>();
+      auto* panel =
+          Send(OkPanelProc, msg::kCreate, "warning", c.px, c.py, kLines, screen.scheme(), nullptr)
+              .As<OkPanel>();
       EXPECT_EQ(panel->w, 172);
       EXPECT_EQ(panel->h, 39);
       EXPECT_EQ(panel->x, c.x);
@@ -78,8 +78,8 @@ TEST(YesNoPanel, PutsNoLeftYesRightAndIsFittedLikeTheOkPanel) {
     SCOPED_TRACE(display.tag);
     ToolkitScreen screen(display);
     screen.SetPointer(screen.maxX(), screen.maxY());
-    auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", screen.maxX(), screen.maxY(), kLines,
-                       0, screen.scheme(), nullptr)
+    auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", screen.maxX(), screen.maxY(),
+                       kLines, 0, screen.scheme(), nullptr)
                       .As<YesNoPanel>();
     const auto* pair = static_cast<const OkCancelBar*>(panel->pair);
     const Object* text = panel->text;
@@ -112,7 +112,8 @@ TEST(YesNoPanel, PutsNoLeftYesRightAndIsFittedLikeTheOkPanel) {
 TEST(MessagePanels, TextIsInTheAlertColoursUnlessToldOtherwise) {
   ToolkitScreen screen;
   const ColorScheme* scheme = screen.scheme();
-  auto* ok = Send(OkPanelProc, msg::kCreate, "warning", 10, 10, kLines, scheme, nullptr).As<OkPanel>();
+  auto* ok =
+      Send(OkPanelProc, msg::kCreate, "warning", 10, 10, kLines, scheme, nullptr).As<OkPanel>();
   Send(OkPanelProc, msg::kUpdate, ok, scheme->textFg, scheme->textBg);
   EXPECT_EQ(static_cast<TextPanel*>(ok->text)->fg, scheme->textFg);
   EXPECT_EQ(static_cast<TextPanel*>(ok->text)->bg, scheme->textBg);
@@ -141,7 +142,7 @@ TEST(OkPanel, ClosesOnOkOrOnAClickOutsideAndNotOnItsText) {
   struct Case {
     const char* name;
     std::string script;
-    int answer;       // -2: still open when the script ran out
+    int answer;        // -2: still open when the script ran out
     bool leftPending;  // the closing click stays for the caller
   };
   const Case cases[] = {
@@ -187,9 +188,9 @@ TEST(YesNoPanel, OnlyYesOrNoClosesIt) {
     SCOPED_TRACE(c.name);
     ToolkitScreen screen(DisplayCase{}, c.script);
     screen.SetPointer(100, 100);
-    auto* panel = Send(YesNoPanelProc, msg::kCreate, "warning", 100, 100, kLines, 1,
-                       screen.scheme(), nullptr)
-                      .As<YesNoPanel>();
+    auto* panel =
+        Send(YesNoPanelProc, msg::kCreate, "warning", 100, 100, kLines, 1, screen.scheme(), nullptr)
+            .As<YesNoPanel>();
     ASSERT_EQ(static_cast<OkCancelBar*>(panel->pair)->okButton->x, 196);
     Send(YesNoPanelProc, msg::kShow, panel);
     if (c.answer == -2) {
@@ -213,10 +214,11 @@ TEST(MessagePanels, RestoreTheScreenExactlyWhenTheyClose) {
       {"show message in text colours", kClickOutside, [] { ShowMessageInTextColours(kLines); }},
       {"ask yes or no", std::string(kClickText) + kClickYes,
        [] { EXPECT_EQ(AskYesOrNo(kLines), 1); }},
-      {"ask yes or no, literal lines", kClickNo, [] {
-         EXPECT_EQ(AskYesOrNo({"                    ", "  Something to say  ",
-                               "                    "}),
-                   -1);
+      {"ask yes or no, literal lines", kClickNo,
+       [] {
+         EXPECT_EQ(
+             AskYesOrNo({"                    ", "  Something to say  ", "                    "}),
+             -1);
        }},
       {"flash", "", [] { FlashTransientMessage(kLines, 1); }},
   };
@@ -239,12 +241,12 @@ TEST(TransientMessage, IsCentredOnThePointerAndKeptOnTheScreen) {
   const int max_y = screen.maxY();
   const Placement cases[] = {
       {100, 100, 71, 82},
-      {5, 100, 2, 82},      // nearer than half a width to the left edge
+      {5, 100, 2, 82},  // nearer than half a width to the left edge
       {28, 100, 2, 82},
-      {29, 100, 0, 82},     // exactly half a width: centred
+      {29, 100, 0, 82},  // exactly half a width: centred
       {max_x - 3, 100, max_x - 58, 82},
       {300, max_y, 271, max_y - 37},
-      {300, 5, 271, 2},     // would pass the top
+      {300, 5, 271, 2},  // would pass the top
   };
   for (const Placement& c : cases) {
     SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
@@ -265,13 +267,14 @@ TEST(TransientMessage, ColoursTellGoodFromBadOnTheSixteenColourDisplayOnly) {
     int fg, bg;
   };
   const Case cases[] = {
-      {{2}, 1, 0, 10}, {{2}, 0, 14, 4},  {{1}, 1, 0, 1}, {{1}, 0, 0, 1},
-      {{0}, 0, 0, 1},  {{3}, 1, 0, 1},   {{2, true}, 0, 14, 4},
+      {{2}, 1, 0, 10}, {{2}, 0, 14, 4}, {{1}, 1, 0, 1},        {{1}, 0, 0, 1},
+      {{0}, 0, 0, 1},  {{3}, 1, 0, 1},  {{2, true}, 0, 14, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.display.kind) + (c.good ? " good" : " bad"));
     ToolkitScreen screen(c.display);
-    auto* box = static_cast<TextBox*>(CreateTransientBox(lines, static_cast<int16_t>(c.good), 300, 100));
+    auto* box =
+        static_cast<TextBox*>(CreateTransientBox(lines, static_cast<int16_t>(c.good), 300, 100));
     EXPECT_EQ(box->fg, c.fg);
     EXPECT_EQ(box->bg, c.bg);
     Send(TextBoxProc, msg::kDestroy, box);

@@ -7,9 +7,9 @@
 #include "app/program_state.h"
 #include "core/global_settings.h"
 #include "core/handles.h"
+#include "core/object.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/drawing.h"
-#include "core/object.h"
 
 namespace qlt {
 namespace {
@@ -49,7 +49,8 @@ int16_t AnswerSeven() { return 7; }
 
 TEST(ObjectProtocol, ArgumentsArriveTypedAndInOrder) {
   ColorScheme scheme;
-  Answer created = Send(ProbeProc, msg::kCreate, "probe", 1, -2, 40000, "label", &scheme, AnswerSeven);
+  Answer created =
+      Send(ProbeProc, msg::kCreate, "probe", 1, -2, 40000, "label", &scheme, AnswerSeven);
   auto* p = created.As<Probe>();
   ASSERT_NE(p, nullptr);
   EXPECT_STREQ(p->name, "probe");
@@ -59,7 +60,7 @@ TEST(ObjectProtocol, ArgumentsArriveTypedAndInOrder) {
   EXPECT_STREQ(p->label, "label");
   EXPECT_EQ(p->scheme, &scheme);
   EXPECT_EQ(Send(ProbeProc, msg::kAct, p).value(), 7);
-  EXPECT_EQ(Send(ProbeProc, Message{"act"}, p).value(), 0);   // messages compare exactly
+  EXPECT_EQ(Send(ProbeProc, Message{"act"}, p).value(), 0);  // messages compare exactly
   EXPECT_EQ(Send(ProbeProc, Message{"ACT "}, p).value(), 0);
   Send(ProbeProc, msg::kDestroy, p);
 }
@@ -68,7 +69,8 @@ TEST(ObjectProtocol, WrongKindsAndMissingArgumentsAreCallerErrors) {
   ColorScheme scheme;
   int not_a_scheme = 0;
   EXPECT_THROW(Send(ProbeProc, msg::kCreate, "p", 1, 2), ProtocolError);
-  EXPECT_THROW(Send(ProbeProc, msg::kCreate, "p", "one", 2, 3, "x", &scheme, nullptr), ProtocolError);
+  EXPECT_THROW(Send(ProbeProc, msg::kCreate, "p", "one", 2, 3, "x", &scheme, nullptr),
+               ProtocolError);
   EXPECT_THROW(Send(ProbeProc, msg::kCreate, "p", 1, 2, 3, "x", &not_a_scheme, nullptr),
                ProtocolError);
   // Null passes as any reference, text or action.
@@ -139,8 +141,8 @@ TEST(ObjectProtocol, PointInRectExcludesTheBottomRowOnly) {
     bool inside;
   };
   // The rectangle (10, 20) of 30 x 5.
-  const Hit hits[] = {{10, 20, true},  {39, 20, true},  {40, 20, false}, {9, 20, false},
-                      {10, 23, true},  {10, 24, false}, {39, 23, true},  {10, 19, false}};
+  const Hit hits[] = {{10, 20, true}, {39, 20, true},  {40, 20, false}, {9, 20, false},
+                      {10, 23, true}, {10, 24, false}, {39, 23, true},  {10, 19, false}};
   for (const Hit& h : hits) {
     EXPECT_EQ(PointInRect(h.px, h.py, 10, 20, 30, 5), h.inside) << h.px << "," << h.py;
   }

@@ -7,20 +7,22 @@
 
 #include "app/program_state.h"
 #include "core/global_settings.h"
+#include "core/handles.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "tests/support/gallery.h"
 #include "tests/support/program_start.h"
 #include "tests/support/qlt_run.h"
-#include "core/handles.h"
 #include "toolkit/mouse.h"
 
 namespace qlt::testing {
 
 const std::vector<DisplayCase>& AllDisplays() {
-  static const std::vector<DisplayCase> displays = {
-      {0, false, "kind0"}, {1, false, "kind1"}, {2, false, "kind2"},
-      {3, false, "kind3"}, {2, true, "kind2_bw"}};
+  static const std::vector<DisplayCase> displays = {{0, false, "kind0"},
+                                                    {1, false, "kind1"},
+                                                    {2, false, "kind2"},
+                                                    {3, false, "kind3"},
+                                                    {2, true, "kind2_bw"}};
   return displays;
 }
 
