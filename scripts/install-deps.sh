@@ -21,7 +21,7 @@ test_packages=(
   cups printer-driver-cups-pdf poppler-utils chromium
   pulseaudio pulseaudio-utils
   dpkg-dev file desktop-file-utils appstream lintian
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 # jackd2 also brings the JACK clients the tests and benchmarks drive: jack_lsp, jack_connect,
 # jack_midiseq, jack_midi_dump and jack_midi_latency_test (on Debian 12 they are part of jackd2;
