@@ -20,21 +20,22 @@
 #include "toolkit/pop_up.h"
 
 namespace qlt {
-namespace {
 
-const char* const kWelcomeLines[] = {"                                    ",
-                                     "    Welcome to QUAVERLINTHORP !     ",
-                                     "                                    ",
-                                     " Use the mouse to select your name  ",
-                                     " from the list below.  Select NEW   ",
-                                     " USER if this is the first time you ",
-                                     " you will be using the program.     ",
-                                     "                                    ",
-                                     " NOTE: This program supports up to  ",
-                                     "   six users.  No new users may be  ",
-                                     "   be added after that.             ",
-                                     "                                    ",
-                                     nullptr};
+const char* const kWelcomeLines[13] = {"                                    ",
+                                       "    Welcome to QUAVERLINTHORP !     ",
+                                       "                                    ",
+                                       " Use the mouse to select your name  ",
+                                       " from the list below.  Select NEW   ",
+                                       " USER if this is the first time you ",
+                                       " you will be using the program.     ",
+                                       "                                    ",
+                                       " NOTE: This program supports up to  ",
+                                       "   six users.  No new users may be  ",
+                                       "   be added after that.             ",
+                                       "                                    ",
+                                       nullptr};
+
+namespace {
 
 const char* const kNameLines[] = {
     "                                  ", " Please use the computer keyboard ",

@@ -6,6 +6,9 @@
 
 namespace qlt {
 
+// The welcome text above the list of users, ended by nullptr.
+extern const char* const kWelcomeLines[13];
+
 // The user selection: the list of users (or the name entry straight away when there are none);
 // answers the user number 1-6, or -1 when the entry of a new name was cancelled.
 int16_t SelectUser();

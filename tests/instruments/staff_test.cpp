@@ -91,7 +91,8 @@ TEST(StaffLinesTest, TenLinesWithTheTwoPlacesBetweenTheStavesEmpty) {
   EXPECT_EQ(s.Pixel(59, 146), 5);
 }
 
-// The notes the Part singles out, each checked pixel by pixel and at the pixels that make it.
+// The notes that stand out (the lowest, the highest, the sharps and flats at the staff lines), each
+// checked pixel by pixel and at the pixels that make it.
 TEST(StaffViewTest, EachNoteIsDrawnAtItsStepOverTheLines) {
   struct Case {
     int note;

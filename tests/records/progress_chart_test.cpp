@@ -13,6 +13,7 @@
 #include "records/report_text.h"
 #include "records/user_names.h"
 #include "records/user_select_panel.h"
+#include "records/user_session.h"
 #include "tests/records/records_fixtures.h"
 #include "tests/toolkit/toolkit_screen.h"
 #include "toolkit/drawing.h"
@@ -123,19 +124,6 @@ void Desk(testing::ToolkitScreen& screen) {
 }
 
 TEST(RecordsGallery, Panels) {
-  const char* const welcome[] = {"                                    ",
-                                 "    Welcome to QUAVERLINTHORP !     ",
-                                 "                                    ",
-                                 " Use the mouse to select your name  ",
-                                 " from the list below.  Select NEW   ",
-                                 " USER if this is the first time you ",
-                                 " you will be using the program.     ",
-                                 "                                    ",
-                                 " NOTE: This program supports up to  ",
-                                 "   six users.  No new users may be  ",
-                                 "   be added after that.             ",
-                                 "                                    ",
-                                 nullptr};
   const char* const instructions[] = {
       "                                  ", " Please use the computer keyboard ",
       " to type in your name.            ", "                                  ", nullptr};
@@ -154,7 +142,7 @@ TEST(RecordsGallery, Panels) {
     for (const char* name : {"Ann", "Bob", "Cy", "Dee", "Ed"}) AddName(table, name);
     const std::vector<std::string> entries = BuildUserList(table);
     const auto entryTable = Table(entries);
-    auto* select = Send(UserSelectPanelProc, msg::kCreate, "user name", 20, 5, welcome,
+    auto* select = Send(UserSelectPanelProc, msg::kCreate, "user name", 20, 5, kWelcomeLines,
                         entryTable.data(), scheme, nullptr)
                        .As<UserSelectPanel>();
     Send(UserSelectPanelProc, msg::kShow, select);

@@ -287,20 +287,34 @@ Point ChartOk(Point at) {
 // The whole session: a new name, a change of level, a run of 10 single-note drills answered with
 // `heard`, the summary, REPORT to the printer file, PROGRESS, EXIT, QUIT with the save question;
 // then a second run that lists the user and opens the chart of the exercise with its one bar.
+// The summary panel after a run of ten drills, and where REPORT's print question says YES and
+// the printer message's OK lie.
+struct PrintClicks {
+  testing::SummaryButtons summary;
+  Point yes, check;
+};
+
+PrintClicks PrintFromTheSummary() {
+  PrintClicks clicks;
+  clicks.summary = testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
+  clicks.yes = YesNoButtons({" Would you like to print ", " an activity report for  ",
+                             " this last exercise? "},
+                            clicks.summary.report)
+                   .first;
+  clicks.check = OkButton({" Please make sure your printer ", " is powered up, connected and  ",
+                           " properly configured. ", " "},
+                          {640 / 2 - 100, 350 / 2 - 20});
+  return clicks;
+}
+
 TEST(Session, AWholeSessionFromTheFirstNameToTheSecondRunsChart) {
   const auto folder = testing::FreshFolder("");
   testing::WorkingFolder inside(folder.string());
   const Point quit = QuitEntry();
-  const testing::SummaryButtons summary =
-      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
-  const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
-                                       " this last exercise? "},
-                                      summary.report)
-                             .first;
-  const Point printCheck =
-      OkButton({" Please make sure your printer ", " is powered up, connected and  ",
-                " properly configured. ", " "},
-               {640 / 2 - 100, 350 / 2 - 20});
+  const PrintClicks print = PrintFromTheSummary();
+  const testing::SummaryButtons& summary = print.summary;
+  const Point printYes = print.yes;
+  const Point printCheck = print.check;
   const Point chartOk = ChartOk(summary.progress);
   const Point saveYes = YesNoButtons({" Save your option changes ", " to disk? "}, quit).first;
 
@@ -404,16 +418,10 @@ TEST(Session, ANameFileThatCouldNotBeReadIsNeverWrittenOverAndTheNewUserSavesNot
                 " saving your information. Have you ", " run out of room on your disk?     ",
                 "                                   "},
                no);
-  const testing::SummaryButtons summary =
-      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
-  const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
-                                       " this last exercise? "},
-                                      summary.report)
-                             .first;
-  const Point printCheck =
-      OkButton({" Please make sure your printer ", " is powered up, connected and  ",
-                " properly configured. ", " "},
-               {640 / 2 - 100, 350 / 2 - 20});
+  const PrintClicks print = PrintFromTheSummary();
+  const testing::SummaryButtons& summary = print.summary;
+  const Point printYes = print.yes;
+  const Point printCheck = print.check;
   const Point quit = QuitEntry();
   std::string script = Click(no.x, no.y) + "wait 300\ntype Zed\nwait 50\nkey Enter\nwait 300\n" +
                        Click(diskOk.x, diskOk.y) + "wait 300\n";
@@ -447,16 +455,10 @@ TEST(Session, ANameFileThatCouldNotBeReadIsNeverWrittenOverAndTheNewUserSavesNot
 // On the virtual clock the report's date and time are the machine's: the same session prints the
 // same report, to the byte, whenever it runs.
 TEST(Session, AReportPrintedOnTheVirtualClockRepeatsExactly) {
-  const testing::SummaryButtons summary =
-      testing::SummaryPanelButtons(SummaryLines({10, 0, 10, 0}, 0, 0, 2));
-  const Point printYes = YesNoButtons({" Would you like to print ", " an activity report for  ",
-                                       " this last exercise? "},
-                                      summary.report)
-                             .first;
-  const Point printCheck =
-      OkButton({" Please make sure your printer ", " is powered up, connected and  ",
-                " properly configured. ", " "},
-               {640 / 2 - 100, 350 / 2 - 20});
+  const PrintClicks print = PrintFromTheSummary();
+  const testing::SummaryButtons& summary = print.summary;
+  const Point printYes = print.yes;
+  const Point printCheck = print.check;
   std::string script = testing::ChooseKind(0) + testing::kStart + testing::kCountdownAndDrill;
   for (int drill = 0; drill < 10; ++drill) script += std::string("heard\n") + testing::kNextDrill;
   script += Click(summary.report.x, summary.report.y) + Click(printYes.x, printYes.y) +
