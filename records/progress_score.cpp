@@ -18,16 +18,10 @@ int Included(const std::array<int16_t, N>& flags) {
 }
 
 // Families in the order of the movingRoot flags.
-enum MovingRoot {
-  kIntervals,
-  kTriads,
-  kSevenths,
-  kNinths,
-  kElevenths,
-  kThirteenths,
-  kScales,
-  kMelodies
-};
+// clang-format off
+enum MovingRoot { kIntervals, kTriads, kSevenths, kNinths, kElevenths, kThirteenths, kScales,
+                  kMelodies };
+// clang-format on
 
 struct Factors {
   double range = 1, notes = 1, content = 1, inversions = 1, moving = 1, first = 1, length = 1;
@@ -36,37 +30,18 @@ struct Factors {
 // Content factor and moving-root family of the chord and scale exercises (2-8, 9-15).
 void FamilyFactors(int family, const OptionSet& o, Factors& f) {
   double k = 0, items = 1;
+  // clang-format off
   switch (family) {
-    case 2:
-      k = Included(o.intervals);
-      items = 12;
-      break;
-    case 3:
-      k = Included(o.triads);
-      items = 5;
-      break;
-    case 4:
-      k = Included(o.sevenths);
-      items = 10;
-      break;
-    case 5:
-      k = Included(o.ninths);
-      items = 5;
-      break;
-    case 6:
-      k = Included(o.elevenths);
-      items = 5;
-      break;
-    case 7:
-      k = Included(o.thirteenths);
-      items = 6;
-      break;
-    case 8:
-      k = Included(o.scales);
-      items = 14;
-      break;
+    case 2: k = Included(o.intervals); items = 12; break;
+    case 3: k = Included(o.triads); items = 5; break;
+    case 4: k = Included(o.sevenths); items = 10; break;
+    case 5: k = Included(o.ninths); items = 5; break;
+    case 6: k = Included(o.elevenths); items = 5; break;
+    case 7: k = Included(o.thirteenths); items = 6; break;
+    case 8: k = Included(o.scales); items = 14; break;
     default: return;
   }
+  // clang-format on
   f.content = k / items;
   if (family == 3 || family == 4) f.inversions = (Included(o.inversions) + 10) / 14.0;
   static const int kFlag[] = {0,       0,          kIntervals,   kTriads, kSevenths,
